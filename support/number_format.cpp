@@ -1,0 +1,22 @@
+#include "number_format.h"
+
+#include <string>
+
+#include "text_helpers.h"
+
+namespace support {
+
+base::String255 FormatNumber(std::int32_t n, bool dots, std::uint8_t width) {
+  const std::int64_t wide = n;
+  std::string digits = std::to_string(wide < 0 ? -wide : wide);
+  std::string text;
+  if (n < 0) text += '-';
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    const std::size_t from_right = digits.size() - i;  // 1 for the last digit
+    if (dots && i > 0 && from_right % 3 == 0) text += '.';
+    text += digits[i];
+  }
+  return PadStr(text, TrimLeading, ' ', width);
+}
+
+}  // namespace support
