@@ -1,0 +1,79 @@
+#include "kit/command_processor.h"
+
+namespace kit {
+
+bool CommandProcessor::AddKey(std::uint16_t keyWord, Command command) {
+  if (command > 0xFF) return false;
+  return keys_->Bind(KeySequence(keyWord).view(), static_cast<std::uint8_t>(command), capacity_);
+}
+
+bool CommandProcessor::AddKeySequence(std::uint16_t first, std::uint16_t second, Command command) {
+  if (command > 0xFF) return false;
+  return keys_->Bind(KeySequence(first, second).view(), static_cast<std::uint8_t>(command),
+                     capacity_);
+}
+
+Command CommandProcessor::GetCommand() {
+  for (;;) {
+    if (!queue_.Empty()) {
+      lastCommand_ = queue_.Take();
+      lastFromKey_ = false;
+      return lastCommand_;
+    }
+    if (std::optional<Command> c = Translate(ReadCommandInput())) {
+      lastCommand_ = *c;
+      return *c;
+    }
+  }
+}
+
+std::optional<Command> CommandProcessor::Lookup(std::uint16_t word) const {
+  KeySet::Lookup found = keys_->Find(KeySequence(word).view());
+  if (found.match == KeySet::Match::Full) return found.command;
+  return std::nullopt;
+}
+
+std::optional<Command> CommandProcessor::Translate(const CommandInput& input) {
+  switch (input.kind) {
+    case CommandInput::Kind::Key:
+      return TranslateKey(input.word);
+    case CommandInput::Kind::ButtonDown: {
+      pending_ = KeySequence();
+      lastKey_ = input.word;
+      lastFromKey_ = false;
+      if (std::optional<Command> c = Lookup(input.word)) return c;
+      if (std::optional<Command> c = Lookup(kMousePressedWord)) return c;
+      return CmdMousePressed;
+    }
+    case CommandInput::Kind::ButtonHeld: {
+      pending_ = KeySequence();
+      lastKey_ = kMouseMovedWord;
+      lastFromKey_ = false;
+      if (std::optional<Command> c = Lookup(kMouseMovedWord)) return c;
+      return CmdMouseMoved;
+    }
+    case CommandInput::Kind::ButtonUp:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<Command> CommandProcessor::TranslateKey(std::uint16_t keyWord) {
+  lastKey_ = keyWord;
+  lastFromKey_ = true;
+  const bool waited = pending_.size != 0;
+  KeySequence seq = pending_;
+  seq.Append(BytesOfKey(keyWord));
+  pending_ = KeySequence();
+  KeySet::Lookup found = keys_->Find(seq.view());
+  if (found.match == KeySet::Match::Full) return found.command;
+  if (found.match == KeySet::Match::Prefix) {
+    pending_ = seq;
+    return std::nullopt;
+  }
+  if (waited) return std::nullopt;  // the pair matches nothing: both keys are dropped
+  if ((keyWord & 0xFF) >= 0x20) return CmdChar;
+  return std::nullopt;
+}
+
+}  // namespace kit
