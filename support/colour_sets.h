@@ -1,0 +1,28 @@
+// The program's standard colour records for windows and dialogs.
+//
+// A colour record holds pairs of attribute bytes: pair k is byte 2k for
+// colour screens and byte 2k + 1 for monochrome screens, in the window
+// kit's order. Every window gets its own copy.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace support {
+
+using WindowColourSet = std::array<std::uint8_t, 62>;  // 31 pairs
+using DialogColourSet = std::array<std::uint8_t, 22>;  // 11 pairs
+
+extern const WindowColourSet DefaultWindowColours;
+extern const DialogColourSet DefaultDialogColours;
+
+// Copies the standard record into the caller's.
+void LoadWindowColours(WindowColourSet& colours);
+void LoadDialogColours(DialogColourSet& dlg_colours);
+
+// Shared state of the colour-set module, set by InitColourSetUnit.
+extern std::uint8_t BusyGlyphSwitch;   // tested by the mouse-glyph routines
+extern std::uint16_t DroppedKey;       // where the key-emptying loops drop keys
+extern std::uint8_t NoticeMouseState;  // mouse state the notice box reads
+
+}  // namespace support
