@@ -1,0 +1,173 @@
+#include "dos/fault_host.h"
+
+#include <fcntl.h>
+#include <fnmatch.h>
+
+#include <cerrno>
+#include <string>
+
+#include "dos/errno_map.h"
+
+namespace dos {
+namespace {
+
+class FaultHost final : public Host {
+ public:
+  FaultHost(Host& inner, const std::map<char, std::filesystem::path>& roots, Faults& faults)
+      : inner_(inner), faults_(faults) {
+    for (const auto& [letter, root] : roots) roots_[letter] = root.string();
+    for (const auto& [letter, df] : faults.drives)
+      if (df.freeBytes) budget_[letter] = *df.freeBytes;
+  }
+
+  int Open(const std::string& path, int flags, mode_t mode) override {
+    bool changes = (flags & O_ACCMODE) != O_RDONLY || (flags & (O_CREAT | O_TRUNC));
+    char d = DriveOf(path);
+    if (int e = Gate(HostOp::Open, d, path, changes)) return e;
+    if (faults_.maxOpenFiles > 0 && static_cast<int>(fds_.size()) >= faults_.maxOpenFiles) return -EMFILE;
+    int fd = inner_.Open(path, flags, mode);
+    if (fd >= 0) fds_[fd] = {d, path};
+    return fd;
+  }
+  long Read(int fd, void* buf, std::size_t n) override {
+    if (int e = GateFd(HostOp::Read, fd, false)) return e;
+    return inner_.Read(fd, buf, n);
+  }
+  long Write(int fd, const void* buf, std::size_t n) override {
+    if (int e = GateFd(HostOp::Write, fd, true)) return e;
+    auto it = fds_.find(fd);
+    auto b = it == fds_.end() ? budget_.end() : budget_.find(it->second.drive);
+    if (b != budget_.end()) {
+      if (b->second <= 0) return -ENOSPC;
+      if (static_cast<std::int64_t>(n) > b->second) n = static_cast<std::size_t>(b->second);
+    }
+    long r = inner_.Write(fd, buf, n);
+    if (r > 0 && b != budget_.end()) b->second -= r;
+    return r;
+  }
+  std::int64_t Lseek(int fd, std::int64_t offset, int whence) override {
+    if (int e = GateFd(HostOp::Seek, fd, false)) return e;
+    return inner_.Lseek(fd, offset, whence);
+  }
+  int Fstat(int fd, struct stat& st) override {
+    if (int e = GateFd(HostOp::Stat, fd, false)) return e;
+    return inner_.Fstat(fd, st);
+  }
+  int Stat(const std::string& path, struct stat& st) override {
+    if (int e = Gate(HostOp::Stat, DriveOf(path), path, false)) return e;
+    return inner_.Stat(path, st);
+  }
+  int Lstat(const std::string& path, struct stat& st) override {
+    if (int e = Gate(HostOp::Stat, DriveOf(path), path, false)) return e;
+    return inner_.Lstat(path, st);
+  }
+  int ReadDir(const std::string& path, std::vector<std::string>& names) override {
+    if (int e = Gate(HostOp::ReadDir, DriveOf(path), path, false)) return e;
+    return inner_.ReadDir(path, names);
+  }
+  int MakeDir(const std::string& path, mode_t mode) override {
+    if (int e = Gate(HostOp::MakeDir, DriveOf(path), path, true)) return e;
+    return inner_.MakeDir(path, mode);
+  }
+  int Unlink(const std::string& path) override {
+    if (int e = Gate(HostOp::Unlink, DriveOf(path), path, true)) return e;
+    return inner_.Unlink(path);
+  }
+  int RemoveDir(const std::string& path) override {
+    if (int e = Gate(HostOp::Unlink, DriveOf(path), path, true)) return e;
+    return inner_.RemoveDir(path);
+  }
+  int Rename(const std::string& from, const std::string& to) override {
+    if (int e = Gate(HostOp::Rename, DriveOf(to), to, true)) return e;
+    return inner_.Rename(from, to);
+  }
+  int Chmod(const std::string& path, mode_t mode) override {
+    if (int e = Gate(HostOp::Chmod, DriveOf(path), path, true)) return e;
+    return inner_.Chmod(path, mode);
+  }
+  int Futimens(int fd, const struct timespec times[2]) override {
+    if (int e = GateFd(HostOp::SetTime, fd, true)) return e;
+    return inner_.Futimens(fd, times);
+  }
+  int Statvfs(const std::string& path, struct statvfs& st) override {
+    char d = DriveOf(path);
+    if (int e = Gate(HostOp::StatFs, d, path, false)) return e;
+    int r = inner_.Statvfs(path, st);
+    auto b = budget_.find(d);
+    if (r == 0 && b != budget_.end()) {
+      st.f_frsize = 1;
+      st.f_bsize = 1;
+      st.f_bavail = st.f_bfree = static_cast<fsblkcnt_t>(b->second < 0 ? 0 : b->second);
+    }
+    return r;
+  }
+  int AccessWrite(const std::string& path) override {
+    char d = DriveOf(path);
+    if (int e = Gate(HostOp::Stat, d, path, false)) return e;
+    return inner_.AccessWrite(path);
+  }
+  int Fcntl(int fd, int cmd, long arg) override { return inner_.Fcntl(fd, cmd, arg); }
+  int Close(int fd) override {
+    int e = GateFd(HostOp::Close, fd, false);
+    int r = inner_.Close(fd);
+    fds_.erase(fd);
+    return e ? e : r;
+  }
+
+ private:
+  struct OpenFile {
+    char drive;
+    std::string path;
+  };
+
+  char DriveOf(const std::string& path) const {
+    char best = 0;
+    std::size_t bestLen = 0;
+    for (const auto& [letter, root] : roots_) {
+      bool inside = root == "/" || path == root ||
+                    (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
+                     path[root.size()] == '/');
+      if (inside && (best == 0 || root.size() > bestLen)) {
+        best = letter;
+        bestLen = root.size();
+      }
+    }
+    return best;
+  }
+
+  int GateFd(HostOp op, int fd, bool changes) {
+    auto it = fds_.find(fd);
+    if (it == fds_.end()) return 0;
+    return Gate(op, it->second.drive, it->second.path, changes);
+  }
+
+  int Gate(HostOp op, char drive, const std::string& path, bool changes) {
+    auto f = faults_.drives.find(drive);
+    if (f != faults_.drives.end()) {
+      if (f->second.notReady) return -ENXIO;
+      if (changes && f->second.writeProtected)
+        return f->second.protectCode ? -(kInjectedCode + f->second.protectCode) : -EROFS;
+    }
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    for (auto& n : faults_.failNth) {
+      if (n.op != op || ::fnmatch(n.glob.c_str(), name.c_str(), FNM_CASEFOLD) != 0) continue;
+      if (++n.seen == n.n) return -n.err;
+    }
+    return 0;
+  }
+
+  Host& inner_;
+  Faults& faults_;
+  std::map<char, std::string> roots_;
+  std::map<char, std::int64_t> budget_;
+  std::map<int, OpenFile> fds_;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> MakeFaultHost(Host& inner, const std::map<char, std::filesystem::path>& roots,
+                                    Faults& faults) {
+  return std::make_unique<FaultHost>(inner, roots, faults);
+}
+
+}  // namespace dos

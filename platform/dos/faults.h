@@ -1,0 +1,39 @@
+// Faults injected at the host boundary, for tests: a drive that is not
+// ready or write-protected, a write budget, the n-th call of a kind failing,
+// and a limit on open handles.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dos/codes.h"
+
+namespace dos {
+
+enum class HostOp { Open, Read, Write, Seek, Stat, ReadDir, MakeDir, Unlink, Chmod, SetTime, StatFs, Close, Rename };
+
+struct DriveFaults {
+  bool notReady = false;        // every call fails with ENXIO (152); free space -1
+  bool writeProtected = false;  // changing calls fail with EROFS (5) ...
+  Code protectCode = kOk;       // ... or give this code when it is not 0 (e.g. 150)
+  std::optional<std::int64_t> freeBytes;  // reported free space and write budget
+};
+
+struct FailNth {
+  HostOp op = HostOp::Read;
+  std::string glob = "*";  // matched, case-folded, against the entry's name
+  int n = 1;               // the n-th matching call fails (1 = the first)
+  int err = 0;             // errno injected
+  int seen = 0;            // matching calls so far
+};
+
+struct Faults {
+  std::map<char, DriveFaults> drives;  // by upper-case letter
+  std::vector<FailNth> failNth;
+  int maxOpenFiles = 0;  // 0: no limit
+};
+
+}  // namespace dos

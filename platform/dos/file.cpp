@@ -1,0 +1,449 @@
+// The file object: a DOS name bound to a host file or a device.
+#include "dos/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "dos/dos_names.h"
+#include "dos/errno_map.h"
+#include "dos/system_impl.h"
+
+namespace dos {
+namespace {
+
+constexpr std::uint32_t kMaxFileSize = 0x7FFFFFFF;
+
+bool IsShortWriteErrno(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
+
+}  // namespace
+
+File::~File() {
+  if (IsOpen()) Close();
+  DropBackup();
+}
+
+File::File(File&& o) noexcept { *this = std::move(o); }
+
+File& File::operator=(File&& o) noexcept {
+  if (this == &o) return *this;
+  if (IsOpen()) Close();
+  DropBackup();
+  name_ = std::move(o.name_);
+  sys_ = o.sys_;
+  fd_ = std::exchange(o.fd_, -1);
+  device_ = std::exchange(o.device_, 0);
+  access_ = o.access_;
+  drive_ = o.drive_;
+  pos_ = o.pos_;
+  written_ = o.written_;
+  timeSet_ = o.timeSet_;
+  writtenAfterTime_ = o.writtenAfterTime_;
+  time_ = o.time_;
+  dirHost_ = std::move(o.dirHost_);
+  hostName_ = std::move(o.hostName_);
+  newHost_ = std::move(o.newHost_);
+  backupHost_ = std::move(o.backupHost_);
+  o.newHost_.clear();
+  o.backupHost_.clear();
+  return *this;
+}
+
+void File::Assign(std::string_view name) {
+  if (IsOpen()) Close();
+  DropBackup();
+  name_ = std::string(name);
+}
+
+void File::Reset() {
+  fd_ = -1;
+  device_ = 0;
+  pos_ = 0;
+  written_ = false;
+  timeSet_ = false;
+  writtenAfterTime_ = false;
+  newHost_.clear();
+}
+
+void File::DropBackup() {
+  if (backupHost_.empty() || !sys_) return;
+  System::Impl& m = sys_->impl();
+  timespec before{};
+  m.DirMtime(dirHost_, before);
+  if (m.host->Unlink(JoinHost(dirHost_, backupHost_)) == 0) m.NoteRemoved(dirHost_, backupHost_, before);
+  backupHost_.clear();
+}
+
+Code File::OpenDevice(int device) {
+  Reset();
+  device_ = device;
+  access_ = kOpenReadWrite;
+  drive_ = 0;
+  return kOk;
+}
+
+Code File::Open(std::uint8_t mode) {
+  if ((mode & 7) > 2) return kInvalidAccess;
+  if (IsOpen()) Close();
+  DropBackup();
+  sys_ = &Sys();
+  System::Impl& m = sys_->impl();
+  if (Device d = DeviceOf(name_); d != Device::None) return OpenDevice(static_cast<int>(d));
+  Resolved r;
+  if (Code c = m.Resolve(name_, r)) return c;
+  if (r.namesDir) return r.trailingSep ? kPathNotFound : kAccessDenied;
+  std::string hostName;
+  if (r.finalInvalid || !m.Lookup(r.dirHost, r.final, true, hostName)) return kFileNotFound;
+  std::string hp = JoinHost(r.dirHost, hostName);
+  std::uint8_t access = mode & 7;
+  struct stat st{};
+  if (access != kOpenRead) {
+    if (int e = m.host->Lstat(hp, st); e < 0) return MapErrno(-e, ErrContext::Other);
+    if (S_ISLNK(st.st_mode)) return kAccessDenied;  // never written through a link
+  }
+  if (int e = m.host->Stat(hp, st); e < 0) {
+    Code c = MapErrno(-e, ErrContext::Other);
+    return c == kFileNotFound || c == kPathNotFound ? kAccessDenied : c;
+  }
+  if (!S_ISREG(st.st_mode) || st.st_size > kMaxFileSize) return kAccessDenied;
+  if (access != kOpenRead && m.IsReadOnly(hp, st)) return kAccessDenied;
+  int flags = (access == kOpenRead ? O_RDONLY : access == kOpenWrite ? O_WRONLY : O_RDWR) | O_NONBLOCK;
+  if (access != kOpenRead) flags |= O_NOFOLLOW;
+  int fd = m.host->Open(hp, flags, 0);
+  if (fd < 0) return MapErrno(-fd, ErrContext::Other);
+  if (int e = m.host->Fstat(fd, st); e < 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileSize) {
+    m.host->Close(fd);
+    return e < 0 ? MapErrno(-e, ErrContext::Other) : kAccessDenied;
+  }
+  Reset();
+  fd_ = fd;
+  access_ = access;
+  drive_ = r.drive;
+  dirHost_ = r.dirHost;
+  hostName_ = hostName;
+  return kOk;
+}
+
+namespace {
+
+Code CreateFile(System::Impl& m, const std::string& name, bool createNew, const Resolved& r,
+                std::string& hostName, std::string& newHost, int& fdOut) {
+  if (r.namesDir) return r.trailingSep ? kPathNotFound : kAccessDenied;
+  if (r.finalInvalid || HasReservedChar(r.final)) return kAccessDenied;
+  (void)name;
+  struct stat st{};
+  timespec before{};
+  m.DirMtime(r.dirHost, before);
+  std::string existing;
+  if (m.Lookup(r.dirHost, r.final, false, existing)) {
+    if (createNew) return kFileExists;
+    std::string hp = JoinHost(r.dirHost, existing);
+    if (int e = m.host->Lstat(hp, st); e < 0) return MapErrno(-e, ErrContext::Create);
+    if (S_ISLNK(st.st_mode) || !S_ISREG(st.st_mode)) return kAccessDenied;
+    if (m.IsReadOnly(hp, st)) return kAccessDenied;
+    // The old file stays until the new one is complete.
+    for (int tries = 0; tries < 100; ++tries) {
+      std::string hidden = m.HiddenName();
+      int fd = m.host->Open(JoinHost(r.dirHost, hidden), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW,
+                            st.st_mode & 0777);
+      if (fd == -EEXIST) continue;
+      if (fd < 0) return MapErrno(-fd, ErrContext::Create);
+      m.NoteAdded(r.dirHost, hidden, before);
+      hostName = existing;
+      newHost = hidden;
+      fdOut = fd;
+      return kOk;
+    }
+    return kAccessDenied;
+  }
+  hostName = Cp437ToHostName(r.final);
+  int fd = m.host->Open(JoinHost(r.dirHost, hostName), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+  if (fd < 0) return MapErrno(-fd, createNew ? ErrContext::CreateNew : ErrContext::Create);
+  m.NoteAdded(r.dirHost, hostName, before);
+  newHost.clear();
+  fdOut = fd;
+  return kOk;
+}
+
+}  // namespace
+
+Code File::Create() {
+  if (IsOpen()) Close();
+  DropBackup();
+  sys_ = &Sys();
+  System::Impl& m = sys_->impl();
+  if (Device d = DeviceOf(name_); d != Device::None) return OpenDevice(static_cast<int>(d));
+  Resolved r;
+  if (Code c = m.Resolve(name_, r)) return c;
+  std::string hostName, newHost;
+  int fd = -1;
+  if (Code c = CreateFile(m, name_, false, r, hostName, newHost, fd)) return c;
+  Reset();
+  fd_ = fd;
+  access_ = kOpenReadWrite;
+  drive_ = r.drive;
+  dirHost_ = r.dirHost;
+  hostName_ = hostName;
+  newHost_ = newHost;
+  return kOk;
+}
+
+Code File::CreateNew() {
+  if (IsOpen()) Close();
+  DropBackup();
+  sys_ = &Sys();
+  System::Impl& m = sys_->impl();
+  if (Device d = DeviceOf(name_); d != Device::None) return OpenDevice(static_cast<int>(d));
+  Resolved r;
+  if (Code c = m.Resolve(name_, r)) return c;
+  std::string hostName, newHost;
+  int fd = -1;
+  if (Code c = CreateFile(m, name_, true, r, hostName, newHost, fd)) return c;
+  Reset();
+  fd_ = fd;
+  access_ = kOpenReadWrite;
+  drive_ = r.drive;
+  dirHost_ = r.dirHost;
+  hostName_ = hostName;
+  return kOk;
+}
+
+Code File::Read(void* buf, std::size_t n, std::size_t& got) {
+  got = 0;
+  if (!IsOpen()) return kFileNotOpen;
+  if (access_ == kOpenWrite) return kAccessDenied;
+  if (device_ || n == 0) return kOk;
+  System::Impl& m = sys_->impl();
+  if (std::int64_t e = m.host->Lseek(fd_, pos_, SEEK_SET); e < 0)
+    return MapErrno(static_cast<int>(-e), ErrContext::Read);
+  auto* p = static_cast<char*>(buf);
+  Code code = kOk;
+  while (got < n) {
+    long r = m.host->Read(fd_, p + got, n - got);
+    if (r < 0) {
+      code = MapErrno(static_cast<int>(-r), ErrContext::Read);
+      break;
+    }
+    if (r == 0) break;
+    got += static_cast<std::size_t>(r);
+  }
+  pos_ += static_cast<std::uint32_t>(got);
+  return code;
+}
+
+Code File::ReadExact(void* buf, std::size_t n) {
+  std::size_t got = 0;
+  if (Code c = Read(buf, n, got)) return c;
+  if (got < n) {
+    std::memset(static_cast<char*>(buf) + got, 0, n - got);
+    return kReadShort;
+  }
+  return kOk;
+}
+
+Code File::WriteDevice(const void* buf, std::size_t n, std::size_t& put) {
+  auto d = static_cast<Device>(device_);
+  if (d == Device::Nul || d == Device::Con) {
+    put = n;
+    return kOk;
+  }
+  System::Impl& m = sys_->impl();
+  if (fd_ < 0) {
+    if (!m.config.lpt1) return kNotReady;
+    int fd = m.host->Open(m.config.lpt1->string(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK, 0666);
+    if (fd < 0) return fd == -ENXIO ? kNotReady : MapErrno(-fd, ErrContext::Write);
+    int fl = m.host->Fcntl(fd, F_GETFL, 0);
+    if (fl >= 0) m.host->Fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+    fd_ = fd;
+  }
+  const auto* p = static_cast<const char*>(buf);
+  while (put < n) {
+    long r = m.host->Write(fd_, p + put, n - put);
+    if (r < 0) return MapErrno(static_cast<int>(-r), ErrContext::Write);
+    if (r == 0) break;
+    put += static_cast<std::size_t>(r);
+  }
+  written_ = true;
+  return kOk;
+}
+
+Code File::Write(const void* buf, std::size_t n, std::size_t& put) {
+  put = 0;
+  if (!IsOpen()) return kFileNotOpen;
+  if (access_ == kOpenRead) return kAccessDenied;
+  if (n == 0) return kOk;
+  if (device_) return WriteDevice(buf, n, put);
+  System::Impl& m = sys_->impl();
+  std::size_t room = pos_ >= kMaxFileSize ? 0 : kMaxFileSize - pos_;
+  if (n > room) n = room;
+  if (n == 0) return kOk;
+  if (std::int64_t e = m.host->Lseek(fd_, pos_, SEEK_SET); e < 0)
+    return MapErrno(static_cast<int>(-e), ErrContext::Write);
+  const auto* p = static_cast<const char*>(buf);
+  Code code = kOk;
+  while (put < n) {
+    long r = m.host->Write(fd_, p + put, n - put);
+    if (r < 0) {
+      int err = static_cast<int>(-r);
+      if (!IsShortWriteErrno(err)) code = MapErrno(err, ErrContext::Write);
+      break;
+    }
+    if (r == 0) break;
+    put += static_cast<std::size_t>(r);
+  }
+  pos_ += static_cast<std::uint32_t>(put);
+  if (put) {
+    written_ = true;
+    if (timeSet_) writtenAfterTime_ = true;
+  }
+  return code;
+}
+
+Code File::WriteExact(const void* buf, std::size_t n) {
+  std::size_t put = 0;
+  if (Code c = Write(buf, n, put)) return c;
+  return put < n ? kWriteShort : kOk;
+}
+
+Code File::Seek(std::uint32_t pos) {
+  if (!IsOpen()) return kFileNotOpen;
+  pos_ = pos;
+  return kOk;
+}
+
+Code File::SeekBy(std::int32_t delta, std::uint32_t& newPos) {
+  if (!IsOpen()) return kFileNotOpen;
+  pos_ += static_cast<std::uint32_t>(delta);
+  newPos = pos_;
+  return kOk;
+}
+
+Code File::Pos(std::int32_t& pos) {
+  if (!IsOpen()) return kFileNotOpen;
+  pos = static_cast<std::int32_t>(pos_);
+  return kOk;
+}
+
+Code File::Size(std::int32_t& size) {
+  size = 0;
+  if (!IsOpen()) return kFileNotOpen;
+  if (device_) return kOk;
+  struct stat st{};
+  if (int e = sys_->impl().host->Fstat(fd_, st); e < 0) return MapErrno(-e, ErrContext::Other);
+  size = st.st_size > kMaxFileSize ? static_cast<std::int32_t>(kMaxFileSize) : static_cast<std::int32_t>(st.st_size);
+  return kOk;
+}
+
+Code File::AtEof(bool& eof) {
+  eof = true;
+  std::int32_t size = 0;
+  if (Code c = Size(size)) return c;
+  eof = pos_ >= static_cast<std::uint32_t>(size);
+  return kOk;
+}
+
+Code File::GetTime(Packed& t) {
+  t = Packed{};
+  if (!IsOpen()) return kFileNotOpen;
+  if (device_) return kOk;
+  struct stat st{};
+  if (int e = sys_->impl().host->Fstat(fd_, st); e < 0) return MapErrno(-e, ErrContext::Other);
+  t = PackHostTime(st.st_mtim.tv_sec, sys_->impl().config.utcTimes);
+  return kOk;
+}
+
+Code File::SetTime(Packed t) {
+  if (!IsOpen()) return kFileNotOpen;
+  if (device_) return kOk;
+  System::Impl& m = sys_->impl();
+  struct timespec times[2];
+  times[0].tv_sec = 0;
+  times[0].tv_nsec = UTIME_OMIT;
+  times[1].tv_sec = UnpackHostTime(t, m.config.utcTimes);
+  times[1].tv_nsec = 0;
+  time_ = t;
+  timeSet_ = true;
+  writtenAfterTime_ = false;
+  if (int e = m.host->Futimens(fd_, times); e < 0) return MapErrno(-e, ErrContext::Other);
+  return kOk;
+}
+
+Code File::DeviceInfo(std::uint16_t& info) {
+  info = 0;
+  if (!IsOpen()) return kFileNotOpen;
+  switch (static_cast<Device>(device_)) {
+    case Device::Con:
+      info = 0x80D3;
+      return kOk;
+    case Device::Nul:
+      info = 0x8084;
+      return kOk;
+    case Device::Prn:
+    case Device::Lpt1:
+      info = 0x80C0;
+      return kOk;
+    case Device::None:
+      break;
+  }
+  info = static_cast<std::uint16_t>(((drive_ - 'A') & 0x3F) | (written_ ? 0 : 0x40));
+  return kOk;
+}
+
+Code File::Close() {
+  if (!IsOpen()) return kFileNotOpen;
+  System::Impl& m = sys_->impl();
+  Code code = kOk;
+  if (fd_ >= 0) {
+    if (!device_ && timeSet_ && writtenAfterTime_) {
+      struct timespec times[2];
+      times[0].tv_sec = 0;
+      times[0].tv_nsec = UTIME_OMIT;
+      times[1].tv_sec = UnpackHostTime(time_, m.config.utcTimes);
+      times[1].tv_nsec = 0;
+      m.host->Futimens(fd_, times);  // a close cannot fail here; the earlier call reported it
+    }
+    if (int e = m.host->Close(fd_); e < 0 && !device_) code = MapErrno(-e, ErrContext::Other);
+  }
+  if (!newHost_.empty()) {
+    // Put the finished replacement in place; keep the old file until the
+    // object moves on, so that erasing it brings the old one back.
+    timespec before{};
+    m.DirMtime(dirHost_, before);
+    std::string target = JoinHost(dirHost_, hostName_);
+    std::string backup = m.HiddenName();
+    if (int e = m.host->Rename(target, JoinHost(dirHost_, backup)); e < 0) {
+      m.host->Unlink(JoinHost(dirHost_, newHost_));
+      if (!code) code = MapErrno(-e, ErrContext::Other);
+    } else if (int e2 = m.host->Rename(JoinHost(dirHost_, newHost_), target); e2 < 0) {
+      m.host->Rename(JoinHost(dirHost_, backup), target);
+      m.host->Unlink(JoinHost(dirHost_, newHost_));
+      if (!code) code = MapErrno(-e2, ErrContext::Other);
+    } else {
+      backupHost_ = backup;
+    }
+    m.indexes.erase(dirHost_);
+    (void)before;
+  }
+  Reset();
+  return code;
+}
+
+Code File::Erase() {
+  if (IsOpen()) return kAccessDenied;
+  if (!backupHost_.empty() && sys_) {
+    System::Impl& m = sys_->impl();
+    std::string target = JoinHost(dirHost_, hostName_);
+    Code code = kOk;
+    if (int e = m.host->Rename(JoinHost(dirHost_, backupHost_), target); e < 0)
+      code = MapErrno(-e, ErrContext::Other);
+    backupHost_.clear();
+    m.indexes.erase(dirHost_);
+    return code;
+  }
+  return Sys().Erase(name_);
+}
+
+}  // namespace dos

@@ -1,0 +1,84 @@
+// A file object bound to a DOS name: open, create, read, write, seek, time
+// stamps, close and erase. One position serves the object and its handle.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "dos/codes.h"
+#include "dos/packed_time.h"
+
+namespace dos {
+
+class System;
+
+// Open modes: the low 3 bits are the access (0 read, 1 write, 2 both); the
+// sharing bits are accepted and ignored.
+inline constexpr std::uint8_t kOpenRead = 0;
+inline constexpr std::uint8_t kOpenWrite = 1;
+inline constexpr std::uint8_t kOpenReadWrite = 2;
+inline constexpr std::uint8_t kDenyWrite = 0x20;
+
+class File {
+ public:
+  File() = default;
+  explicit File(std::string_view name) : name_(name) {}
+  ~File();
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  // Binds the object to a name (closing it silently first).
+  void Assign(std::string_view name);
+  const std::string& Name() const { return name_; }
+
+  Code Open(std::uint8_t mode);
+  Code Create();     // makes the file, or replaces an existing one at Close
+  Code CreateNew();  // 80 when the file exists
+
+  Code Read(void* buf, std::size_t n, std::size_t& got);  // short is not an error
+  Code ReadExact(void* buf, std::size_t n);               // 100 when short
+  Code Write(const void* buf, std::size_t n, std::size_t& put);
+  Code WriteExact(const void* buf, std::size_t n);  // 101 when short
+
+  Code Seek(std::uint32_t pos);
+  Code SeekBy(std::int32_t delta, std::uint32_t& newPos);
+  Code Pos(std::int32_t& pos);
+  Code Size(std::int32_t& size);
+  Code AtEof(bool& eof);
+
+  Code GetTime(Packed& t);
+  Code SetTime(Packed t);
+  Code DeviceInfo(std::uint16_t& info);
+
+  Code Close();
+  Code Erase();  // 5 while open
+  bool IsOpen() const { return fd_ >= 0 || device_ != 0; }
+
+ private:
+  void Reset();
+  void DropBackup();
+  Code OpenDevice(int device);
+  Code WriteDevice(const void* buf, std::size_t n, std::size_t& put);
+
+  std::string name_;
+  System* sys_ = nullptr;
+  int fd_ = -1;
+  int device_ = 0;  // a Device value while a device is open
+  std::uint8_t access_ = 0;
+  char drive_ = 0;
+  std::uint32_t pos_ = 0;
+  bool written_ = false;
+  bool timeSet_ = false;
+  bool writtenAfterTime_ = false;
+  Packed time_;
+  std::string dirHost_;   // host directory of the file
+  std::string hostName_;  // host name of the file in it
+  std::string newHost_;   // the replacement being written, when replacing
+  std::string backupHost_;  // the replaced file, kept until the object moves on
+};
+
+}  // namespace dos

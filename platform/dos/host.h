@@ -1,0 +1,42 @@
+// The host calls the layer makes. Every call returns 0 (or a count or
+// descriptor) on success and -errno on failure; EINTR is retried.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dos {
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  virtual int Open(const std::string& path, int flags, mode_t mode) = 0;
+  virtual long Read(int fd, void* buf, std::size_t n) = 0;
+  virtual long Write(int fd, const void* buf, std::size_t n) = 0;
+  virtual std::int64_t Lseek(int fd, std::int64_t offset, int whence) = 0;
+  virtual int Fstat(int fd, struct stat& st) = 0;
+  virtual int Stat(const std::string& path, struct stat& st) = 0;
+  virtual int Lstat(const std::string& path, struct stat& st) = 0;
+  virtual int ReadDir(const std::string& path, std::vector<std::string>& names) = 0;
+  virtual int MakeDir(const std::string& path, mode_t mode) = 0;
+  virtual int Unlink(const std::string& path) = 0;
+  virtual int RemoveDir(const std::string& path) = 0;
+  virtual int Rename(const std::string& from, const std::string& to) = 0;
+  virtual int Chmod(const std::string& path, mode_t mode) = 0;
+  virtual int Futimens(int fd, const struct timespec times[2]) = 0;
+  virtual int Statvfs(const std::string& path, struct statvfs& st) = 0;
+  virtual int AccessWrite(const std::string& path) = 0;  // faccessat(W_OK, AT_EACCESS)
+  virtual int Fcntl(int fd, int cmd, long arg) = 0;
+  virtual int Close(int fd) = 0;
+};
+
+// The real system calls.
+std::unique_ptr<Host> MakePosixHost();
+
+}  // namespace dos

@@ -1,0 +1,54 @@
+// The names of one host directory as the DOS side sees them: folded names
+// for look-up, and the shown name (8.3 or alias) of every entry. Kept
+// current by the layer's own changes so that look-ups never rescan.
+#pragma once
+
+#include <ctime>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace dos {
+
+class NameIndex {
+ public:
+  void Build(std::vector<std::string> hostNames, timespec mtime);
+  void Add(const std::string& host);
+  void Remove(const std::string& host);
+
+  const timespec& mtime() const { return mtime_; }
+  void set_mtime(timespec t) { mtime_ = t; }
+
+  bool Contains(const std::string& host) const { return entries_.count(host) != 0; }
+  // The first host name in byte order whose folded CP437 form is folded.
+  const std::string* FoldMatch(const std::string& folded) const;
+  // The host name shown under the alias folded.
+  const std::string* AliasMatch(const std::string& folded);
+  // The shown name of a host name in the index (8.3 or alias).
+  std::string Shown(const std::string& host);
+
+  // Host names in byte order.
+  std::vector<std::string> Names() const;
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    bool convertible = false;
+    bool valid83 = false;
+    std::string folded;  // folded CP437 form when convertible
+  };
+  void ComputeAliases();
+  bool Holds83(const std::string& host, const Entry& e) const;
+
+  std::map<std::string, Entry> entries_;
+  std::set<std::pair<std::string, std::string>> byFold_;  // (folded, host)
+  bool aliasesValid_ = false;
+  std::map<std::string, std::string> aliasOf_;    // host -> alias
+  std::map<std::string, std::string> hostOfAlias_;
+  timespec mtime_{};
+};
+
+}  // namespace dos

@@ -1,0 +1,121 @@
+// Calls on a name: attributes, making folders, erasing.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "dos/dos_names.h"
+#include "dos/errno_map.h"
+#include "dos/system_impl.h"
+
+namespace dos {
+
+bool System::Impl::IsReadOnly(const std::string& hostPath, const struct stat& st) {
+  if ((st.st_mode & 0222) == 0) return true;
+  return host->AccessWrite(hostPath) < 0;
+}
+
+std::uint8_t System::Impl::AttrOf(const std::string& hostName, const std::string& hostPath,
+                                  const struct stat& st) {
+  std::uint8_t a = S_ISDIR(st.st_mode) ? kAttrDirectory : kAttrArchive;
+  if (!S_ISDIR(st.st_mode) && IsReadOnly(hostPath, st)) a |= kAttrReadOnly;
+  if (!hostName.empty() && hostName[0] == '.' && hostName != "." && hostName != "..") a |= kAttrHidden;
+  return a;
+}
+
+std::string System::Impl::HiddenName() {
+  return ".fb" + std::to_string(::getpid()) + "-" + std::to_string(++hiddenSerial) + ".new";
+}
+
+Code System::GetAttr(std::string_view path, std::uint8_t& attr) {
+  attr = 0;
+  Impl& m = *impl_;
+  if (DeviceOf(path) != Device::None) return kOk;
+  Resolved r;
+  if (Code c = m.Resolve(path, r)) return c;
+  struct stat st{};
+  if (r.namesDir) {
+    if (int e = m.host->Stat(r.dirHost, st); e < 0) return MapErrno(-e, ErrContext::Directory);
+    attr = m.AttrOf(r.hostParts.empty() ? std::string() : r.hostParts.back(), r.dirHost, st);
+    return kOk;
+  }
+  std::string hostName;
+  if (r.finalInvalid || !m.Lookup(r.dirHost, r.final, true, hostName)) return kFileNotFound;
+  std::string hp = JoinHost(r.dirHost, hostName);
+  if (int e = m.host->Stat(hp, st); e < 0) {
+    Code c = MapErrno(-e, ErrContext::Other);
+    return c == kAccessDenied || c == kPathNotFound ? kFileNotFound : c;  // a dangling or looping link
+  }
+  if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return kFileNotFound;
+  attr = m.AttrOf(hostName, hp, st);
+  return kOk;
+}
+
+Code System::SetAttr(std::string_view path, std::uint8_t attr) {
+  Impl& m = *impl_;
+  if (DeviceOf(path) != Device::None) return kOk;
+  Resolved r;
+  if (Code c = m.Resolve(path, r)) return c;
+  struct stat st{};
+  if (r.namesDir) {
+    if (int e = m.host->Stat(r.dirHost, st); e < 0) return MapErrno(-e, ErrContext::Directory);
+    return kOk;
+  }
+  std::string hostName;
+  if (r.finalInvalid || !m.Lookup(r.dirHost, r.final, true, hostName)) return kFileNotFound;
+  std::string hp = JoinHost(r.dirHost, hostName);
+  if (int e = m.host->Lstat(hp, st); e < 0) return MapErrno(-e, ErrContext::Other);
+  if (S_ISLNK(st.st_mode)) return kOk;  // never changed through a link
+  if (S_ISDIR(st.st_mode)) return kOk;
+  if (!S_ISREG(st.st_mode)) return kFileNotFound;
+  if (attr & (kAttrVolume | kAttrDirectory)) return kAccessDenied;
+  mode_t mode = st.st_mode & 07777;
+  mode_t want = (attr & kAttrReadOnly) ? (mode & ~mode_t{0222}) : (mode | S_IWUSR);
+  if (int e = m.host->Chmod(hp, want); e < 0) return MapErrno(-e, ErrContext::Other);
+  return kOk;
+}
+
+Code System::MakeDir(std::string_view path) {
+  Impl& m = *impl_;
+  if (DeviceOf(path) != Device::None) return kAccessDenied;
+  Resolved r;
+  if (Code c = m.Resolve(path, r)) return c;
+  if (r.trailingSep) return kPathNotFound;
+  if (r.namesDir || r.finalInvalid || HasReservedChar(r.final)) return kAccessDenied;
+  std::string hostName;
+  if (m.Lookup(r.dirHost, r.final, true, hostName)) return kAccessDenied;
+  hostName = Cp437ToHostName(r.final);
+  timespec before{};
+  m.DirMtime(r.dirHost, before);
+  if (int e = m.host->MakeDir(JoinHost(r.dirHost, hostName), 0777); e < 0) {
+    Code c = MapErrno(-e, ErrContext::MakeDir);
+    return c;
+  }
+  m.NoteAdded(r.dirHost, hostName, before);
+  return kOk;
+}
+
+Code System::Erase(std::string_view path) {
+  Impl& m = *impl_;
+  if (DeviceOf(path) != Device::None) return kAccessDenied;
+  Resolved r;
+  if (Code c = m.Resolve(path, r)) return c;
+  if (r.namesDir) return r.trailingSep ? kPathNotFound : kAccessDenied;
+  std::string hostName;
+  if (r.finalInvalid || !m.Lookup(r.dirHost, r.final, true, hostName)) return kFileNotFound;
+  std::string hp = JoinHost(r.dirHost, hostName);
+  struct stat st{};
+  if (int e = m.host->Lstat(hp, st); e < 0) return MapErrno(-e, ErrContext::Other);
+  if (!S_ISLNK(st.st_mode)) {
+    if (!S_ISREG(st.st_mode)) return kAccessDenied;
+    if (m.IsReadOnly(hp, st)) return kAccessDenied;
+  }
+  timespec before{};
+  m.DirMtime(r.dirHost, before);
+  if (int e = m.host->Unlink(hp); e < 0) return MapErrno(-e, ErrContext::Other);
+  m.NoteRemoved(r.dirHost, hostName, before);
+  return kOk;
+}
+
+}  // namespace dos

@@ -1,0 +1,97 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "dos/host.h"
+
+namespace dos {
+namespace {
+
+template <typename F>
+auto Retry(F f) -> decltype(f()) {
+  for (;;) {
+    auto r = f();
+    if (r >= 0) return r;
+    if (errno != EINTR) return static_cast<decltype(r)>(-errno);
+  }
+}
+
+class PosixHost final : public Host {
+ public:
+  int Open(const std::string& path, int flags, mode_t mode) override {
+    return Retry([&] { return ::open(path.c_str(), flags | O_CLOEXEC, mode); });
+  }
+  long Read(int fd, void* buf, std::size_t n) override {
+    return Retry([&] { return static_cast<long>(::read(fd, buf, n)); });
+  }
+  long Write(int fd, const void* buf, std::size_t n) override {
+    return Retry([&] { return static_cast<long>(::write(fd, buf, n)); });
+  }
+  std::int64_t Lseek(int fd, std::int64_t offset, int whence) override {
+    return Retry([&] { return static_cast<std::int64_t>(::lseek(fd, offset, whence)); });
+  }
+  int Fstat(int fd, struct stat& st) override {
+    return Retry([&] { return ::fstat(fd, &st); });
+  }
+  int Stat(const std::string& path, struct stat& st) override {
+    return Retry([&] { return ::stat(path.c_str(), &st); });
+  }
+  int Lstat(const std::string& path, struct stat& st) override {
+    return Retry([&] { return ::lstat(path.c_str(), &st); });
+  }
+  int ReadDir(const std::string& path, std::vector<std::string>& names) override {
+    names.clear();
+    DIR* d = ::opendir(path.c_str());
+    if (!d) return -errno;
+    for (;;) {
+      errno = 0;
+      dirent* e = ::readdir(d);
+      if (!e) break;
+      std::string n = e->d_name;
+      if (n != "." && n != "..") names.push_back(std::move(n));
+    }
+    int err = errno;
+    ::closedir(d);
+    return err ? -err : 0;
+  }
+  int MakeDir(const std::string& path, mode_t mode) override {
+    return Retry([&] { return ::mkdir(path.c_str(), mode); });
+  }
+  int Unlink(const std::string& path) override {
+    return Retry([&] { return ::unlink(path.c_str()); });
+  }
+  int RemoveDir(const std::string& path) override {
+    return Retry([&] { return ::rmdir(path.c_str()); });
+  }
+  int Rename(const std::string& from, const std::string& to) override {
+    return Retry([&] { return ::rename(from.c_str(), to.c_str()); });
+  }
+  int Chmod(const std::string& path, mode_t mode) override {
+    return Retry([&] { return ::chmod(path.c_str(), mode); });
+  }
+  int Futimens(int fd, const struct timespec times[2]) override {
+    return Retry([&] { return ::futimens(fd, times); });
+  }
+  int Statvfs(const std::string& path, struct statvfs& st) override {
+    return Retry([&] { return ::statvfs(path.c_str(), &st); });
+  }
+  int AccessWrite(const std::string& path) override {
+    return Retry([&] { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS); });
+  }
+  int Fcntl(int fd, int cmd, long arg) override {
+    return Retry([&] { return ::fcntl(fd, cmd, arg); });
+  }
+  int Close(int fd) override {
+    // close is not retried: the descriptor is gone after EINTR on Linux.
+    return ::close(fd) == 0 ? 0 : (errno == EINTR ? 0 : -errno);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Host> MakePosixHost() { return std::make_unique<PosixHost>(); }
+
+}  // namespace dos

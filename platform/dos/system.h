@@ -1,0 +1,96 @@
+// The DOS services of the run: names, searches, drives, the environment and
+// the arguments, over a host. One System is current at a time; the program
+// reaches it through Sys().
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/upper_case.h"
+#include "dos/codes.h"
+#include "dos/config.h"
+#include "dos/faults.h"
+#include "dos/find.h"
+#include "dos/host.h"
+
+namespace dos {
+
+struct Version {
+  std::uint8_t major = 5;
+  std::uint8_t minor = 0;
+};
+
+class System {
+ public:
+  // host: the real system calls when null.
+  explicit System(Config config, std::unique_ptr<Host> host = nullptr);
+  ~System();
+  System(const System&) = delete;
+  System& operator=(const System&) = delete;
+
+  const Config& config() const;
+
+  // Names.
+  Code GetAttr(std::string_view path, std::uint8_t& attr);
+  Code SetAttr(std::string_view path, std::uint8_t attr);
+  Code MakeDir(std::string_view path);
+  Code Erase(std::string_view path);
+  Code FindFirst(std::string_view pattern, std::uint8_t mask, FindRec& rec);
+  Code FindNext(FindRec& rec);
+
+  // Drives. Drive numbers: 0 the current drive, 1 A:, 2 B:, ...
+  std::int32_t DiskFree(std::uint8_t drive);  // bytes, at most 0x7FFFFFFF; -1 unknown
+  char CurrentDrive() const;                  // upper-case letter
+  std::string CurrentDir(char drive = 0) const;  // "X:\DIR" or "X:\"; 0 is the current drive
+  void DiskReset() {}
+  bool IsPhantom(std::uint8_t /*drive*/) const { return false; }
+
+  // System.
+  dos::Version Version() const { return {}; }
+  const base::CaseMap& CountryCaseMap() const { return base::DefaultCaseMap(); }
+  std::string GetEnv(std::string_view name) const;  // empty when unset
+  int ParamCount() const;
+  std::string ParamStr(int i) const;  // 0 is the program path
+
+  // The DOS form of an existing host path ("" when no drive holds it).
+  std::string HostToDos(const std::filesystem::path& host);
+
+  // Tidies the private temporary drive: removed when empty, otherwise its
+  // host path is printed on stderr. Returns the path left behind, or "".
+  std::string Shutdown();
+
+  struct Impl;
+  Impl& impl() { return *impl_; }
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+// The current System. Without an installed one, a System over the host's
+// default drives (no arguments, no temporary drive) is made on first use.
+System& Sys();
+
+// Installs a System for its lifetime and restores the previous one after.
+class ScopedSystem {
+ public:
+  explicit ScopedSystem(Config config, std::unique_ptr<Host> host = nullptr);
+  ~ScopedSystem();
+  ScopedSystem(const ScopedSystem&) = delete;
+  ScopedSystem& operator=(const ScopedSystem&) = delete;
+  System& operator*() { return *system_; }
+  System* operator->() { return system_.get(); }
+  System& get() { return *system_; }
+
+ private:
+  std::unique_ptr<System> system_;
+  System* previous_;
+};
+
+// Makes sys current (not owned); returns the one it replaces.
+System* InstallSystem(System* sys);
+
+}  // namespace dos

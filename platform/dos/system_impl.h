@@ -1,0 +1,62 @@
+// The inner state of a System, shared by its modules (not for callers).
+#pragma once
+
+#include <sys/stat.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dos/name_index.h"
+#include "dos/system.h"
+
+namespace dos {
+
+// A DOS path taken apart and its folders found on the host.
+struct Resolved {
+  char drive = 0;
+  std::string dirHost;                // host folder that holds the final component
+  std::vector<std::string> hostParts; // host names from the root to dirHost
+  std::string final;                  // final component, trailing dots and blanks stripped
+  std::string finalRaw;               // final component as given
+  bool namesDir = false;              // the path names dirHost itself
+  bool trailingSep = false;           // the path ends in a separator
+  bool finalInvalid = false;          // the final component strips to nothing or dots
+};
+
+enum class FinalKind { Navigate, Pattern };
+
+std::string JoinHost(const std::string& dir, const std::string& name);
+
+struct System::Impl {
+  Config config;
+  std::unique_ptr<Host> real;
+  std::unique_ptr<Host> faulting;
+  Host* host = nullptr;
+  std::map<std::string, NameIndex> indexes;
+  unsigned hiddenSerial = 0;
+
+  // Path resolution.
+  Code Resolve(std::string_view path, Resolved& out, FinalKind kind = FinalKind::Navigate);
+  // The index of a host folder, current with its modification time;
+  // nullptr (and err) when the folder cannot be read.
+  NameIndex* IndexOf(const std::string& dirHost, int& err);
+  // Finds an entry by a DOS name: exact, then folded, then (if allowed) alias.
+  bool Lookup(const std::string& dirHost, std::string_view dosName, bool alias, std::string& hostName);
+  // Keeps the index of dirHost current after the layer's own change;
+  // before: the folder's modification time before the change.
+  void NoteAdded(const std::string& dirHost, const std::string& hostName, const timespec& before);
+  void NoteRemoved(const std::string& dirHost, const std::string& hostName, const timespec& before);
+  bool DirMtime(const std::string& dirHost, timespec& t);
+
+  // Read-only as the layer sees it: no write bit at all, or no write access.
+  bool IsReadOnly(const std::string& hostPath, const struct stat& st);
+  std::uint8_t AttrOf(const std::string& hostName, const std::string& hostPath, const struct stat& st);
+
+  // A fresh hidden name in dirHost for a file made with create-new.
+  std::string HiddenName();
+};
+
+}  // namespace dos
