@@ -1,0 +1,7 @@
+#include "window_stack.h"
+
+namespace kit {
+
+void ResetWindows() {}
+
+}  // namespace kit
