@@ -1,6 +1,8 @@
 #include "kit/command_input.h"
 
-#include <stdexcept>
+#include "kit/constants.h"
+#include "kit/next_input.h"
+
 #include <utility>
 
 namespace kit {
@@ -17,7 +19,20 @@ void SetCommandInputReader(CommandInputReader reader) { InstalledReader() = std:
 
 CommandInput ReadCommandInput() {
   if (InstalledReader()) return InstalledReader()();
-  throw std::logic_error("no input source for the command processors");
+  // The kit's own source: keys and mouse events in the order they arrived;
+  // events that give no command (plain releases) come as ButtonUp.
+  KitInput in = NextInput();
+  if (!in.is_mouse) return CommandInput{CommandInput::Kind::Key, in.key};
+  switch (in.mouse.kind) {
+    case MouseEventKind::Press:
+      return CommandInput{CommandInput::Kind::ButtonDown, MouseEventWord(in.mouse)};
+    case MouseEventKind::Move:
+    case MouseEventKind::Repeat:
+      return CommandInput{CommandInput::Kind::ButtonHeld, MouseHeld};
+    case MouseEventKind::Release:
+      break;
+  }
+  return CommandInput{CommandInput::Kind::ButtonUp, 0};
 }
 
 }  // namespace kit

@@ -5,42 +5,15 @@
 
 #include <cstdint>
 
+#include "command_numbers.h"
+
 namespace kit {
 
-// ---- Commands with which processors, dialogs and lists end ----------------
-inline constexpr std::uint16_t CmdNone = 0;
-inline constexpr std::uint16_t CmdChar = 1;  // an unbound typed character
-inline constexpr std::uint16_t CmdEnter = 3;
-inline constexpr std::uint16_t CmdEscape = 4;
-inline constexpr std::uint16_t CmdError = 5;
-inline constexpr std::uint16_t CmdMouseClick = 6;  // left button
-inline constexpr std::uint16_t CmdHome = 8;
-inline constexpr std::uint16_t CmdEnd = 9;
-inline constexpr std::uint16_t CmdLeft = 10;
-inline constexpr std::uint16_t CmdRight = 11;
-inline constexpr std::uint16_t CmdUp = 12;
-inline constexpr std::uint16_t CmdDown = 13;
-inline constexpr std::uint16_t CmdWordLeft = 16;
-inline constexpr std::uint16_t CmdWordRight = 17;
-inline constexpr std::uint16_t CmdPageUp = 18;
-inline constexpr std::uint16_t CmdPageDown = 19;
-inline constexpr std::uint16_t CmdFirstPage = 22;
-inline constexpr std::uint16_t CmdLastPage = 23;
-inline constexpr std::uint16_t CmdBackspace = 24;
-inline constexpr std::uint16_t CmdDelete = 25;
-inline constexpr std::uint16_t CmdDeleteLine = 28;
-inline constexpr std::uint16_t CmdHelp = 31;
-inline constexpr std::uint16_t CmdNextField = 32;
-inline constexpr std::uint16_t CmdPrevField = 33;
-inline constexpr std::uint16_t CmdKit47 = 47;
-inline constexpr std::uint16_t CmdToggle = 119;
-inline constexpr std::uint16_t CmdMousePressed = 134;
-inline constexpr std::uint16_t CmdMouseMoved = 135;  // moved with a button down, or held
-inline constexpr std::uint16_t CmdButton1 = 201;
-inline constexpr std::uint16_t CmdButton2 = 202;
-inline constexpr std::uint16_t CmdButton3 = 203;
-inline constexpr std::uint16_t CmdButton4 = 204;
-inline constexpr std::uint16_t CmdKit255 = 255;
+// ---- Commands: see command_numbers.h; the program's own buttons -------
+inline constexpr Command CmdButton1 = 201;
+inline constexpr Command CmdButton2 = 202;
+inline constexpr Command CmdButton3 = 203;
+inline constexpr Command CmdButton4 = 204;
 
 // ---- Key words: scan code * 256 + character ------------------------------
 inline constexpr std::uint16_t KeyBreak = 0x0000;  // Ctrl-Break

@@ -16,6 +16,11 @@ void Route(const InputEvent& e) {
 
 }  // namespace
 
+std::uint64_t NextInputSequence() {
+  static std::uint64_t seq = 0;
+  return ++seq;
+}
+
 void PumpInput() {
   Backend& b = ActiveBackend();
   PresentScreen(Presentation::IfDue);

@@ -2,7 +2,12 @@
 // keyboard buffer and the mouse event queue.
 #pragma once
 
+#include <cstdint>
+
 namespace kit::detail {
+
+// Numbers every key and mouse event in the order of arrival.
+std::uint64_t NextInputSequence();
 
 // Takes everything the backend has without waiting.
 void PumpInput();

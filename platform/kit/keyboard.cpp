@@ -9,8 +9,13 @@
 namespace kit {
 namespace {
 
-std::deque<std::uint16_t>& Buffer() {
-  static std::deque<std::uint16_t> keys;
+struct BufferedKey {
+  std::uint16_t word;
+  std::uint64_t seq;
+};
+
+std::deque<BufferedKey>& Buffer() {
+  static std::deque<BufferedKey> keys;
   return keys;
 }
 
@@ -29,8 +34,12 @@ constexpr std::uint8_t kScan[95] = {
 }  // namespace
 
 namespace detail {
-void PushKey(std::uint16_t word) { Buffer().push_back(word); }
+void PushKey(std::uint16_t word) { Buffer().push_back({word, NextInputSequence()}); }
 bool KeyBuffered() { return !Buffer().empty(); }
+std::optional<std::uint64_t> FrontKeySequence() {
+  if (Buffer().empty()) return std::nullopt;
+  return Buffer().front().seq;
+}
 }  // namespace detail
 
 bool KeyPressed() {
@@ -40,7 +49,7 @@ bool KeyPressed() {
 
 std::uint16_t ReadKey() {
   while (Buffer().empty()) detail::WaitForInput();
-  std::uint16_t w = Buffer().front();
+  std::uint16_t w = Buffer().front().word;
   Buffer().pop_front();
   return w;
 }

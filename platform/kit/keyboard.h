@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "constants.h"
 
@@ -34,6 +35,8 @@ void ResetKeyboard();
 namespace detail {
 void PushKey(std::uint16_t word);
 bool KeyBuffered();
+// Arrival number of the first waiting key.
+std::optional<std::uint64_t> FrontKeySequence();
 }  // namespace detail
 
 }  // namespace kit

@@ -210,7 +210,13 @@ void ReceiveMouse(const MouseInput& in) {
       break;
   }
   e.buttons = s.live_buttons;
+  e.seq = NextInputSequence();
   s.queue.push_back(e);
+}
+
+std::optional<std::uint64_t> FrontMouseSequence() {
+  if (State().queue.empty()) return std::nullopt;
+  return State().queue.front().seq;
 }
 
 void GenerateRepeats() {
@@ -228,6 +234,7 @@ void GenerateRepeats() {
       e.buttons = s.live_buttons;
       e.row = s.live_row;
       e.col = s.live_col;
+      e.seq = NextInputSequence();
       s.queue.push_back(e);
     }
   }

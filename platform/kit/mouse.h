@@ -17,6 +17,7 @@ struct MouseEvent {
   int button = 0;         // the button that went down or up
   std::uint8_t buttons = 0;  // buttons down after the event (bit 0 left, bit 1 right)
   int row = 1, col = 1;
+  std::uint64_t seq = 0;  // order of arrival among keys and mouse events
 };
 
 // The word a press looks up first (0xEF00, 0xEE00 or 0xED00 when the
@@ -79,6 +80,8 @@ void ResetMouse(bool installed);
 
 namespace detail {
 void ReceiveMouse(const MouseInput& in);
+// Arrival number of the first waiting event.
+std::optional<std::uint64_t> FrontMouseSequence();
 // Posts repeat events for a held left button as ticks pass.
 void GenerateRepeats();
 // When a wait must end for the next repeat, if a button is held.
