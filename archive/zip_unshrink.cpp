@@ -9,7 +9,7 @@ namespace archive {
 
 namespace {
 
-constexpr std::size_t kEntries = 8193;      // prefix, suffix and stack
+constexpr std::size_t kEntries = 8193;       // prefix, suffix and stack
 constexpr std::uint16_t kFreeCode = 0xFFFF;  // prefix of a code not defined
 constexpr std::uint16_t kControlCode = 256;
 constexpr std::uint16_t kFirstNewCode = 257;

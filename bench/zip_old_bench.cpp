@@ -68,8 +68,8 @@ std::uint32_t Get(const std::string& s, std::size_t at, int bytes) {
 // The folder of real archives beside the project (FB_LEGACY_DIR overrides).
 std::filesystem::path LegacyDir() {
   if (const char* dir = std::getenv("FB_LEGACY_DIR")) return dir;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "shared" / "fixtures" /
-         "legacy";
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "shared" /
+         "fixtures" / "legacy";
 }
 
 void BM_ExplodeRealMember(benchmark::State& state) {

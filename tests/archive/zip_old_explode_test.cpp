@@ -1,13 +1,12 @@
 // Implode: literals with and without their tree, matches of both dictionary
 // sizes up to the longest length and distance, the size, and length tables
 // that overfill their trees.
-#include "archive/zip_explode.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "archive/shannon_fano.h"
+#include "archive/zip_explode.h"
 #include "base/heap.h"
 #include "zip_old_test_support.h"
 
@@ -119,11 +118,13 @@ TEST(ZipOldExplodeTest, LiteralsAndMatches) {
   const Case cases[] = {
       {"4K, plain literals, shortest match 2", k4K, "ABC", 3, 2},
       {"4K, plain literals, overlapping", k4K, "AB", 1, 7},
-      {"4K, longest distance 4096 and length 63 + 255 + 2", k4K, long_text.substr(0, 5000), 4096, 320},
+      {"4K, longest distance 4096 and length 63 + 255 + 2", k4K, long_text.substr(0, 5000), 4096,
+       320},
       {"8K with literal tree, shortest match 3", k8K | kLiterals, "xyz", 2, 3},
       {"8K with literal tree, distance 8192 and length 321", k8K | kLiterals, long_text, 8192, 321},
       {"8K, plain literals, distance 8192", k8K, long_text, 8192, 2},
-      {"4K with literal tree, the long length's extra bits", kLiterals, long_text.substr(0, 300), 200, 66 + 40},
+      {"4K with literal tree, the long length's extra bits", kLiterals, long_text.substr(0, 300),
+       200, 66 + 40},
       {"match reaching before the start", k8K | kLiterals, "HELLO", 8, 10},
       {"match entirely before the start", k4K, "", 4096, 5},
   };
@@ -163,7 +164,8 @@ TEST(ZipOldExplodeTest, LengthTableThatOverfillsItsTreeIsBadData) {
       {"literal tree", kLiterals, bad256},
       {"length tree", k4K, bad64},
       {"distance tree", k8K, FlatTable(64, 6) + bad64},
-      {"distance tree after the literal tree", kLiterals, FlatTable(256, 8) + FlatTable(64, 6) + bad64},
+      {"distance tree after the literal tree", kLiterals,
+       FlatTable(256, 8) + FlatTable(64, 6) + bad64},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -51,7 +51,8 @@ const FixtureMember kMembers[] = {
 };
 
 LocalMember FindMember(const FixtureMember& f) {
-  for (const LocalMember& m : zip_old_testing::ReadLocalMembers(testing_support::LegacyFixtureDir() / f.archive))
+  for (const LocalMember& m :
+       zip_old_testing::ReadLocalMembers(testing_support::LegacyFixtureDir() / f.archive))
     if (m.name == f.name) return m;
   ADD_FAILURE() << f.archive << " has no member " << f.name;
   return {};
@@ -71,7 +72,8 @@ TEST(ZipOldFixtureTest, EveryMemberDecodesToItsContent) {
     EXPECT_EQ(s.output().size(), m.size);
     EXPECT_EQ(zip_old_testing::Crc32(s.output()), m.crc);
     if (have_unzip) {
-      std::string expected = zip_old_testing::UnzipMember(testing_support::LegacyFixtureDir() / f.twin_archive, f.name);
+      std::string expected = zip_old_testing::UnzipMember(
+          testing_support::LegacyFixtureDir() / f.twin_archive, f.name);
       EXPECT_EQ(expected.size(), m.size);
       EXPECT_TRUE(s.output() == expected);
     }

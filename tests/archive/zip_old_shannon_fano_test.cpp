@@ -1,7 +1,5 @@
 // Shannon-Fano trees: the length table, sorting, codes, and decoding checked
 // against a plain linear search over the sorted entries.
-#include "archive/shannon_fano.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
@@ -9,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "archive/shannon_fano.h"
 #include "zip_old_test_support.h"
 
 namespace {
@@ -52,7 +51,8 @@ TEST(ZipOldShannonFanoTest, BuildsSortedEntriesWithReversedCodes) {
   std::vector<std::tuple<int, int, int>> got;
   for (int i = 0; i < 3; ++i)
     got.emplace_back(tree.t.entry[i].bit_length, tree.t.entry[i].value, tree.t.entry[i].code);
-  EXPECT_EQ(got, (std::vector<std::tuple<int, int, int>>{{1, 2, 0x0001}, {2, 0, 0x0002}, {2, 1, 0x0000}}));
+  EXPECT_EQ(got, (std::vector<std::tuple<int, int, int>>{
+                     {1, 2, 0x0001}, {2, 0, 0x0002}, {2, 1, 0x0000}}));
   std::vector<int> values;
   for (int i = 0; i < 4; ++i) values.push_back(archive::SfDecode(tree.t, s));
   EXPECT_EQ(values, (std::vector<int>{0, 2, 1, 2}));

@@ -63,7 +63,9 @@ namespace {
 std::uint32_t Get16(const std::string& s, std::size_t at) {
   return static_cast<std::uint8_t>(s.at(at)) | static_cast<std::uint8_t>(s.at(at + 1)) << 8;
 }
-std::uint32_t Get32(const std::string& s, std::size_t at) { return Get16(s, at) | Get16(s, at + 2) << 16; }
+std::uint32_t Get32(const std::string& s, std::size_t at) {
+  return Get16(s, at) | Get16(s, at + 2) << 16;
+}
 }  // namespace
 
 std::vector<LocalMember> ReadLocalMembers(const std::filesystem::path& zip) {
@@ -91,9 +93,10 @@ std::vector<LocalMember> ReadLocalMembers(const std::filesystem::path& zip) {
 
 std::string UnzipMember(const std::filesystem::path& zip, const std::string& name) {
   int status = 0;
-  std::string out = testing_support::RunCapture(
-      "unzip -p " + testing_support::ShellQuote(zip.string()) + " " + testing_support::ShellQuote(name),
-      &status);
+  std::string out =
+      testing_support::RunCapture("unzip -p " + testing_support::ShellQuote(zip.string()) + " " +
+                                      testing_support::ShellQuote(name),
+                                  &status);
   return status == 0 ? out : std::string();
 }
 

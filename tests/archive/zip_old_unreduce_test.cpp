@@ -1,11 +1,10 @@
 // Reduce: follower sets, the 0x90 runs and back-references of every factor,
 // the uncompressed size, and follower counts that do not fit a set.
-#include "archive/zip_unreduce.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "archive/zip_unreduce.h"
 #include "base/heap.h"
 #include "zip_old_test_support.h"
 
@@ -66,14 +65,16 @@ TEST(ZipOldUnreduceTest, RunMarkAndBackReferences) {
       {"factor 4", 4, "\x90\x12\x57", 1 * 256 + 0x57 + 1, 5, ""},
       {"overlapping copy", 4, "\x90\x03\x00"s, 1, 6, "Z"},
       {"copy from before the start", 4, "\x90\xF0\xFF"s, 16 * 256, 3, ""},
-      {"copy reaching back past the start", 4, "\x90\x2F\x02\x5A"s, 2 * 256 + 0x5A + 1, 0x0F + 2 + 3, ""},
+      {"copy reaching back past the start", 4, "\x90\x2F\x02\x5A"s, 2 * 256 + 0x5A + 1,
+       0x0F + 2 + 3, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string want = c.length ? Copied(text, c.distance, c.length) : text;
     want += c.tail;
     std::string chars = text + c.after + c.tail;
-    Result r = Unreduce(PlainCharacters().Bytes(chars).Finish(), c.factor, static_cast<std::int32_t>(want.size()));
+    Result r = Unreduce(PlainCharacters().Bytes(chars).Finish(), c.factor,
+                        static_cast<std::int32_t>(want.size()));
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.output == want);
   }
@@ -92,9 +93,9 @@ TEST(ZipOldUnreduceTest, FollowerSetsSelectCharacters) {
       w.Put(0, 6);
     }
   }
-  w.Put(0, 1).Put(0, 1);      // after 0: index 0 (1 bit) -> 'a'
-  w.Put(0, 1).Put(2, 2);      // after 'a': index 2 (2 bits) -> 'b'
-  w.Put('c', 8);              // 'b' has no set: 8 plain bits
+  w.Put(0, 1).Put(0, 1);  // after 0: index 0 (1 bit) -> 'a'
+  w.Put(0, 1).Put(2, 2);  // after 'a': index 2 (2 bits) -> 'b'
+  w.Put('c', 8);          // 'b' has no set: 8 plain bits
   Result r = Unreduce(w.Finish(), 1, 3);
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.output, "abc");
@@ -106,8 +107,9 @@ TEST(ZipOldUnreduceTest, StopsAtTheSizeOrTheEndOfTheInput) {
   EXPECT_EQ(Unreduce(data, 1, 2).output, "AB");
   EXPECT_EQ(Unreduce(data, 1, 100).output, "ABCD");
   // A copy is made whole, also past the size.
-  EXPECT_EQ(Unreduce(PlainCharacters().Bytes(std::string("AB\x90\x03\x01", 5)).Finish(), 1, 3).output,
-            "ABABABAB");
+  EXPECT_EQ(
+      Unreduce(PlainCharacters().Bytes(std::string("AB\x90\x03\x01", 5)).Finish(), 1, 3).output,
+      "ABABABAB");
 }
 
 TEST(ZipOldUnreduceTest, FollowerCountAbove32IsBadData) {

@@ -1,11 +1,10 @@
 // Shrink: code-size steps, codes not yet defined, partial clearing, a full
 // table, and damaged streams that would leave the tables.
-#include "archive/zip_unshrink.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "archive/zip_unshrink.h"
 #include "base/heap.h"
 #include "zip_old_test_support.h"
 
@@ -67,7 +66,14 @@ TEST(ZipOldUnshrinkTest, DecodesCodeSequences) {
       // and given out again from 258 on.
       {"partial clear",
        Codes().Text("ABC") << 257 << 'X' << 256 << 2 << 'Y' << 258 << 257 << 260 << 259,
-       "ABC" "AB" "X" "Y" "XY" "AB" "XYA" "YX"},
+       "ABC"
+       "AB"
+       "X"
+       "Y"
+       "XY"
+       "AB"
+       "XYA"
+       "YX"},
       {"an unknown sub-code does nothing", Codes().Text("A") << 256 << 7 << 'B' << 257, "ABAB"},
   };
   for (const Case& c : cases) {
@@ -84,7 +90,8 @@ TEST(ZipOldUnshrinkTest, FullTableAddsNoCodeUntilCleared) {
   std::string literals;
   for (int i = 0; i < 7936 + 3; ++i) literals.push_back(static_cast<char>('a' + (i * 7) % 26));
   Codes codes;
-  codes.Text(literals.substr(0, 1)).Grow().Grow().Grow().Grow().Text(literals.substr(1));  // 13 bits
+  codes.Text(literals.substr(0, 1)).Grow().Grow().Grow().Grow().Text(literals.substr(1));  // 13
+                                                                                           // bits
   // 8191, the last code made, is the 7935th and 7936th literals.
   codes << 8191 << 'Z' << 256 << 2 << 'Q' << 257;
   std::string want = literals + literals.substr(7934, 2) + "Z" + "Q" + "ZQ";
@@ -109,7 +116,8 @@ TEST(ZipOldUnshrinkTest, DataThatWouldLeaveTheTablesIsBadData) {
     std::string want;
   };
   const Case cases[] = {
-      {"code size beyond 13 bits", Codes().Text("A").Grow().Grow().Grow().Grow() << 256 << 1 << 'B', "A"},
+      {"code size beyond 13 bits", Codes().Text("A").Grow().Grow().Grow().Grow() << 256 << 1 << 'B',
+       "A"},
       // 301's previous code 300 is not defined either: the chain never ends.
       {"chain longer than the stack", Codes().Text("A") << 300 << 301, "AAA"},
       // 258 was made with the undefined 300 as prefix; the clear marks 300
