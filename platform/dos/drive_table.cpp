@@ -57,13 +57,21 @@ std::string System::CurrentDir(char drive) const {
   return std::string(1, letter) + ":\\";
 }
 
-std::string System::HostToDos(const std::filesystem::path& host) {
+std::string System::HostToDos(const std::filesystem::path& host, char drive) {
   Impl& m = *impl_;
   std::error_code ec;
   std::filesystem::path abs = std::filesystem::weakly_canonical(host, ec);
   if (ec) return std::string();
   std::filesystem::path rest;
-  char letter = DriveHolding(m.config.drives, abs, &rest);
+  char letter = 0;
+  if (drive) {
+    auto it = m.config.drives.find(drive);
+    if (it == m.config.drives.end()) return std::string();
+    std::map<char, std::filesystem::path> one{{drive, it->second}};
+    letter = DriveHolding(one, abs, &rest);
+  } else {
+    letter = DriveHolding(m.config.drives, abs, &rest);
+  }
   if (!letter) return std::string();
   std::string out = std::string(1, letter) + ":";
   std::string dir = m.config.drives[letter].string();

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -69,10 +70,13 @@ void File::Reset() {
 }
 
 void File::DropBackup() {
-  if (backupHost_.empty() || !sys_) return;
+  if (backupHost_.empty() || !SystemAlive(sys_)) {
+    backupHost_.clear();
+    return;
+  }
   System::Impl& m = sys_->impl();
-  timespec before{};
-  m.DirMtime(dirHost_, before);
+  DirStamp before;
+  m.StampOf(dirHost_, before);
   if (m.host->Unlink(JoinHost(dirHost_, backupHost_)) == 0) m.NoteRemoved(dirHost_, backupHost_, before);
   backupHost_.clear();
 }
@@ -135,8 +139,8 @@ Code CreateFile(System::Impl& m, const std::string& name, bool createNew, const 
   if (r.finalInvalid || HasReservedChar(r.final)) return kAccessDenied;
   (void)name;
   struct stat st{};
-  timespec before{};
-  m.DirMtime(r.dirHost, before);
+  DirStamp before;
+  m.StampOf(r.dirHost, before);
   std::string existing;
   if (m.Lookup(r.dirHost, r.final, false, existing)) {
     if (createNew) return kFileExists;
@@ -213,7 +217,7 @@ Code File::CreateNew() {
 
 Code File::Read(void* buf, std::size_t n, std::size_t& got) {
   got = 0;
-  if (!IsOpen()) return kFileNotOpen;
+  if (!IsOpen() || !SystemAlive(sys_)) return kFileNotOpen;
   if (access_ == kOpenWrite) return kAccessDenied;
   if (device_ || n == 0) return kOk;
   System::Impl& m = sys_->impl();
@@ -272,7 +276,7 @@ Code File::WriteDevice(const void* buf, std::size_t n, std::size_t& put) {
 
 Code File::Write(const void* buf, std::size_t n, std::size_t& put) {
   put = 0;
-  if (!IsOpen()) return kFileNotOpen;
+  if (!IsOpen() || !SystemAlive(sys_)) return kFileNotOpen;
   if (access_ == kOpenRead) return kAccessDenied;
   if (n == 0) return kOk;
   if (device_) return WriteDevice(buf, n, put);
@@ -309,27 +313,27 @@ Code File::WriteExact(const void* buf, std::size_t n) {
 }
 
 Code File::Seek(std::uint32_t pos) {
-  if (!IsOpen()) return kFileNotOpen;
+  if (!IsOpen() || !SystemAlive(sys_)) return kFileNotOpen;
   pos_ = pos;
   return kOk;
 }
 
 Code File::SeekBy(std::int32_t delta, std::uint32_t& newPos) {
-  if (!IsOpen()) return kFileNotOpen;
+  if (!IsOpen() || !SystemAlive(sys_)) return kFileNotOpen;
   pos_ += static_cast<std::uint32_t>(delta);
   newPos = pos_;
   return kOk;
 }
 
 Code File::Pos(std::int32_t& pos) {
-  if (!IsOpen()) return kFileNotOpen;
+  if (!IsOpen() || !SystemAlive(sys_)) return kFileNotOpen;
   pos = static_cast<std::int32_t>(pos_);
   return kOk;
 }
 
 Code File::Size(std::int32_t& size) {
   size = 0;
-  if (!IsOpen()) return kFileNotOpen;
+  if (!IsOpen() || !SystemAlive(sys_)) return kFileNotOpen;
   if (device_) return kOk;
   struct stat st{};
   if (int e = sys_->impl().host->Fstat(fd_, st); e < 0) return MapErrno(-e, ErrContext::Other);
@@ -347,7 +351,7 @@ Code File::AtEof(bool& eof) {
 
 Code File::GetTime(Packed& t) {
   t = Packed{};
-  if (!IsOpen()) return kFileNotOpen;
+  if (!IsOpen() || !SystemAlive(sys_)) return kFileNotOpen;
   if (device_) return kOk;
   struct stat st{};
   if (int e = sys_->impl().host->Fstat(fd_, st); e < 0) return MapErrno(-e, ErrContext::Other);
@@ -356,7 +360,7 @@ Code File::GetTime(Packed& t) {
 }
 
 Code File::SetTime(Packed t) {
-  if (!IsOpen()) return kFileNotOpen;
+  if (!IsOpen() || !SystemAlive(sys_)) return kFileNotOpen;
   if (device_) return kOk;
   System::Impl& m = sys_->impl();
   struct timespec times[2];
@@ -373,7 +377,7 @@ Code File::SetTime(Packed t) {
 
 Code File::DeviceInfo(std::uint16_t& info) {
   info = 0;
-  if (!IsOpen()) return kFileNotOpen;
+  if (!IsOpen() || !SystemAlive(sys_)) return kFileNotOpen;
   switch (static_cast<Device>(device_)) {
     case Device::Con:
       info = 0x80D3;
@@ -394,6 +398,12 @@ Code File::DeviceInfo(std::uint16_t& info) {
 
 Code File::Close() {
   if (!IsOpen()) return kFileNotOpen;
+  if (!SystemAlive(sys_)) {
+    // Its System has ended: nothing but the descriptor is left to tidy.
+    if (fd_ >= 0) ::close(fd_);
+    Reset();
+    return kOk;
+  }
   System::Impl& m = sys_->impl();
   Code code = kOk;
   if (fd_ >= 0) {
@@ -410,8 +420,8 @@ Code File::Close() {
   if (!newHost_.empty()) {
     // Put the finished replacement in place; keep the old file until the
     // object moves on, so that erasing it brings the old one back.
-    timespec before{};
-    m.DirMtime(dirHost_, before);
+    DirStamp before;
+    m.StampOf(dirHost_, before);
     std::string target = JoinHost(dirHost_, hostName_);
     std::string backup = m.HiddenName();
     if (int e = m.host->Rename(target, JoinHost(dirHost_, backup)); e < 0) {
@@ -424,8 +434,11 @@ Code File::Close() {
     } else {
       backupHost_ = backup;
     }
-    m.indexes.erase(dirHost_);
-    (void)before;
+    m.NoteRemoved(dirHost_, newHost_, before);
+    if (!backupHost_.empty()) {
+      auto it = m.indexes.find(dirHost_);
+      if (it != m.indexes.end()) m.NoteAdded(dirHost_, backupHost_, it->second.stamp());
+    }
   }
   Reset();
   return code;
@@ -433,14 +446,17 @@ Code File::Close() {
 
 Code File::Erase() {
   if (IsOpen()) return kAccessDenied;
-  if (!backupHost_.empty() && sys_) {
+  if (!backupHost_.empty() && SystemAlive(sys_)) {
     System::Impl& m = sys_->impl();
     std::string target = JoinHost(dirHost_, hostName_);
+    DirStamp before;
+    m.StampOf(dirHost_, before);
     Code code = kOk;
     if (int e = m.host->Rename(JoinHost(dirHost_, backupHost_), target); e < 0)
       code = MapErrno(-e, ErrContext::Other);
+    else
+      m.NoteRemoved(dirHost_, backupHost_, before);
     backupHost_.clear();
-    m.indexes.erase(dirHost_);
     return code;
   }
   return Sys().Erase(name_);

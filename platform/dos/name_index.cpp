@@ -4,14 +4,14 @@
 
 namespace dos {
 
-void NameIndex::Build(std::vector<std::string> hostNames, timespec mtime) {
+void NameIndex::Build(std::vector<std::string> hostNames, const DirStamp& stamp) {
   entries_.clear();
   byFold_.clear();
   aliasOf_.clear();
   hostOfAlias_.clear();
   aliasesValid_ = false;
   for (auto& n : hostNames) Add(n);
-  mtime_ = mtime;
+  stamp_ = stamp;
 }
 
 void NameIndex::Add(const std::string& host) {

@@ -13,14 +13,27 @@
 
 namespace dos {
 
+// What tells a folder's content changed: its times, size and link count.
+struct DirStamp {
+  timespec mtime{};
+  timespec ctime{};
+  long long size = 0;
+  unsigned long nlink = 0;
+  bool operator==(const DirStamp& o) const {
+    return mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec &&
+           ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec && size == o.size &&
+           nlink == o.nlink;
+  }
+};
+
 class NameIndex {
  public:
-  void Build(std::vector<std::string> hostNames, timespec mtime);
+  void Build(std::vector<std::string> hostNames, const DirStamp& stamp);
   void Add(const std::string& host);
   void Remove(const std::string& host);
 
-  const timespec& mtime() const { return mtime_; }
-  void set_mtime(timespec t) { mtime_ = t; }
+  const DirStamp& stamp() const { return stamp_; }
+  void set_stamp(const DirStamp& s) { stamp_ = s; }
 
   bool Contains(const std::string& host) const { return entries_.count(host) != 0; }
   // The first host name in byte order whose folded CP437 form is folded.
@@ -48,7 +61,7 @@ class NameIndex {
   bool aliasesValid_ = false;
   std::map<std::string, std::string> aliasOf_;    // host -> alias
   std::map<std::string, std::string> hostOfAlias_;
-  timespec mtime_{};
+  DirStamp stamp_;
 };
 
 }  // namespace dos

@@ -86,8 +86,8 @@ Code System::MakeDir(std::string_view path) {
   std::string hostName;
   if (m.Lookup(r.dirHost, r.final, true, hostName)) return kAccessDenied;
   hostName = Cp437ToHostName(r.final);
-  timespec before{};
-  m.DirMtime(r.dirHost, before);
+  DirStamp before;
+  m.StampOf(r.dirHost, before);
   if (int e = m.host->MakeDir(JoinHost(r.dirHost, hostName), 0777); e < 0) {
     Code c = MapErrno(-e, ErrContext::MakeDir);
     return c;
@@ -111,8 +111,8 @@ Code System::Erase(std::string_view path) {
     if (!S_ISREG(st.st_mode)) return kAccessDenied;
     if (m.IsReadOnly(hp, st)) return kAccessDenied;
   }
-  timespec before{};
-  m.DirMtime(r.dirHost, before);
+  DirStamp before;
+  m.StampOf(r.dirHost, before);
   if (int e = m.host->Unlink(hp); e < 0) return MapErrno(-e, ErrContext::Other);
   m.NoteRemoved(r.dirHost, hostName, before);
   return kOk;

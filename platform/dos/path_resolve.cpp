@@ -112,10 +112,21 @@ Code System::Impl::Resolve(std::string_view path, Resolved& out, FinalKind kind)
   return kOk;
 }
 
-bool System::Impl::DirMtime(const std::string& dirHost, timespec& t) {
+namespace {
+DirStamp StampFrom(const struct stat& st) {
+  DirStamp s;
+  s.mtime = st.st_mtim;
+  s.ctime = st.st_ctim;
+  s.size = st.st_size;
+  s.nlink = st.st_nlink;
+  return s;
+}
+}  // namespace
+
+bool System::Impl::StampOf(const std::string& dirHost, DirStamp& t) {
   struct stat st{};
   if (host->Stat(dirHost, st) < 0) return false;
-  t = st.st_mtim;
+  t = StampFrom(st);
   return true;
 }
 
@@ -125,17 +136,16 @@ NameIndex* System::Impl::IndexOf(const std::string& dirHost, int& err) {
     err = -r;
     return nullptr;
   }
+  DirStamp now = StampFrom(st);
   auto it = indexes.find(dirHost);
-  if (it != indexes.end() && it->second.mtime().tv_sec == st.st_mtim.tv_sec &&
-      it->second.mtime().tv_nsec == st.st_mtim.tv_nsec)
-    return &it->second;
+  if (it != indexes.end() && it->second.stamp() == now) return &it->second;
   std::vector<std::string> names;
   if (int r = host->ReadDir(dirHost, names); r < 0) {
     err = -r;
     return nullptr;
   }
   NameIndex& idx = indexes[dirHost];
-  idx.Build(std::move(names), st.st_mtim);
+  idx.Build(std::move(names), now);
   return &idx;
 }
 
@@ -165,36 +175,30 @@ bool System::Impl::Lookup(const std::string& dirHost, std::string_view dosName, 
   return false;
 }
 
-namespace {
-bool SameTime(const timespec& a, const timespec& b) {
-  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-}  // namespace
-
 void System::Impl::NoteAdded(const std::string& dirHost, const std::string& hostName,
-                             const timespec& before) {
+                             const DirStamp& before) {
   auto it = indexes.find(dirHost);
   if (it == indexes.end()) return;
-  timespec after{};
-  if (!SameTime(it->second.mtime(), before) || !DirMtime(dirHost, after)) {
+  DirStamp after;
+  if (!(it->second.stamp() == before) || !StampOf(dirHost, after)) {
     indexes.erase(it);
     return;
   }
   it->second.Add(hostName);
-  it->second.set_mtime(after);
+  it->second.set_stamp(after);
 }
 
 void System::Impl::NoteRemoved(const std::string& dirHost, const std::string& hostName,
-                               const timespec& before) {
+                             const DirStamp& before) {
   auto it = indexes.find(dirHost);
   if (it == indexes.end()) return;
-  timespec after{};
-  if (!SameTime(it->second.mtime(), before) || !DirMtime(dirHost, after)) {
+  DirStamp after;
+  if (!(it->second.stamp() == before) || !StampOf(dirHost, after)) {
     indexes.erase(it);
     return;
   }
   it->second.Remove(hostName);
-  it->second.set_mtime(after);
+  it->second.set_stamp(after);
 }
 
 }  // namespace dos

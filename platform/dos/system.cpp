@@ -4,13 +4,24 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <set>
 
 #include "dos/fault_host.h"
 #include "dos/system_impl.h"
 
 namespace dos {
 
+namespace {
+std::set<const System*>& LiveSystems() {
+  static std::set<const System*> live;
+  return live;
+}
+}  // namespace
+
+bool SystemAlive(const System* sys) { return sys && LiveSystems().count(sys) != 0; }
+
 System::System(Config config, std::unique_ptr<Host> host) : impl_(std::make_unique<Impl>()) {
+  LiveSystems().insert(this);
   Config& c = impl_->config;
   for (auto& [letter, root] : config.drives)
     c.drives[static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))] = root;
@@ -33,7 +44,7 @@ System::System(Config config, std::unique_ptr<Host> host) : impl_(std::make_uniq
   }
 }
 
-System::~System() = default;
+System::~System() { LiveSystems().erase(this); }
 
 const Config& System::config() const { return impl_->config; }
 

@@ -56,8 +56,9 @@ class System {
   int ParamCount() const;
   std::string ParamStr(int i) const;  // 0 is the program path
 
-  // The DOS form of an existing host path ("" when no drive holds it).
-  std::string HostToDos(const std::filesystem::path& host);
+  // The DOS form of an existing host path ("" when no drive holds it): on
+  // the given drive, or (drive 0) on the drive with the longest root.
+  std::string HostToDos(const std::filesystem::path& host, char drive = 0);
 
   // Tidies the private temporary drive: removed when empty, otherwise its
   // host path is printed on stderr. Returns the path left behind, or "".

@@ -28,6 +28,9 @@ struct Resolved {
 
 enum class FinalKind { Navigate, Pattern };
 
+// Whether sys still exists (a file object may outlive its System).
+bool SystemAlive(const System* sys);
+
 std::string JoinHost(const std::string& dir, const std::string& name);
 
 struct System::Impl {
@@ -46,10 +49,10 @@ struct System::Impl {
   // Finds an entry by a DOS name: exact, then folded, then (if allowed) alias.
   bool Lookup(const std::string& dirHost, std::string_view dosName, bool alias, std::string& hostName);
   // Keeps the index of dirHost current after the layer's own change;
-  // before: the folder's modification time before the change.
-  void NoteAdded(const std::string& dirHost, const std::string& hostName, const timespec& before);
-  void NoteRemoved(const std::string& dirHost, const std::string& hostName, const timespec& before);
-  bool DirMtime(const std::string& dirHost, timespec& t);
+  // before: the folder's stamp before the change.
+  void NoteAdded(const std::string& dirHost, const std::string& hostName, const DirStamp& before);
+  void NoteRemoved(const std::string& dirHost, const std::string& hostName, const DirStamp& before);
+  bool StampOf(const std::string& dirHost, DirStamp& t);
 
   // Read-only as the layer sees it: no write bit at all, or no write access.
   bool IsReadOnly(const std::string& hostPath, const struct stat& st);

@@ -1,6 +1,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "dos/file.h"
 #include "dos_fixture.h"
 
@@ -90,6 +94,184 @@ TEST_F(DosTest, TimeStampSurvivesClose) {
   dos::Packed got;
   EXPECT_EQ(f.GetTime(got), 0);
   EXPECT_EQ(got, t);
+}
+
+}  // namespace
+}  // namespace dos_test
+
+namespace dos_test {
+namespace {
+
+std::vector<std::string> HostNames(const std::filesystem::path& dir) {
+  std::vector<std::string> out;
+  for (auto& e : std::filesystem::directory_iterator(dir)) out.push_back(e.path().filename());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST_F(DosTest, ReplacingKeepsTheOldFileUntilTheNewOneIsFinished) {
+  Write(C("OUT/old.txt"), "old content");
+  Start();
+  {
+    // A member that fails after creation: closed, then erased.
+    File f("C:\\OUT\\OLD.TXT");
+    ASSERT_EQ(f.Create(), 0);
+    EXPECT_EQ(Read(C("OUT/old.txt")), "old content");
+    ASSERT_EQ(f.WriteExact("partial", 7), 0);
+    EXPECT_EQ(f.Close(), 0);
+    EXPECT_EQ(f.Erase(), 0);
+    EXPECT_EQ(Read(C("OUT/old.txt")), "old content");
+  }
+  EXPECT_EQ(HostNames(C("OUT")), std::vector<std::string>{"old.txt"});
+  {
+    // A finished member replaces it, under its host spelling.
+    File f("C:\\OUT\\OLD.TXT");
+    ASSERT_EQ(f.Create(), 0);
+    ASSERT_EQ(f.WriteExact("new", 3), 0);
+    EXPECT_EQ(f.Close(), 0);
+    EXPECT_EQ(Read(C("OUT/old.txt")), "new");
+    // Looking the written file up by its path finds the new one.
+    dos::FindRec r;
+    ASSERT_EQ(dos::Sys().FindFirst("C:\\OUT\\OLD.TXT", 0, r), 0);
+    EXPECT_EQ(r.size, 3);
+  }
+  EXPECT_EQ(HostNames(C("OUT")), std::vector<std::string>{"old.txt"});
+  // Erasing a file that was not replaced removes it.
+  File g("C:\\OUT\\FRESH.TXT");
+  ASSERT_EQ(g.Create(), 0);
+  EXPECT_EQ(g.Erase(), dos::kAccessDenied);  // still open
+  EXPECT_EQ(g.Close(), 0);
+  EXPECT_EQ(g.Erase(), 0);
+  EXPECT_EQ(HostNames(C("OUT")), std::vector<std::string>{"old.txt"});
+}
+
+TEST_F(DosTest, CreateNewLeavesAnExistingFileAlone) {
+  Write(C("$$$$$$$.$$$"), "user data");
+  Start();
+  File probe("C:\\$$$$$$$.$$$");
+  EXPECT_EQ(probe.CreateNew(), dos::kFileExists);
+  EXPECT_EQ(Read(C("$$$$$$$.$$$")), "user data");
+  File fresh("C:\\PROBE.$$$");
+  EXPECT_EQ(fresh.CreateNew(), 0);
+  EXPECT_EQ(fresh.Close(), 0);
+  EXPECT_EQ(fresh.Erase(), 0);
+}
+
+TEST_F(DosTest, CreateNeedsTheFolderAndLeavesNothingOnFailure) {
+  Start();
+  File f("C:\\NEW\\SUB\\FILE.TXT");
+  EXPECT_EQ(f.Create(), dos::kPathNotFound);
+  EXPECT_EQ(dos::Sys().MakeDir("C:\\NEW"), 0);
+  EXPECT_EQ(dos::Sys().MakeDir("C:\\NEW"), dos::kAccessDenied);  // exists
+  EXPECT_EQ(dos::Sys().MakeDir("C:\\new"), dos::kAccessDenied);  // exists, folded
+  EXPECT_EQ(dos::Sys().MakeDir("C:\\NEW\\SUB"), 0);
+  EXPECT_EQ(dos::Sys().MakeDir("C:\\NEW\\SUB\\"), dos::kPathNotFound);
+  EXPECT_EQ(f.Create(), 0);
+  EXPECT_EQ(f.Close(), 0);
+  EXPECT_TRUE(std::filesystem::is_regular_file(C("NEW/SUB/FILE.TXT")));
+}
+
+TEST_F(DosTest, ModesAndClosedObjects) {
+  Write(C("f.txt"), "abc");
+  Start();
+  File f("C:\\F.TXT");
+  char buf[4];
+  std::size_t n = 0;
+  std::int32_t i32 = 0;
+  std::uint32_t u32 = 0;
+  bool b = false;
+  dos::Packed t;
+  std::uint16_t info = 0;
+  // Every call on an object that is not open gives 103.
+  EXPECT_EQ(f.Read(buf, 1, n), dos::kFileNotOpen);
+  EXPECT_EQ(f.Write(buf, 1, n), dos::kFileNotOpen);
+  EXPECT_EQ(f.Seek(0), dos::kFileNotOpen);
+  EXPECT_EQ(f.SeekBy(1, u32), dos::kFileNotOpen);
+  EXPECT_EQ(f.Pos(i32), dos::kFileNotOpen);
+  EXPECT_EQ(f.Size(i32), dos::kFileNotOpen);
+  EXPECT_EQ(f.AtEof(b), dos::kFileNotOpen);
+  EXPECT_EQ(f.GetTime(t), dos::kFileNotOpen);
+  EXPECT_EQ(f.SetTime(t), dos::kFileNotOpen);
+  EXPECT_EQ(f.DeviceInfo(info), dos::kFileNotOpen);
+  EXPECT_EQ(f.Close(), dos::kFileNotOpen);
+
+  ASSERT_EQ(f.Open(0), 0);
+  EXPECT_EQ(f.Write("x", 1, n), dos::kAccessDenied);
+  ASSERT_EQ(f.Open(1), 0);  // reopening closes first
+  EXPECT_EQ(f.Read(buf, 1, n), dos::kAccessDenied);
+  // A zero-byte write does nothing; a write past the end fills with zeros.
+  EXPECT_EQ(f.Write("", 0, n), 0);
+  EXPECT_EQ(f.Seek(5), 0);
+  EXPECT_EQ(f.WriteExact("Z", 1), 0);
+  EXPECT_EQ(f.Close(), 0);
+  EXPECT_EQ(Read(C("f.txt")), std::string("abc\0\0Z", 6));
+  EXPECT_EQ(f.Name(), "C:\\F.TXT");  // still bound
+}
+
+TEST_F(DosTest, DeviceInformation) {
+  Start();
+  File f("D:\\F.TXT");
+  ASSERT_EQ(f.Create(), 0);
+  std::uint16_t info = 0;
+  EXPECT_EQ(f.DeviceInfo(info), 0);
+  EXPECT_EQ(info, 0x43);  // D: = 3, not yet written
+  EXPECT_EQ(f.WriteExact("x", 1), 0);
+  EXPECT_EQ(f.DeviceInfo(info), 0);
+  EXPECT_EQ(info, 0x03);
+  struct Case {
+    const char* name;
+    std::uint16_t info;
+  } cases[] = {{"CON", 0x80D3}, {"NUL", 0x8084}, {"PRN", 0x80C0}, {"LPT1", 0x80C0}};
+  for (const auto& c : cases) {
+    File d(c.name);
+    ASSERT_EQ(d.Open(0x20), 0) << c.name;
+    EXPECT_EQ(d.DeviceInfo(info), 0);
+    EXPECT_EQ(info, c.info) << c.name;
+    std::int32_t size = -1;
+    EXPECT_EQ(d.Size(size), 0);
+    EXPECT_EQ(size, 0);
+  }
+}
+
+TEST_F(DosTest, PrinterAppendsToItsSinkAndReportsNotReadyWithoutOne) {
+  Start();
+  for (const char* job : {"first job\r\n", "second\x0C"}) {
+    File p("LPT1");
+    ASSERT_EQ(p.Create(), 0);
+    EXPECT_EQ(p.WriteExact(job, std::strlen(job)), 0);
+    EXPECT_EQ(p.SetTime(dos::Packed{}), 0);  // nothing happens to a device
+    EXPECT_EQ(p.Close(), 0);
+  }
+  EXPECT_EQ(Read(tmp_ / "lpt1"), "first job\r\nsecond\x0C");
+  File prn("PRN");
+  ASSERT_EQ(prn.Create(), 0);
+  EXPECT_EQ(prn.WriteExact("!", 1), 0);
+  EXPECT_EQ(Read(tmp_ / "lpt1"), "first job\r\nsecond\x0C!");
+  // NUL and CON swallow writes and read as empty.
+  for (const char* n : {"NUL", "CON"}) {
+    File d(n);
+    ASSERT_EQ(d.Open(2), 0);
+    EXPECT_EQ(d.WriteExact("x", 1), 0);
+    char buf[4];
+    std::size_t got = 9;
+    EXPECT_EQ(d.Read(buf, 4, got), 0);
+    EXPECT_EQ(got, 0u);
+  }
+  // No sink: opening works, writing is "not ready".
+  config_.lpt1.reset();
+  sys_.reset();
+  Start();
+  File none("LPT1");
+  EXPECT_EQ(none.Create(), 0);
+  EXPECT_EQ(none.WriteExact("x", 1), dos::kNotReady);
+  // A FIFO without a reader is not ready either, and does not block.
+  ASSERT_EQ(::mkfifo((tmp_ / "fifo").c_str(), 0600), 0);
+  config_.lpt1 = tmp_ / "fifo";
+  sys_.reset();
+  Start();
+  File fifo("LPT1");
+  EXPECT_EQ(fifo.Create(), 0);
+  EXPECT_EQ(fifo.WriteExact("x", 1), dos::kNotReady);
 }
 
 }  // namespace

@@ -1,0 +1,180 @@
+#include "dos/launcher.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "dos/drive_table.h"
+#include "dos/system.h"
+#include "dos/temp_drive.h"
+
+namespace dos {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kMaxDosDir = 67;
+
+bool IsDir(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
+
+fs::path Resolved(const fs::path& p) {
+  std::error_code ec;
+  fs::path r = fs::canonical(p, ec);
+  return ec ? p : r;
+}
+
+fs::path HomeDir(const std::map<std::string, std::string>& env) {
+  auto it = env.find("HOME");
+  if (it != env.end() && !it->second.empty() && it->second[0] == '/' && IsDir(it->second))
+    return it->second;
+  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/' && IsDir(pw->pw_dir))
+    return pw->pw_dir;
+  std::error_code ec;
+  return fs::current_path(ec);
+}
+
+bool IsDosForm(std::string_view a) {
+  return a.size() >= 2 && a[1] == ':' && std::isalpha(static_cast<unsigned char>(a[0]));
+}
+
+}  // namespace
+
+bool ParseDosVariable(std::string_view value, DosVariable& out, std::string& error) {
+  out = DosVariable();
+  std::size_t i = 0;
+  while (i <= value.size()) {
+    std::size_t j = value.find(';', i);
+    if (j == std::string_view::npos) j = value.size();
+    std::string_view entry = value.substr(i, j - i);
+    i = j + 1;
+    if (entry.empty()) continue;
+    std::size_t eq = entry.find('=');
+    if (eq == std::string_view::npos) {
+      error = "FILEBROWSER_DOS: entry without '=': " + std::string(entry);
+      return false;
+    }
+    std::string key(entry.substr(0, eq));
+    std::string_view path = entry.substr(eq + 1);
+    if (!path.empty() && path[0] != '/') {
+      error = "FILEBROWSER_DOS: not an absolute path: " + std::string(entry);
+      return false;
+    }
+    std::optional<fs::path> target;
+    if (!path.empty()) target = fs::path(path);
+    std::string upper;
+    for (char c : key) upper.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    if (upper == "LPT1") {
+      out.lpt1 = target;
+    } else if (upper.size() == 1 && upper[0] >= 'A' && upper[0] <= 'Z' && upper[0] != 'T') {
+      out.drives[upper[0]] = target;
+    } else if (upper == "T") {
+      error = "FILEBROWSER_DOS: T: is the private temporary drive and cannot be mapped: " + std::string(entry);
+      return false;
+    } else {
+      error = "FILEBROWSER_DOS: unknown key: " + std::string(entry);
+      return false;
+    }
+    if (j == value.size()) break;
+  }
+  return true;
+}
+
+bool ConfigFromHost(int argc, char** argv, char** envp, Config& out, std::string& error) {
+  out = Config();
+  std::map<std::string, std::string> hostEnv;
+  for (char** e = envp; e && *e; ++e) {
+    std::string_view kv = *e;
+    std::size_t eq = kv.find('=');
+    if (eq == std::string_view::npos) continue;
+    hostEnv.emplace(std::string(kv.substr(0, eq)), std::string(kv.substr(eq + 1)));
+  }
+
+  std::map<char, fs::path> drives{{'C', HomeDir(hostEnv)}, {'Z', "/"}};
+  std::optional<fs::path> lpt1;
+  if (auto it = hostEnv.find("FILEBROWSER_DOS"); it != hostEnv.end()) {
+    DosVariable v;
+    if (!ParseDosVariable(it->second, v, error)) return false;
+    for (auto& [letter, path] : v.drives) {
+      if (path)
+        drives[letter] = *path;
+      else
+        drives.erase(letter);
+    }
+    if (v.lpt1) lpt1 = *v.lpt1;
+  }
+  for (auto& [letter, root] : drives) root = Resolved(root);
+  if (auto t = MakePrivateTempDir(hostEnv)) {
+    drives['T'] = *t;
+    out.removeTempDrive = true;
+  }
+  out.drives = drives;
+  out.lpt1 = lpt1;
+
+  for (auto& [name, value] : hostEnv)
+    if (name != "TMP" && name != "TEMP") out.env[name] = value;
+  if (drives.count('T')) out.env["TMP"] = out.env["TEMP"] = "T:\\";
+
+  // A System over the table, to give host paths their DOS forms.
+  Config probe;
+  probe.drives = drives;
+  System sys(probe);
+
+  std::error_code ec;
+  fs::path cwd = Resolved(fs::current_path(ec));
+  char current = DriveHolding(drives, cwd);
+  if (current) {
+    out.currentDrive = current;
+    for (const auto& [letter, root] : drives) {
+      std::string dos = sys.HostToDos(cwd, letter);
+      if (!dos.empty() && dos.size() > 3) out.currentDirs[letter] = dos;
+    }
+  } else {
+    out.currentDrive = drives.count('C') ? 'C' : (drives.empty() ? 'C' : drives.begin()->first);
+  }
+
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (!IsDosForm(a)) {
+      fs::path p = a;
+      if (!a.empty() && fs::exists(p, ec)) {
+        fs::path abs = Resolved(fs::absolute(p, ec));
+        std::string dos = sys.HostToDos(abs);
+        if (!dos.empty()) {
+          if (i == 1 && dos.size() > kMaxDosDir && IsDir(abs)) {
+            for (char l = 'D'; l <= 'Z'; ++l) {
+              if (l == 'T' || out.drives.count(l)) continue;
+              out.drives[l] = abs;
+              dos = std::string(1, l) + ":\\";
+              break;
+            }
+          }
+          a = dos;
+        }
+      }
+    }
+    out.args.push_back(a);
+  }
+
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec && argc > 0 && argv[0]) exe = fs::canonical(argv[0], ec);
+  if (!ec) out.programPath = sys.HostToDos(Resolved(exe));
+  return true;
+}
+
+Config ConfigFromHostOrExit(int argc, char** argv, char** envp) {
+  Config c;
+  std::string error;
+  if (!ConfigFromHost(argc, argv, envp, c, error)) {
+    std::fprintf(stderr, "filebrowser: %s\n", error.c_str());
+    std::exit(2);
+  }
+  return c;
+}
+
+}  // namespace dos
