@@ -31,15 +31,25 @@ void IndexRuns(SfTree& tree) {
   }
 }
 
+// A tree's block is its 16-bit entry count followed by the entries.
+std::size_t TreeBlockSize(std::uint16_t count) { return 2 + std::size_t{count} * sizeof(SfEntry); }
+
 }  // namespace
 
 bool SfTakeTree(SfTree& tree, std::uint16_t count) {
   tree.count = count;
-  return base::GetMemChecked(tree.entry, std::size_t{count} * sizeof(SfEntry), "SfTree");
+  tree.entry = nullptr;
+  void* block = nullptr;
+  if (!base::GetMemChecked(block, TreeBlockSize(count), "SfTree")) return false;
+  std::memcpy(block, &count, 2);
+  tree.entry = reinterpret_cast<SfEntry*>(static_cast<char*>(block) + 2);
+  return true;
 }
 
 void SfGiveBackTree(SfTree& tree) {
-  if (tree.entry) base::FreeMemChecked(tree.entry, std::size_t{tree.count} * sizeof(SfEntry));
+  if (!tree.entry) return;
+  void* block = reinterpret_cast<char*>(tree.entry) - 2;
+  base::FreeMemChecked(block, TreeBlockSize(tree.count));
   tree.entry = nullptr;
 }
 

@@ -19,7 +19,7 @@ inline constexpr std::uint8_t kSfMaxBits = 16;
 
 struct SfTree {
   std::uint16_t count = 0;   // 256 for the literal tree, 64 for the others
-  SfEntry* entry = nullptr;  // heap block of count entries
+  SfEntry* entry = nullptr;  // in a heap block of the count and the entries
   // Set by SfBuildTree for SfDecode: the entries of bit length L are
   // entry[run_start[L]] to entry[run_end[L] - 1]; max_length is the longest.
   std::uint16_t run_start[kSfMaxBits + 1] = {};
@@ -27,8 +27,9 @@ struct SfTree {
   std::uint8_t max_length = 0;
 };
 
-// Takes the entry block of a tree of count entries from the checked heap;
-// false when the heap refuses. SfGiveBackTree returns it (no-op when none).
+// Takes the block of a tree of count entries (2 + 4 x count bytes) from the
+// checked heap; false when the heap refuses. SfGiveBackTree gives it back
+// (nothing when there is none).
 bool SfTakeTree(SfTree& tree, std::uint16_t count);
 void SfGiveBackTree(SfTree& tree);
 

@@ -91,6 +91,61 @@ std::vector<LocalMember> ReadLocalMembers(const std::filesystem::path& zip) {
   return members;
 }
 
+namespace {
+void Add16(std::string& s, std::uint32_t v) {
+  s.push_back(static_cast<char>(v & 0xFF));
+  s.push_back(static_cast<char>(v >> 8 & 0xFF));
+}
+void Add32(std::string& s, std::uint32_t v) {
+  Add16(s, v & 0xFFFF);
+  Add16(s, v >> 16);
+}
+// The fields from the version needed to the extra length, shared by the
+// local and the central header.
+void AddCommon(std::string& s, const LocalMember& m) {
+  Add16(s, 10);
+  Add16(s, m.flags);
+  Add16(s, m.method);
+  Add16(s, 0x6000);  // 12:00:00
+  Add16(s, 0x5A21);  // 2025-01-01
+  Add32(s, m.crc);
+  Add32(s, static_cast<std::uint32_t>(m.data.size()));
+  Add32(s, m.size);
+  Add16(s, static_cast<std::uint32_t>(m.name.size()));
+  Add16(s, 0);
+}
+}  // namespace
+
+std::string MakeZip(const std::vector<LocalMember>& members) {
+  std::string zip, central;
+  for (const LocalMember& m : members) {
+    std::uint32_t offset = static_cast<std::uint32_t>(zip.size());
+    Add32(zip, 0x04034B50);
+    AddCommon(zip, m);
+    zip += m.name + m.data;
+    Add32(central, 0x02014B50);
+    Add16(central, 10);
+    AddCommon(central, m);
+    Add16(central, 0);  // comment
+    Add16(central, 0);  // disk
+    Add16(central, 0);  // internal attributes
+    Add32(central, 0x20);
+    Add32(central, offset);
+    central += m.name;
+  }
+  std::uint32_t central_at = static_cast<std::uint32_t>(zip.size());
+  zip += central;
+  Add32(zip, 0x06054B50);
+  Add16(zip, 0);
+  Add16(zip, 0);
+  Add16(zip, static_cast<std::uint32_t>(members.size()));
+  Add16(zip, static_cast<std::uint32_t>(members.size()));
+  Add32(zip, static_cast<std::uint32_t>(central.size()));
+  Add32(zip, central_at);
+  Add16(zip, 0);
+  return zip;
+}
+
 std::string UnzipMember(const std::filesystem::path& zip, const std::string& name) {
   int status = 0;
   std::string out =

@@ -69,6 +69,10 @@ struct LocalMember {
 // The members of a ZIP file, walked through its local headers.
 std::vector<LocalMember> ReadLocalMembers(const std::filesystem::path& zip);
 
+// A ZIP archive of the given members (stored names, methods, flags, data
+// and CRC-32 as given; version 1.0, no extra fields, no comment).
+std::string MakeZip(const std::vector<LocalMember>& members);
+
 // What `unzip -p` prints for one member (empty when it fails).
 std::string UnzipMember(const std::filesystem::path& zip, const std::string& name);
 
