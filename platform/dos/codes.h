@@ -31,23 +31,4 @@ inline constexpr Code kGeneralFailure = Critical(12); // 162
 // The console handle refused as print output.
 inline constexpr Code kConsoleOutput = 17101;
 
-// Keeps the first non-zero code until it is taken.
-class IoLatch {
- public:
-  // Records c unless a code is already held; returns c.
-  Code Note(Code c) {
-    if (code_ == kOk) code_ = c;
-    return c;
-  }
-  Code Peek() const { return code_; }
-  Code Take() {
-    Code c = code_;
-    code_ = kOk;
-    return c;
-  }
-
- private:
-  Code code_ = kOk;
-};
-
 }  // namespace dos
