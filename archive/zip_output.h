@@ -1,0 +1,41 @@
+// The output side of a member's extraction: the 8193-byte output ring that
+// is written to the file, run through the CRC-32 and reported to the
+// progress handler each time it fills.
+//
+// Invariant for every method that writes through ZipPutByte: ZipOutFill
+// equals ZipOutTotal modulo 8193, so output byte T lies at position
+// T mod 8193 and stays there until 8193 further bytes are produced; writing
+// the buffer out does not clear it. The byte produced d bytes before the
+// next one (1 <= d <= 8193, d <= ZipOutTotal) is at
+// (ZipOutTotal - d) mod 8193.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "dos/file.h"
+
+namespace archive {
+
+inline constexpr std::size_t ZipOutBufSize = 8193;
+
+extern dos::File ZipOutFile;
+extern std::uint8_t* ZipOutBuf;
+extern std::uint16_t ZipOutFill;
+extern std::int32_t ZipOutTotal;  // bytes produced for the member so far
+extern std::uint32_t ZipCrc;      // running CRC-32 of the bytes written
+
+void ZipResetOutput();
+
+// Stores one byte; a full buffer is flushed.
+void ZipPutByte(std::uint8_t b);
+
+// Stores n bytes as n calls of ZipPutByte would, but stops after a flush
+// that leaves an error in ArchiveError.
+void ZipPutBytes(const std::uint8_t* p, std::size_t n);
+
+// Runs the buffered bytes through the CRC, writes them, empties the fill
+// count and reports progress. An error stops the input at its next refill.
+void ZipFlushOutput();
+
+}  // namespace archive
