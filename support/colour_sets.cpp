@@ -1,5 +1,8 @@
 #include "colour_sets.h"
 
+#include "kit/kit.h"
+#include "kit/mouse.h"
+
 namespace support {
 
 // clang-format off
@@ -26,5 +29,13 @@ std::uint8_t NoticeMouseState = 0;
 
 void LoadWindowColours(WindowColourSet& colours) { colours = DefaultWindowColours; }
 void LoadDialogColours(DialogColourSet& dlg_colours) { dlg_colours = DefaultDialogColours; }
+
+void InitColourSetUnit() {
+  BusyGlyphSwitch = 1;
+  DroppedKey = 0;
+  NoticeMouseState = 0;
+  kit::SetMouseRepeatThreshold(1);
+  kit::SetScrollArrows(kit::kTriangleArrows);
+}
 
 }  // namespace support

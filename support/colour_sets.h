@@ -5,13 +5,14 @@
 // kit's order. Every window gets its own copy.
 #pragma once
 
-#include <array>
 #include <cstdint>
+
+#include "kit/colour_set.h"
 
 namespace support {
 
-using WindowColourSet = std::array<std::uint8_t, 62>;  // 31 pairs
-using DialogColourSet = std::array<std::uint8_t, 22>;  // 11 pairs
+using WindowColourSet = kit::WindowColourSet;  // 31 pairs
+using DialogColourSet = kit::DialogColourSet;  // 11 pairs
 
 extern const WindowColourSet DefaultWindowColours;
 extern const DialogColourSet DefaultDialogColours;
@@ -24,5 +25,10 @@ void LoadDialogColours(DialogColourSet& dlg_colours);
 extern std::uint8_t BusyGlyphSwitch;   // tested by the mouse-glyph routines
 extern std::uint16_t DroppedKey;       // where the key-emptying loops drop keys
 extern std::uint8_t NoticeMouseState;  // mouse state the notice box reads
+
+// Start-up of the colour-set module: its shared state, the kit's mouse
+// repeat threshold 1 (a held button repeats every second timer tick) and
+// the triangle arrows on scroll bars.
+void InitColourSetUnit();
 
 }  // namespace support
