@@ -77,7 +77,9 @@ void File::DropBackup() {
   System::Impl& m = sys_->impl();
   DirStamp before;
   m.StampOf(dirHost_, before);
-  if (m.host->Unlink(JoinHost(dirHost_, backupHost_)) == 0) m.NoteRemoved(dirHost_, backupHost_, before);
+  std::string path = JoinHost(dirHost_, backupHost_);
+  if (m.host->Unlink(path) == 0) m.NoteRemoved(dirHost_, backupHost_, before);
+  m.backups.erase(path);
   backupHost_.clear();
 }
 
@@ -433,6 +435,7 @@ Code File::Close() {
       if (!code) code = MapErrno(-e2, ErrContext::Other);
     } else {
       backupHost_ = backup;
+      m.backups.insert(JoinHost(dirHost_, backup));
     }
     m.NoteRemoved(dirHost_, newHost_, before);
     if (!backupHost_.empty()) {
@@ -456,6 +459,7 @@ Code File::Erase() {
       code = MapErrno(-e, ErrContext::Other);
     else
       m.NoteRemoved(dirHost_, backupHost_, before);
+    m.backups.erase(JoinHost(dirHost_, backupHost_));
     backupHost_.clear();
     return code;
   }

@@ -19,7 +19,7 @@ bool System::Impl::IsReadOnly(const std::string& hostPath, const struct stat& st
 std::uint8_t System::Impl::AttrOf(const std::string& hostName, const std::string& hostPath,
                                   const struct stat& st) {
   std::uint8_t a = S_ISDIR(st.st_mode) ? kAttrDirectory : kAttrArchive;
-  if (!S_ISDIR(st.st_mode) && IsReadOnly(hostPath, st)) a |= kAttrReadOnly;
+  if (IsReadOnly(hostPath, st)) a |= kAttrReadOnly;
   if (!hostName.empty() && hostName[0] == '.' && hostName != "." && hostName != "..") a |= kAttrHidden;
   return a;
 }

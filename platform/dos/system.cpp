@@ -44,7 +44,10 @@ System::System(Config config, std::unique_ptr<Host> host) : impl_(std::make_uniq
   }
 }
 
-System::~System() { LiveSystems().erase(this); }
+System::~System() {
+  for (const std::string& b : impl_->backups) impl_->host->Unlink(b);
+  LiveSystems().erase(this);
+}
 
 const Config& System::config() const { return impl_->config; }
 

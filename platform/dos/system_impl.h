@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ struct System::Impl {
   Host* host = nullptr;
   std::map<std::string, NameIndex> indexes;
   unsigned hiddenSerial = 0;
+  // Replaced files kept for a possible erase of their replacement; what is
+  // left when the System ends is removed then.
+  std::set<std::string> backups;
 
   // Path resolution.
   Code Resolve(std::string_view path, Resolved& out, FinalKind kind = FinalKind::Navigate);

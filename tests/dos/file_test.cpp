@@ -276,3 +276,22 @@ TEST_F(DosTest, PrinterAppendsToItsSinkAndReportsNotReadyWithoutOne) {
 
 }  // namespace
 }  // namespace dos_test
+
+namespace dos_test {
+namespace {
+
+TEST_F(DosTest, AFileOutlivingItsSystemLeavesNoReplacedCopyBehind) {
+  Write(C("keep.txt"), "old");
+  auto f = std::make_unique<File>("C:\\KEEP.TXT");
+  Start();
+  ASSERT_EQ(f->Create(), 0);
+  ASSERT_EQ(f->WriteExact("new", 3), 0);
+  ASSERT_EQ(f->Close(), 0);
+  sys_.reset();  // the System ends first, as at program exit
+  f.reset();
+  EXPECT_EQ(HostNames(C()), std::vector<std::string>{"keep.txt"});
+  EXPECT_EQ(Read(C("keep.txt")), "new");
+}
+
+}  // namespace
+}  // namespace dos_test
