@@ -151,6 +151,20 @@ TEST_F(LauncherTest, NonEmptyTempDriveIsKeptAndNamed) {
   EXPECT_EQ(testing_support::ReadFileBytes(t / "MEMBER.TXT"), "kept");
 }
 
+TEST_F(LauncherTest, WithoutATempDriveTmpAndTempAreAbsent) {
+  // /proc is a folder in which nobody can make one.
+  env_ = {"HOME=" + (tmp_ / "c").string(), "TMPDIR=/proc", "TMP=/var/tmp"};
+  dos::Config c;
+  std::string error;
+  ASSERT_TRUE(Run({"x", "y"}, c, error)) << error;
+  EXPECT_FALSE(c.drives.count('T'));
+  EXPECT_FALSE(c.env.count("TMP"));
+  EXPECT_FALSE(c.env.count("TEMP"));
+  dos::System sys(c);
+  EXPECT_EQ(sys.GetEnv("TMP"), "");
+  EXPECT_EQ(sys.Shutdown(), "");
+}
+
 TEST_F(LauncherTest, BadVariableStopsWithExitCode2AndOneLine) {
   for (const char* bad : {"FILEBROWSER_DOS=D=relative", "FILEBROWSER_DOS=T=/tmp", "FILEBROWSER_DOS=Q"}) {
     env_.back() = bad;
