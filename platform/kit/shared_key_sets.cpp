@@ -75,8 +75,6 @@ const KeyBinding kLineEditorDefaults[] = {
     SingleKey(kEsc, C(CmdEscape)),
     SingleKey(kLeft, C(CmdLeft)),
     SingleKey(kRight, C(CmdRight)),
-    SingleKey(kCtrlLeft, C(CmdWordLeft)),
-    SingleKey(kCtrlRight, C(CmdWordRight)),
     SingleKey(kHome, C(CmdHome)),
     SingleKey(kEnd, C(CmdEnd)),
     SingleKey(kBackspace, C(CmdBackspace)),
