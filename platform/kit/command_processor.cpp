@@ -13,14 +13,20 @@ bool CommandProcessor::AddKeySequence(std::uint16_t first, std::uint16_t second,
                      capacity_);
 }
 
-Command CommandProcessor::GetCommand() {
+Command CommandProcessor::GetCommand() { return Read(false); }
+Command CommandProcessor::GetCommandOrKey() { return Read(true); }
+
+Command CommandProcessor::Read(bool unboundKeys) {
   for (;;) {
     if (!queue_.Empty()) {
       lastCommand_ = queue_.Take();
       lastFromKey_ = false;
       return lastCommand_;
     }
-    if (std::optional<Command> c = Translate(ReadCommandInput())) {
+    unbound_ = false;
+    std::optional<Command> c = Translate(ReadCommandInput());
+    if (!c && unboundKeys && unbound_) c = CmdNone;
+    if (c) {
       lastCommand_ = *c;
       return *c;
     }
@@ -42,14 +48,14 @@ std::optional<Command> CommandProcessor::Translate(const CommandInput& input) {
       lastKey_ = input.word;
       lastFromKey_ = false;
       if (std::optional<Command> c = Lookup(input.word)) return c;
-      if (std::optional<Command> c = Lookup(kMousePressedWord)) return c;
+      if (std::optional<Command> c = Lookup(MousePressed)) return c;
       return CmdMousePressed;
     }
     case CommandInput::Kind::ButtonHeld: {
       pending_ = KeySequence();
-      lastKey_ = kMouseMovedWord;
+      lastKey_ = MouseHeld;
       lastFromKey_ = false;
-      if (std::optional<Command> c = Lookup(kMouseMovedWord)) return c;
+      if (std::optional<Command> c = Lookup(MouseHeld)) return c;
       return CmdMouseMoved;
     }
     case CommandInput::Kind::ButtonUp:
@@ -73,6 +79,7 @@ std::optional<Command> CommandProcessor::TranslateKey(std::uint16_t keyWord) {
   }
   if (waited) return std::nullopt;  // the pair matches nothing: both keys are dropped
   if ((keyWord & 0xFF) >= 0x20) return CmdChar;
+  unbound_ = true;
   return std::nullopt;
 }
 

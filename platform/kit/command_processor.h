@@ -19,16 +19,12 @@
 
 #include "kit/command_input.h"
 #include "kit/command_numbers.h"
+#include "kit/constants.h"
 #include "kit/command_queue.h"
 #include "kit/key_set.h"
 
 namespace kit {
 
-inline constexpr std::uint16_t kMouseLeftWord = 0xEF00;
-inline constexpr std::uint16_t kMouseRightWord = 0xEE00;
-inline constexpr std::uint16_t kMouseBothWord = 0xED00;
-inline constexpr std::uint16_t kMousePressedWord = 0xE800;
-inline constexpr std::uint16_t kMouseMovedWord = 0xE700;
 
 // Processor option: the pointer shows the processor's own pointer cells.
 inline constexpr std::uint16_t kProcessorPointerCells = 0x0002;
@@ -49,6 +45,10 @@ class CommandProcessor {
 
   // Blocks until a command.
   Command GetCommand();
+  // As GetCommand, but a single key that the set does not bind and that is
+  // no typed character is handed out too, as command 0 (see LastKey): a
+  // dialog chooses its hot letters by Alt keys.
+  Command GetCommandOrKey();
   // The command one input gives, if any (keeps the two-key state).
   std::optional<Command> Translate(const CommandInput& input);
 
@@ -73,6 +73,7 @@ class CommandProcessor {
 
  private:
   std::optional<Command> TranslateKey(std::uint16_t keyWord);
+  Command Read(bool unboundKeys);
   std::optional<Command> Lookup(std::uint16_t word) const;
 
   KeySet* keys_;
@@ -82,6 +83,7 @@ class CommandProcessor {
   std::uint16_t lastKey_ = 0;
   Command lastCommand_ = CmdNone;
   bool lastFromKey_ = false;
+  bool unbound_ = false;  // the last key read was a single key the set does not bind
   std::array<std::uint16_t, 3> pointerCells_ = {0x4F04, 0x4F12, 0x4FF1};
   std::uint16_t options_ = 0;
 };

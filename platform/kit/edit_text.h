@@ -32,6 +32,9 @@ class EditText {
 
   void MoveToEnd();
   void MoveToStart();
+  // Puts the cursor at pos (at most after the last character), scrolling
+  // only as far as it must.
+  void MoveTo(std::size_t pos) { SetCursor(pos); }
   void ArmReplaceOnFirstChar(bool armed) { replaceArmed_ = armed; }
   bool ReplaceArmed() const { return replaceArmed_; }
   bool InsertMode() const { return insert_; }

@@ -103,26 +103,26 @@ TEST_F(CommandProcessorTest, MouseWordsReachCommandsBySpecificThenGeneralWord) {
     CommandInput input;
     Command command;
   } cases[] = {
-      {"dialog left", &DialogKeys(), {CommandInput::Kind::ButtonDown, kMouseLeftWord}, 6},
-      {"dialog right", &DialogKeys(), {CommandInput::Kind::ButtonDown, kMouseRightWord}, 134},
-      {"dialog both", &DialogKeys(), {CommandInput::Kind::ButtonDown, kMouseBothWord}, 134},
-      {"dialog held", &DialogKeys(), {CommandInput::Kind::ButtonHeld, kMouseMovedWord}, 135},
-      {"pager left", &pager, {CommandInput::Kind::ButtonDown, kMouseLeftWord}, 6},
-      {"pager right", &pager, {CommandInput::Kind::ButtonDown, kMouseRightWord}, 4},
-      {"pager both", &pager, {CommandInput::Kind::ButtonDown, kMouseBothWord}, 31},
-      {"pager held", &pager, {CommandInput::Kind::ButtonHeld, kMouseMovedWord}, 135},
-      {"empty left", &none, {CommandInput::Kind::ButtonDown, kMouseLeftWord}, 134},
-      {"empty held", &none, {CommandInput::Kind::ButtonHeld, kMouseMovedWord}, 135},
-      {"dialtext held", &dialtext, {CommandInput::Kind::ButtonHeld, kMouseMovedWord}, 253},
+      {"dialog left", &DialogKeys(), {CommandInput::Kind::ButtonDown, MouseLeft}, 6},
+      {"dialog right", &DialogKeys(), {CommandInput::Kind::ButtonDown, MouseRight}, 134},
+      {"dialog both", &DialogKeys(), {CommandInput::Kind::ButtonDown, MouseBoth}, 134},
+      {"dialog held", &DialogKeys(), {CommandInput::Kind::ButtonHeld, MouseHeld}, 135},
+      {"pager left", &pager, {CommandInput::Kind::ButtonDown, MouseLeft}, 6},
+      {"pager right", &pager, {CommandInput::Kind::ButtonDown, MouseRight}, 4},
+      {"pager both", &pager, {CommandInput::Kind::ButtonDown, MouseBoth}, 31},
+      {"pager held", &pager, {CommandInput::Kind::ButtonHeld, MouseHeld}, 135},
+      {"empty left", &none, {CommandInput::Kind::ButtonDown, MouseLeft}, 134},
+      {"empty held", &none, {CommandInput::Kind::ButtonHeld, MouseHeld}, 135},
+      {"dialtext held", &dialtext, {CommandInput::Kind::ButtonHeld, MouseHeld}, 253},
   };
   for (const Case& c : cases) {
     CommandProcessor p(*c.set, 330);
     EXPECT_EQ(p.Translate(c.input), std::optional<Command>(c.command)) << c.name;
   }
   CommandProcessor p(DialogKeys(), kDialogKeysCapacity);
-  input.Up().Down(kMouseLeftWord);  // a release gives nothing
+  input.Up().Down(MouseLeft);  // a release gives nothing
   EXPECT_EQ(p.GetCommand(), CmdMouseClick);
-  EXPECT_EQ(p.LastKey(), kMouseLeftWord);
+  EXPECT_EQ(p.LastKey(), MouseLeft);
 }
 
 TEST_F(CommandProcessorTest, AddKeyRefusesCommandsAboveOneByteAndOverCapacity) {

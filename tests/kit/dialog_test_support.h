@@ -1,0 +1,40 @@
+// Colour sets whose attributes name their pair, and a dialog interior on
+// the screen, for the tests of dialogs and their controls.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "kit/dialog_canvas.h"
+
+namespace kit_testing {
+
+// Window pair k draws in 0x20 + k, dialog pair k in 0x60 + k (colour and mono).
+inline const std::array<std::uint8_t, 62>& TestWindowColours() {
+  static const auto set = [] {
+    std::array<std::uint8_t, 62> s{};
+    for (std::size_t k = 0; k < 31; ++k) s[2 * k] = s[2 * k + 1] = static_cast<std::uint8_t>(0x20 + k);
+    return s;
+  }();
+  return set;
+}
+inline const std::array<std::uint8_t, 22>& TestDialogColours() {
+  static const auto set = [] {
+    std::array<std::uint8_t, 22> s{};
+    for (std::size_t k = 0; k < 11; ++k) s[2 * k] = s[2 * k + 1] = static_cast<std::uint8_t>(0x60 + k);
+    return s;
+  }();
+  return set;
+}
+constexpr std::uint8_t WindowPair(int k) { return static_cast<std::uint8_t>(0x20 + k); }
+constexpr std::uint8_t DialogPair(int k) { return static_cast<std::uint8_t>(0x60 + k); }
+
+// A 60 x 10 interior at columns 11-70, rows 6-15.
+inline kit::DialogCanvas TestCanvas() {
+  return kit::DialogCanvas{kit::Rect{11, 6, 70, 15}, TestWindowColours(), TestDialogColours()};
+}
+// Screen row and column of a dialog cell of TestCanvas.
+constexpr int Row(int r) { return 5 + r; }
+constexpr int Col(int c) { return 10 + c; }
+
+}  // namespace kit_testing
