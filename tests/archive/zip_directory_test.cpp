@@ -187,7 +187,8 @@ TEST_F(ZipDirectoryTest, CommentHandlerContract) {
   ZipSetCommentHandler(RecordComment);
   ZipBuilder b;
   b.members.push_back(Stored("A.TXT", "alpha"));
-  b.comment = std::string("note \x01\x00 PK\x05\x06 end", 19);
+  static const char kComment[] = "note \x01\x00 PK\x05\x06 end";
+  b.comment = std::string(kComment, sizeof kComment - 1);
   OpenBytes(b.Build());
   ArchiveOptionsSet(ArcOptPassComment);
   ZipReadDirectory(list_, specs_);
@@ -203,7 +204,7 @@ TEST_F(ZipDirectoryTest, CommentHandlerContract) {
   EXPECT_EQ(g_comments[0].archive, "C:\\T.ZIP");
   EXPECT_TRUE(g_comments[0].hadBlock);
   EXPECT_EQ(g_comments[0].comment, b.comment);
-  EXPECT_EQ(g_comments[0].length, 19);
+  EXPECT_EQ(g_comments[0].length, 16);
   EXPECT_FALSE(g_comments[1].hadBlock);  // option clear: none, 0
   EXPECT_EQ(g_comments[1].length, 0);
   EXPECT_FALSE(g_comments[2].hadBlock);  // no comment: none, 0
