@@ -1,0 +1,73 @@
+// Shows a framed window with a header, a shadow and a scroll bar, and
+// lists the key word of every key and mouse event it receives; 'q' ends.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "kit/colour_set.h"
+#include "kit/crt.h"
+#include "kit/kit.h"
+#include "kit/mouse.h"
+#include "kit/next_input.h"
+#include "kit/scroll_bar.h"
+#include "kit/terminal.h"
+#include "kit/window.h"
+
+namespace {
+
+std::string Hex4(unsigned v) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%04X", v & 0xFFFF);
+  return buf;
+}
+
+}  // namespace
+
+int main() {
+  kit::TerminalBackend terminal;
+  kit::Startup(terminal);
+  kit::SetScrollArrows(kit::kTriangleArrows);
+  kit::SetBlink(false);
+  kit::HiddenCursor();
+
+  kit::Window w;
+  if (!w.Init(3, 3, 50, 20, kit::KitWindowColours(), kit::WinOptDialog)) {
+    kit::Shutdown();
+    return 2;
+  }
+  kit::Frame& f = w.GetFrame();
+  f.SetChars(kit::kDoubleFrame);
+  f.AddHeader(" Tastenprobe ", kit::HeaderTopCentre);
+  w.AddShadow();
+  kit::ScrollBar* bar = f.AddScrollBar(kit::Side::Right, 1, 1, 0, 40, 0x12, 0xB1);
+  w.Draw();
+  kit::ShowMouse();
+  kit::SetTextPointer(0x0000, 0x4F04);
+
+  std::vector<std::string> lines;
+  const int shown = w.Interior().Height();
+  for (;;) {
+    kit::KitInput in = kit::NextInput();
+    std::string line;
+    if (!in.is_mouse) {
+      if (in.key == 0x1071) break;  // 'q'
+      line = "Taste " + Hex4(in.key);
+    } else if (in.mouse.kind == kit::MouseEventKind::Release) {
+      line = "Maus los";
+    } else if (std::uint16_t word = kit::MouseEventWord(in.mouse)) {
+      line = "Maus " + Hex4(word) + " " + std::to_string(in.mouse.row) + "," + std::to_string(in.mouse.col);
+    } else {
+      continue;
+    }
+    lines.push_back(line);
+    std::size_t first = lines.size() > static_cast<std::size_t>(shown) ? lines.size() - shown : 0;
+    for (int r = 0; r < shown; ++r) {
+      std::string text = first + r < lines.size() ? lines[first + r] : "";
+      text.resize(static_cast<std::size_t>(w.Interior().Width()), ' ');
+      w.WriteAt(r + 1, 1, text, w.PairAttribute(kit::PairText));
+    }
+    if (bar) bar->SetValue(static_cast<std::int32_t>(lines.size()));
+  }
+  kit::Shutdown();
+  return 0;
+}
