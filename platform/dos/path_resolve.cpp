@@ -34,6 +34,7 @@ std::string JoinHost(const std::string& dir, const std::string& name) {
 
 Code System::Impl::Resolve(std::string_view path, Resolved& out, FinalKind kind) {
   out = Resolved();
+  if (path.empty()) return kPathNotFound;
   char drive = config.currentDrive;
   std::string_view rest = path;
   if (path.size() >= 2 && path[1] == ':') {

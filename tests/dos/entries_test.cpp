@@ -28,6 +28,7 @@ TEST_F(DosTest, AttributesOfFilesFoldersAndRoots) {
       {"C:\\.", 0, 0x10},         {"D:", 0, 0x10},           {"C:\\NONE", 2, 0},
       {"C:\\NONE\\X", 3, 0},      {"C:\\*.TXT", 2, 0},       {"C:\\F.TXT\\X", 3, 0},
       {"C:\\..", 3, 0},           {"A:\\", 15, 0},           {"LPT1", 0, 0},
+      {"", 3, 0},
   };
   for (const auto& c : cases) {
     std::uint8_t a = 0xFF;

@@ -194,8 +194,10 @@ TEST_F(DosTest, ModesAndClosedObjects) {
   EXPECT_EQ(f.SetTime(t), dos::kFileNotOpen);
   EXPECT_EQ(f.DeviceInfo(info), dos::kFileNotOpen);
   EXPECT_EQ(f.Close(), dos::kFileNotOpen);
+  EXPECT_FALSE(f.IsOpen());
 
   ASSERT_EQ(f.Open(0), 0);
+  EXPECT_TRUE(f.IsOpen());
   EXPECT_EQ(f.Write("x", 1, n), dos::kAccessDenied);
   ASSERT_EQ(f.Open(1), 0);  // reopening closes first
   EXPECT_EQ(f.Read(buf, 1, n), dos::kAccessDenied);
@@ -206,6 +208,15 @@ TEST_F(DosTest, ModesAndClosedObjects) {
   EXPECT_EQ(f.Close(), 0);
   EXPECT_EQ(Read(C("f.txt")), std::string("abc\0\0Z", 6));
   EXPECT_EQ(f.Name(), "C:\\F.TXT");  // still bound
+  // Moving hands over the open file and its position.
+  ASSERT_EQ(f.Open(0), 0);
+  ASSERT_EQ(f.Seek(2), 0);
+  File moved(std::move(f));
+  EXPECT_TRUE(moved.IsOpen());
+  EXPECT_EQ(moved.ReadExact(buf, 1), 0);
+  EXPECT_EQ(buf[0], 'c');
+  f.Assign("C:\\F.TXT");
+  EXPECT_EQ(f.Open(0), 0);
 }
 
 TEST_F(DosTest, DeviceInformation) {
