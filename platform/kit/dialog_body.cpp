@@ -78,7 +78,8 @@ void DialogBody::AddCentredStaticText(std::string_view text, int row) {
 int DialogBody::AddWindowControl(std::string_view prompt, int promptRow, int promptCol, int row, int col,
                                  WindowControl& control) {
   if (!Charge()) return -1;
-  control.PlaceInterior(WindowControlInterior(canvas_, row, col, control.ControlRect()));
+  // The frame's top-left corner goes to the dialog's (row, col).
+  control.ControlWindow().MoveTo(canvas_.ScreenCol(col), canvas_.ScreenRow(row));
   return Add(std::make_unique<WindowControlField>(prompt, promptRow, promptCol, control));
 }
 

@@ -10,18 +10,8 @@
 #include "kit/shared_key_sets.h"
 
 namespace kit {
-namespace {
-
-std::uint8_t PairAttr(std::span<const std::uint8_t> colours, int pair) {
-  const auto i = static_cast<std::size_t>(pair) * 2;
-  if (i + 1 >= colours.size()) return 0x07;
-  return ColorMono(colours[i], colours[i + 1]);
-}
-
-}  // namespace
-
 Command EditLine(std::string_view prompt, int row, int col, int maxLen, int fieldWidth,
-                 std::span<const std::uint8_t> colours, base::String255& answer) {
+                 const WindowColourSet& colours, base::String255& answer) {
   const base::String255 shownPrompt(prompt);
   const int fieldCol = col + static_cast<int>(shownPrompt.size());
   const std::uint8_t fieldAttr = PairAttr(colours, PairFocusedField);

@@ -5,10 +5,10 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "base/byte_string.h"
+#include "kit/colour_set.h"
 #include "kit/command_numbers.h"
 
 namespace kit {
@@ -18,6 +18,6 @@ namespace kit {
 // pair 10; it takes at most maxLen characters and scrolls sideways when
 // they do not fit.
 Command EditLine(std::string_view prompt, int row, int col, int maxLen, int fieldWidth,
-                 std::span<const std::uint8_t> colours, base::String255& answer);
+                 const WindowColourSet& colours, base::String255& answer);
 
 }  // namespace kit

@@ -8,15 +8,14 @@
 #include "kit/dialog_control.h"
 #include "kit/hot_letter.h"
 #include "kit/screen.h"
+#include "kit/window.h"
 
 namespace kit {
 
 class WindowControl : public DialogControl {
  public:
-  // The interior rectangle of the control's own window.
-  virtual Rect ControlRect() const = 0;
-  // Moves the control's window so that its interior is r.
-  virtual void PlaceInterior(const Rect& r) = 0;
+  // The control's own window.
+  virtual Window& ControlWindow() = 0;
 };
 
 // The interior a window control of that size gets with its frame's
