@@ -18,6 +18,7 @@ void Apply(std::array<std::uint8_t, N>& record, std::initializer_list<Patch> pat
 
 }  // namespace
 
+// clang-format off
 void BoxKindColours(WindowColourSet& c, std::uint8_t kind) {
   switch (kind) {
     case BoxGrey:
@@ -57,5 +58,7 @@ void BoxKindDialogColours(DialogColourSet& d, std::uint8_t kind) {
       break;
   }
 }
+
+// clang-format on
 
 }  // namespace support

@@ -17,9 +17,9 @@ bool DriveHasRoom(char drive, std::int32_t needed) {
   const dos::Code made = probe.CreateNew();
   if (made != dos::kOk && made != dos::kFileExists) return false;
   if (made == dos::kOk) probe.Close();
-  const std::int32_t free =
-      letter >= 'A' && letter <= 'Z' ? dos::Sys().DiskFree(static_cast<std::uint8_t>(letter - 'A' + 1))
-                                     : -1;
+  const std::int32_t free = letter >= 'A' && letter <= 'Z'
+                                ? dos::Sys().DiskFree(static_cast<std::uint8_t>(letter - 'A' + 1))
+                                : -1;
   if (made == dos::kOk) probe.Erase();
   return free >= needed;
 }

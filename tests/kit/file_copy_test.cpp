@@ -50,7 +50,7 @@ TEST_F(KitFiles, ExistFileForPlainFilesOnly) {
     std::string name;
     bool want;
   } cases[] = {
-      {"C:\\SRC.TXT", true}, {"C:\\SUB", false}, {"C:\\", false},
+      {"C:\\SRC.TXT", true}, {"C:\\SUB", false},  {"C:\\", false},
       {"", false},           {"C:\\NONE", false}, {"Q:\\SRC.TXT", false},
   };
   for (const auto& c : cases) EXPECT_EQ(ExistFile(c.name), c.want) << c.name;

@@ -41,9 +41,9 @@ TEST_F(DriveHasRoomTest, WritableDriveByFreeSpace) {
     std::int32_t needed;
     bool want;
   } cases[] = {
-      {'D', 0, true},      {'D', 5000, true},  {'d', 4999, true},
-      {'D', 5001, false},  {'D', -1, false},   {'D', INT32_MIN, false},
-      {'C', 0, true},      {'X', 0, false},    {'1', 0, false},
+      {'D', 0, true},     {'D', 5000, true}, {'d', 4999, true},
+      {'D', 5001, false}, {'D', -1, false},  {'D', INT32_MIN, false},
+      {'C', 0, true},     {'X', 0, false},   {'1', 0, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DriveHasRoom(c.drive, c.needed), c.want) << c.drive << " " << c.needed;

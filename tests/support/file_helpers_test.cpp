@@ -62,9 +62,15 @@ TEST_F(FileHelpers, FileExistsOnlyForPlainFiles) {
     std::string name;
     bool want;
   } cases[] = {
-      {"D:\\README.TXT", true}, {"d:\\readme.txt", true}, {"D:\\TOOLS\\BIG.DAT", true},
-      {"D:\\TOOLS", false},     {"D:\\", false},          {"D:\\MISSING.TXT", false},
-      {"", false},              {"X:\\README.TXT", false}, {"A:\\README.TXT", false},
+      {"D:\\README.TXT", true},
+      {"d:\\readme.txt", true},
+      {"D:\\TOOLS\\BIG.DAT", true},
+      {"D:\\TOOLS", false},
+      {"D:\\", false},
+      {"D:\\MISSING.TXT", false},
+      {"", false},
+      {"X:\\README.TXT", false},
+      {"A:\\README.TXT", false},
   };
   for (const auto& c : cases) EXPECT_EQ(FileExists(c.name), c.want) << c.name;
 }
@@ -74,9 +80,15 @@ TEST_F(FileHelpers, IsDirectoryWithAndWithoutTrailingBackslash) {
     std::string path;
     bool want;
   } cases[] = {
-      {"D:", true},          {"D:\\", true},          {"D:\\TOOLS\\", true},
-      {"D:\\TOOLS", true},   {"D:\\TOOLS\\ ", true},  {"d:\\tools", true},
-      {"D:\\README.TXT", false}, {"D:\\MISSING", false}, {"X:", false},
+      {"D:", true},
+      {"D:\\", true},
+      {"D:\\TOOLS\\", true},
+      {"D:\\TOOLS", true},
+      {"D:\\TOOLS\\ ", true},
+      {"d:\\tools", true},
+      {"D:\\README.TXT", false},
+      {"D:\\MISSING", false},
+      {"X:", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsDirectory(c.path), c.want) << c.path;
 }
@@ -86,13 +98,9 @@ TEST_F(FileHelpers, FileSizeOfTheFirstMatch) {
     std::string name;
     std::int32_t want;
   } cases[] = {
-      {"D:\\README.TXT", 5},
-      {"D:\\TOOLS\\BIG.DAT", 200000},
-      {"D:\\TOOLS\\*.DAT", 200000},
+      {"D:\\README.TXT", 5}, {"D:\\TOOLS\\BIG.DAT", 200000}, {"D:\\TOOLS\\*.DAT", 200000},
       {"D:\\TOOLS\\*.*", 0},  // "." comes first in a subdirectory
-      {"D:\\*.TXT", 5},
-      {"D:\\MISSING.TXT", 0},
-      {"D:\\*.ZIP", 0},
+      {"D:\\*.TXT", 5},      {"D:\\MISSING.TXT", 0},         {"D:\\*.ZIP", 0},
       {"X:\\README.TXT", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(FileSizeOf(c.name), c.want) << c.name;

@@ -19,7 +19,7 @@ TEST(NameExtOfPath, JoinedOrInColumns) {
       {"D:\\DOS\\README", 1, "README      "},
       {"D:README.TXT", 0, "README.TXT"},
       {"C:\\X.Y\\LONGERNAME.TEXT", 0, "LONGERNA.TEX"},  // 8 and 4 characters
-      {"C:\\X.Y\\A.B.C", 1, "A       .B.C"},          // the name ends at the first dot
+      {"C:\\X.Y\\A.B.C", 1, "A       .B.C"},            // the name ends at the first dot
       {"C:\\DIR\\", 0, ""},
       {"C:\\DIR\\.PROFILE", 1, "        .PRO"},
   };

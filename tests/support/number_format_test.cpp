@@ -45,9 +45,7 @@ TEST(FormatDate, TwoDigitDayAndMonthPlainYear) {
     std::uint16_t d, m, y;
     std::string want;
   } cases[] = {
-      {5, 3, 2048, "05.03.2048"},
-      {31, 12, 94, "31.12.94"},
-      {0, 0, 0, "00.00.0"},
+      {5, 3, 2048, "05.03.2048"},     {31, 12, 94, "31.12.94"}, {0, 0, 0, "00.00.0"},
       {100, 123, 1980, "10.12.1980"},  // two of the first four characters
       {1, 1, 65535, "01.01.6553"},     // cut to ten characters
   };

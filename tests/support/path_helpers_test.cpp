@@ -13,9 +13,14 @@ TEST(NoTrailingBackslash, BlanksFirstThenBackslashes) {
   struct Case {
     std::string s, want;
   } cases[] = {
-      {"D:\\DIR\\ ", "D:\\DIR"},   {"D:\\DIR \\", "D:\\DIR "}, {"D:\\DIR\\\\\\", "D:\\DIR"},
-      {"D:\\", "D:"},              {"\\", ""},                 {"  ", ""},
-      {"D:\\DIR", "D:\\DIR"},      {"", ""},
+      {"D:\\DIR\\ ", "D:\\DIR"},
+      {"D:\\DIR \\", "D:\\DIR "},
+      {"D:\\DIR\\\\\\", "D:\\DIR"},
+      {"D:\\", "D:"},
+      {"\\", ""},
+      {"  ", ""},
+      {"D:\\DIR", "D:\\DIR"},
+      {"", ""},
   };
   for (const auto& c : cases) {
     base::String255 s(c.s);
@@ -28,7 +33,11 @@ TEST(AddTrailingBackslash, ExactlyOneBackslashExceptForTheRoot) {
   struct Case {
     std::string s, want;
   } cases[] = {
-      {"", ""},   {"\\", ""}, {"D:", "D:\\"}, {"D:\\DIR\\\\", "D:\\DIR\\"}, {"D:\\DIR ", "D:\\DIR\\"},
+      {"", ""},
+      {"\\", ""},
+      {"D:", "D:\\"},
+      {"D:\\DIR\\\\", "D:\\DIR\\"},
+      {"D:\\DIR ", "D:\\DIR\\"},
       {"A", "A\\"},
   };
   for (const auto& c : cases) {

@@ -32,7 +32,9 @@ void ExpectAttrs(const kit::HeadlessSession& run, int row, const std::vector<Att
   }
 }
 
-std::string Padded(const std::string& visible) { return visible + std::string(80 - visible.size(), ' '); }
+std::string Padded(const std::string& visible) {
+  return visible + std::string(80 - visible.size(), ' ');
+}
 
 TEST(ShowStatusLine, BottomRowWithSwitchedAttributes) {
   struct Case {
@@ -41,16 +43,15 @@ TEST(ShowStatusLine, BottomRowWithSwitchedAttributes) {
     std::string row;
     std::vector<AttrRun> attrs;
   } cases[] = {
-      {" \x01" "ESC\x01 Abbruch", true, Padded(" ESC Abbruch"), {{1, 0x30}, {2, 0x3E}, {5, 0x30}}},
-      {" \x01" "F1\x01 Hilfe", true, Padded(" F1 Hilfe"), {{1, 0x30}, {2, 0x3E}, {4, 0x30}}},
-      {" \x02" "F1\x02 Hilfe", false, Padded(" F1 Hilfe"), {{1, 0x70}, {2, 0x7F}, {4, 0x70}}},
-      {" \x03" "F1\x03 Hilfe", true, Padded(" F1 Hilfe"), {{1, 0x30}, {2, 0x3F}, {4, 0x30}}},
+      {" \001ESC\001 Abbruch", true, Padded(" ESC Abbruch"), {{1, 0x30}, {2, 0x3E}, {5, 0x30}}},
+      {" \001F1\001 Hilfe", true, Padded(" F1 Hilfe"), {{1, 0x30}, {2, 0x3E}, {4, 0x30}}},
+      {" \002F1\002 Hilfe", false, Padded(" F1 Hilfe"), {{1, 0x70}, {2, 0x7F}, {4, 0x70}}},
+      {" \003F1\003 Hilfe", true, Padded(" F1 Hilfe"), {{1, 0x30}, {2, 0x3F}, {4, 0x30}}},
       // Switches nest: the same byte again brings back the one before.
-      {"\x01" "A\x02" "B\x02" "C\x01" "D", true, Padded("ABCD"),
-       {{1, 0x3E}, {2, 0x31}, {3, 0x3E}, {4, 0x30}}},
+      {"\001A\002B\002C\001D", true, Padded("ABCD"), {{1, 0x3E}, {2, 0x31}, {3, 0x3E}, {4, 0x30}}},
       // An unclosed switch holds to the end of the row, blanks included.
-      {"X\x03" "Y", true, Padded("XY"), {{1, 0x30}, {2, 0x3F}}},
-      {"X\x01" "Y", false, Padded("XY"), {{1, 0x70}}},
+      {"X\003Y", true, Padded("XY"), {{1, 0x30}, {2, 0x3F}}},
+      {"X\001Y", false, Padded("XY"), {{1, 0x70}}},
       {"", true, Padded(""), {{1, 0x30}}},
       // Wider than the screen: cut at the last column.
       {std::string(100, 'W'), true, std::string(80, 'W'), {{1, 0x30}}},
@@ -71,15 +72,15 @@ TEST(ShowStatusLine, BottomRowWithSwitchedAttributes) {
 TEST(ShowStatusLine, KeepsThePaddedLine) {
   kit::HeadlessSession run;
   InitUtilityUnit();
-  ShowStatusLine(" \x01" "F1\x01 Hilfe");
-  EXPECT_EQ(CurStatusLine.str(), " \x01" "F1\x01 Hilfe" + std::string(71, ' '));
+  ShowStatusLine(" \001F1\001 Hilfe");
+  EXPECT_EQ(CurStatusLine.str(), " \001F1\001 Hilfe" + std::string(71, ' '));
   EXPECT_EQ(PrevStatusLine.str(), "");
 }
 
 TEST(RestoreStatusLine, TheTwoKeptLinesChangePlaces) {
   kit::HeadlessSession run;
   InitUtilityUnit();
-  ShowStatusLine("\x01" "eins\x01");
+  ShowStatusLine("\001eins\001");
   ShowStatusLine("zwei");
   RestoreStatusLine();
   EXPECT_EQ(run.rowText(25), Padded("eins"));

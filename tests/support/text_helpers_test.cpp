@@ -77,10 +77,10 @@ TEST(PadStr, PadsToWidthOnTheNamedSide) {
       {std::string(250, 'a'), TrimTrailing, 'b', 255, std::string(250, 'a') + "bbbbb"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(PadStr(c.s, static_cast<std::uint8_t>(c.mode), c.ch,
-                     static_cast<std::uint8_t>(c.width))
-                  .str(),
-              c.want)
+    EXPECT_EQ(
+        PadStr(c.s, static_cast<std::uint8_t>(c.mode), c.ch, static_cast<std::uint8_t>(c.width))
+            .str(),
+        c.want)
         << '"' << c.s << "\" mode " << c.mode << " width " << c.width;
 }
 
