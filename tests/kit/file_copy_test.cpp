@@ -70,6 +70,10 @@ TEST_F(KitFiles, CopyReportsTheFailingStep) {
   EXPECT_EQ(Copy("C:\\SRC.TXT", "D:\\X.TXT"), CopyWriteError);  // 10 bytes free
   faults_.failNth.push_back({dos::HostOp::Read, "SRC.TXT", 2, EIO});
   EXPECT_EQ(Copy("C:\\SRC.TXT", "C:\\Y.TXT"), CopyReadError);
+  faults_.failNth = {{dos::HostOp::SetTime, "T.TXT", 1, EPERM}};
+  EXPECT_EQ(Copy("C:\\SRC.TXT", "C:\\T.TXT"), CopyTimeNotSettable);
+  faults_.failNth = {{dos::HostOp::Close, "U.TXT", 1, EIO}};
+  EXPECT_EQ(Copy("C:\\SRC.TXT", "C:\\U.TXT"), CopyDestNotClosable);
   EXPECT_EQ(CopyFile("C:\\SRC.TXT", "C:\\Z.TXT", nullptr, 0), CopyReadError);
   EXPECT_FALSE(fs::exists(tmp_ / "c" / "Z.TXT"));
 }

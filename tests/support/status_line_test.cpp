@@ -44,6 +44,7 @@ TEST(ShowStatusLine, BottomRowWithSwitchedAttributes) {
     std::vector<AttrRun> attrs;
   } cases[] = {
       {" \001ESC\001 Abbruch", true, Padded(" ESC Abbruch"), {{1, 0x30}, {2, 0x3E}, {5, 0x30}}},
+      {" \001ESC\001 Abbruch", false, Padded(" ESC Abbruch"), {{1, 0x70}}},
       {" \001F1\001 Hilfe", true, Padded(" F1 Hilfe"), {{1, 0x30}, {2, 0x3E}, {4, 0x30}}},
       {" \002F1\002 Hilfe", false, Padded(" F1 Hilfe"), {{1, 0x70}, {2, 0x7F}, {4, 0x70}}},
       {" \003F1\003 Hilfe", true, Padded(" F1 Hilfe"), {{1, 0x30}, {2, 0x3F}, {4, 0x30}}},
