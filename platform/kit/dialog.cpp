@@ -24,24 +24,29 @@ bool Dialog::Usable() {
   return true;
 }
 
+int Dialog::Added(int n) {
+  if (n < 0 && RawError() == 0) SetRawError(body_.Error());
+  return n;
+}
+
 int Dialog::AddPushButton(std::string_view text, int row, int col, int width, Command command,
                           bool isDefault, int extraNumber) {
   if (!Usable()) return -1;
-  return body_.AddPushButton(text, row, col, width, command, isDefault, extraNumber);
+  return Added(body_.AddPushButton(text, row, col, width, command, isDefault, extraNumber));
 }
 
 int Dialog::AddCheckBoxes(std::string_view prompt, int promptRow, int promptCol, int boxRow, int boxCol,
                           int width, int height, std::span<const CheckBoxItem> items) {
   if (!Usable()) return -1;
-  return body_.AddCheckBoxes(prompt, promptRow, promptCol, boxRow, boxCol, width, height, items);
+  return Added(body_.AddCheckBoxes(prompt, promptRow, promptCol, boxRow, boxCol, width, height, items));
 }
 
 int Dialog::AddStringField(std::string_view prompt, int promptRow, int promptCol, std::string_view picture,
                            int fieldRow, int fieldCol, int width, int maxLen, std::uint16_t helpIndex,
                            TextRef data) {
   if (!Usable()) return -1;
-  return body_.AddStringField(prompt, promptRow, promptCol, picture, fieldRow, fieldCol, width, maxLen,
-                              helpIndex, data);
+  return Added(body_.AddStringField(prompt, promptRow, promptCol, picture, fieldRow, fieldCol, width,
+                                    maxLen, helpIndex, data));
 }
 
 void Dialog::AddStaticText(std::string_view text, int row, int col) {
@@ -55,7 +60,7 @@ void Dialog::AddCentredStaticText(std::string_view text, int row) {
 int Dialog::AddWindowControl(std::string_view prompt, int promptRow, int promptCol, int row, int col,
                              WindowControl& control) {
   if (!Usable()) return -1;
-  const int n = body_.AddWindowControl(prompt, promptRow, promptCol, row, col, control);
+  const int n = Added(body_.AddWindowControl(prompt, promptRow, promptCol, row, col, control));
   if (n >= 0) AddChild(control.ControlWindow());
   return n;
 }
@@ -72,7 +77,7 @@ void Dialog::DrawContents() {
 }
 
 Command Dialog::Process() {
-  if (!Created() || RawError() != 0 || body_.Error() != 0 || !processor_) {
+  if (!Created() || RawError() != 0 || !processor_) {
     body_.SetLastCommand(CmdError);
     return CmdError;
   }

@@ -53,6 +53,7 @@ class Dialog : public Window {
 
   Command Process();
   Command LastCommand() const { return body_.LastCommand(); }
+  std::uint16_t LastKey() const { return body_.LastKey(); }
   int CurrentField() const { return body_.CurrentField(); }
   void SetNextField(int n) { body_.SetNextField(n); }
   void RedrawField(int n);
@@ -64,6 +65,7 @@ class Dialog : public Window {
  private:
   DialogCanvas Canvas() const;
   bool Usable();
+  int Added(int n);
 
   DialogColourSet dialogColours_ = KitDialogColours();
   CommandProcessor* processor_ = nullptr;

@@ -21,6 +21,14 @@ DialogBody::~DialogBody() {
   if (charged_) base::ReleaseHeap(charged_);
 }
 
+std::uint16_t DialogBody::Error() const {
+  if (error_) return error_;
+  for (const auto& c : controls_) {
+    if (std::uint16_t e = c->ControlError()) return e;
+  }
+  return 0;
+}
+
 bool DialogBody::Charge() {
   if (!base::ChargeHeap(kControlCharge, "dialog control")) {
     error_ = InitOutOfMemory;
@@ -142,7 +150,7 @@ void DialogBody::PlaceCursor() const {
 }
 
 Command DialogBody::Process(CommandProcessor& processor) {
-  if (error_) {
+  if (Error()) {
     lastCommand_ = CmdError;
     return lastCommand_;
   }
@@ -160,7 +168,12 @@ Command DialogBody::Process(CommandProcessor& processor) {
   for (;;) {
     PlaceCursor();
     const Command cmd = processor.GetCommandOrKey();
+    lastKey_ = processor.LastKey();
     if (Dispatch(cmd, processor.LastKey(), processor.LastCameFromKey(), &end)) break;
+    if (Error()) {
+      end = CmdError;
+      break;
+    }
   }
   for (auto& c : controls_) c->WriteBack();
   HiddenCursor();

@@ -68,10 +68,13 @@ class DialogBody {
   // Redraws control n from its bound data.
   void RedrawField(int n);
   Command LastCommand() const { return lastCommand_; }
+  // The full key word of the last key read while processing.
+  std::uint16_t LastKey() const { return lastKey_; }
   void SetLastCommand(Command c) { lastCommand_ = c; }
 
-  // The dialog's own error (a control that could not be added), 0 for none.
-  std::uint16_t Error() const { return error_; }
+  // The dialog's own error (a control that could not be added) or the first
+  // error a control holds; 0 for none.
+  std::uint16_t Error() const;
   void SetError(std::uint16_t code) { error_ = code; }
 
   // Draws the static texts and every control.
@@ -103,6 +106,7 @@ class DialogBody {
   std::uint32_t fieldOptions_ = 0;
   int focus_ = -1;
   Command lastCommand_ = CmdNone;
+  std::uint16_t lastKey_ = 0;
   std::uint16_t error_ = 0;
   std::function<void()> outsideClick_;
 };

@@ -75,6 +75,10 @@ class DialogControl {
     return std::nullopt;
   }
 
+  // The control's own error (its item storage failed), 0 for none: the
+  // dialog's processing then ends with 5.
+  virtual std::uint16_t ControlError() const { return 0; }
+
   // The topic handed to the help request while it has the focus.
   virtual std::uint16_t HelpIndex() const { return 0; }
 

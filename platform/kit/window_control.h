@@ -50,6 +50,7 @@ class WindowControlField : public DialogControl {
     return control_->CursorCell(canvas);
   }
   std::uint16_t HelpIndex() const override { return control_->HelpIndex(); }
+  std::uint16_t ControlError() const override { return control_->ControlError(); }
 
   WindowControl& Control() const { return *control_; }
 

@@ -187,5 +187,33 @@ TEST_F(DialogBodyTest, ControlThatCouldNotBeAddedMakesProcessingEndWithError) {
   EXPECT_EQ(Process(), CmdError);
 }
 
+
+class FailingWindowControl : public WindowControl {
+ public:
+  FailingWindowControl() { window.Init(2, 2, 10, 5, KitWindowColours(), WinOptListControl); }
+  Window& ControlWindow() override { return window; }
+  void Draw(const DialogCanvas&, bool) override {}
+  bool Contains(int, int, const DialogCanvas&) const override { return false; }
+  ControlResult Handle(Command c, std::uint8_t, const DialogCanvas&) override {
+    if (c == CmdDown) failed = true;
+    return ControlResult::Consumed();
+  }
+  std::uint16_t ControlError() const override { return failed ? 8 : 0; }
+  Window window;
+  bool failed = false;
+};
+
+TEST_F(DialogBodyTest, ControlHoldingAnErrorEndsProcessingWithError) {
+  DialogBody d;
+  d.SetCanvas(TestCanvas());
+  FailingWindowControl list;
+  EXPECT_EQ(d.AddWindowControl("&Liste", 1, 1, 2, 2, list), 0);
+  run.key(KeyUp).key(KeyDown).key(KeyEsc);
+  EXPECT_EQ(d.Process(processor), CmdError);
+  EXPECT_EQ(d.LastKey(), KeyDown);
+  EXPECT_EQ(run.pending(), 1u);
+  EXPECT_EQ(d.Process(processor), CmdError);  // it stays
+}
+
 }  // namespace
 }  // namespace kit

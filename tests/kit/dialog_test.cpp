@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/heap.h"
 #include "kit/constants.h"
 #include "kit/headless.h"
 #include "kit/mouse.h"
@@ -58,8 +59,24 @@ TEST_F(DialogTest, ProcessDrawsTheDialogAndFailsWithoutWindowOrProcessor) {
   });
   run.key(KeyEnter);
   EXPECT_EQ(d.Process(), 201);
+  EXPECT_EQ(d.LastKey(), KeyEnter);
+  d.Erase();
+  // A command queued before processing survives the drawing and comes out first.
+  processor.StuffCommand(201);
+  EXPECT_EQ(d.Process(), 201);
+  EXPECT_TRUE(d.IsCurrent());
   d.Done();
   EXPECT_EQ(run.cell(8, 20), ' ');
+}
+
+TEST_F(DialogTest, ControlThatCouldNotBeAddedIsTheDialogsRawError) {
+  Dialog d;
+  ASSERT_TRUE(d.Init(21, 9, 60, 15, KitWindowColours(), KitDialogColours(), WinOptDialog));
+  d.AttachProcessor(processor);
+  base::FailAllocation(1);
+  EXPECT_EQ(d.AddPushButton("&Ok", 3, 5, 8, 201, true), -1);
+  EXPECT_EQ(d.RawError(), InitOutOfMemory);
+  EXPECT_EQ(d.Process(), CmdError);
 }
 
 TEST_F(DialogTest, DragByTheTopSideMovesTheControlsAlongAndEndsWithTheClick) {
