@@ -18,6 +18,10 @@ CheckBoxes::CheckBoxes(std::string_view prompt, int promptRow, int promptCol, in
   for (const CheckBoxItem& it : items) {
     items_.push_back({base::String255(it.text), it.row, it.flag, it.flag && *it.flag});
   }
+  // Without a width the box is as wide as its widest item.
+  if (width_ <= 0) {
+    for (const Item& it : items_) width_ = std::max(width_, 4 + static_cast<int>(it.text.size()));
+  }
 }
 
 void CheckBoxes::DrawItem(const DialogCanvas& canvas, std::size_t i, bool focused) {
@@ -27,7 +31,7 @@ void CheckBoxes::DrawItem(const DialogCanvas& canvas, std::size_t i, bool focuse
       canvas.DialogAttr(focused && i == current_ ? DlgPairFocusedCheckItem : DlgPairCheckItem);
   base::String255 line(it.shown ? "[X] " : "[ ] ");
   line.append(it.text);
-  if (width_ > 0) line.resize(static_cast<std::size_t>(width_));
+  line.resize(static_cast<std::size_t>(std::max(width_, 0)));
   canvas.Write(boxRow_ + it.row - 1, boxCol_, line, attr);
 }
 
@@ -76,9 +80,8 @@ ControlResult CheckBoxes::Handle(Command command, std::uint8_t ch, const DialogC
 }
 
 bool CheckBoxes::Contains(int row, int col, const DialogCanvas& canvas) const {
-  const int w = width_ > 0 ? width_ : 4;
   return row >= canvas.ScreenRow(boxRow_) && row < canvas.ScreenRow(boxRow_) + height_ &&
-         col >= canvas.ScreenCol(boxCol_) && col < canvas.ScreenCol(boxCol_) + w;
+         col >= canvas.ScreenCol(boxCol_) && col < canvas.ScreenCol(boxCol_) + width_;
 }
 
 ControlResult CheckBoxes::Click(int row, int, const DialogCanvas& canvas) {

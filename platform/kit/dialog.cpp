@@ -9,6 +9,7 @@ bool Dialog::Init(int x1, int y1, int x2, int y2, const WindowColourSet& colours
   dialogColours_ = dialogColours;
   const bool ok = Window::Init(x1, y1, x2, y2, colours, options);
   body_.SetCanvas(Canvas());
+  body_.SetOnScreenTest([this] { return IsCurrent(); });
   body_.SetOutsideClickHandler([this] {
     HandleFrameMouse();
     body_.SetCanvas(Canvas());
@@ -66,7 +67,6 @@ int Dialog::AddWindowControl(std::string_view prompt, int promptRow, int promptC
 }
 
 void Dialog::RedrawField(int n) {
-  if (!IsCurrent()) return;
   body_.SetCanvas(Canvas());
   body_.RedrawField(n);
 }

@@ -107,6 +107,7 @@ int DialogBody::FindFocusable(int from, int step) const {
 }
 
 void DialogBody::DrawField(int n) {
+  if (onScreen_ && !onScreen_()) return;
   if (DialogControl* c = Field(n)) c->Draw(canvas_, n == focus_);
 }
 
@@ -135,6 +136,7 @@ void DialogBody::RedrawField(int n) {
 }
 
 void DialogBody::DrawAll() {
+  if (onScreen_ && !onScreen_()) return;
   for (const StaticText& s : statics_) s.Draw(canvas_);
   for (int n = 0; n < FieldCount(); ++n) DrawField(n);
 }

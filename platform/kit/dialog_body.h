@@ -85,6 +85,9 @@ class DialogBody {
   // Called for a click that no control takes, before processing ends with
   // it (the dialog drags or resizes its window by the frame's hot spots).
   void SetOutsideClickHandler(std::function<void()> handler) { outsideClick_ = std::move(handler); }
+  // Whether the controls are on the screen (focus changes redraw only
+  // then); without a test they always are.
+  void SetOnScreenTest(std::function<bool()> test) { onScreen_ = std::move(test); }
 
  private:
   bool Charge();
@@ -109,6 +112,7 @@ class DialogBody {
   std::uint16_t lastKey_ = 0;
   std::uint16_t error_ = 0;
   std::function<void()> outsideClick_;
+  std::function<bool()> onScreen_;
 };
 
 }  // namespace kit

@@ -60,11 +60,16 @@ TEST_F(DialogTest, ProcessDrawsTheDialogAndFailsWithoutWindowOrProcessor) {
   run.key(KeyEnter);
   EXPECT_EQ(d.Process(), 201);
   EXPECT_EQ(d.LastKey(), KeyEnter);
+  d.AddPushButton("&Nein", 3, 20, 8, 202, false);
   d.Erase();
+  d.SetNextField(1);  // off the screen: nothing is drawn
+  EXPECT_EQ(run.rowText(11, 25, 40), std::string(16, ' '));
   // A command queued before processing survives the drawing and comes out first.
   processor.StuffCommand(201);
   EXPECT_EQ(d.Process(), 201);
   EXPECT_TRUE(d.IsCurrent());
+  run.key(KeyEnter);
+  EXPECT_EQ(d.Process(), 202);
   d.Done();
   EXPECT_EQ(run.cell(8, 20), ' ');
 }
