@@ -1,0 +1,31 @@
+// The state of the LZH member being extracted, and the block writer through
+// which the -lh0- copy and the -lh1- decoder put out their bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "dos/file.h"
+
+namespace archive {
+
+inline constexpr std::size_t LzhOutBufferSize = 4156;  // a block of 4096 and one more match of 60
+inline constexpr std::size_t LzhInBufferSize = 4096;
+
+// All of these exist only while one member is extracted.
+extern dos::File LzhOutputFile;
+extern std::uint8_t* LzhOutBuffer;
+extern std::uint8_t* LzhInBuffer;
+extern std::uint16_t LzhCrc;  // CRC-16 of the bytes written so far
+extern std::int32_t LzhBytesWritten;
+extern std::int32_t LzhOriginalSize;
+extern bool LzhProgressSet;  // a progress handler was set as the run began
+
+// Checks, writes and counts the first count bytes of LzhOutBuffer, then
+// reports progress. Leaves a DOS code, 101 for a short write, or 2926 when
+// the progress handler cancels.
+void LzhWriteBlock(std::uint16_t count);
+// Calls the progress handler with the bytes written and the original size.
+void Lh1ReportProgress();
+
+}  // namespace archive
