@@ -297,6 +297,13 @@ std::size_t NextHeader(const std::string& bytes, std::size_t pos) {
 
 // A CRC-16 mismatch keeps the written file and ends the run with 19962.
 TEST_F(LzhExtractTest, CrcMismatchKeepsTheFile) {
+  Member empty = Stored("EMPTY.TXT", "");
+  empty.crc = 0x1234;
+  drive_.Put("E.LZH", Build({empty}));
+  EXPECT_EQ(Extract("E.LZH"), ErrEntryBadCrc);
+  EXPECT_TRUE(OutExists("EMPTY.TXT"));
+  EXPECT_EQ(Out("EMPTY.TXT"), "");
+
   const std::string text = TextOf(12000, 9);
   FB_REQUIRE_MAKE_LZH(MakeLzh(
       "CRC.LZH", {{"-lh0-:0:A.TXT", text}, {"-lh1-:1:B.TXT", text}, {"-lh0-:0:C.TXT", text}}));
@@ -317,6 +324,24 @@ TEST_F(LzhExtractTest, CrcMismatchKeepsTheFile) {
 // Methods the -lh0-/-lh1- path does not know end the run with 19960 and
 // leave no file; -lh5- goes to its own decoder.
 TEST_F(LzhExtractTest, OtherMethods) {
+  // -lz5- goes the -lh5- way, whose id check refuses it; -lzs- and -lh4-
+  // get an output file on the -lh0-/-lh1- path, which is erased again.
+  struct Case {
+    const char* method;
+    std::uint16_t code;
+  } cases[] = {{"-lz5-", ErrUnknownMethod},
+               {"-lzs-", ErrEntryUnknownMethod},
+               {"-lh4-", ErrEntryUnknownMethod}};
+  for (const Case& c : cases) {
+    Member m = Stored("ODD.TXT", "odd data");
+    m.method = c.method;
+    drive_.Put("ODD.LZH", Build({m, Stored("NEXT.TXT", "next")}));
+    fs::remove_all(drive_.Host("OUT"));
+    EXPECT_EQ(Extract("ODD.LZH"), c.code) << c.method;
+    EXPECT_FALSE(OutExists("ODD.TXT")) << c.method;
+    EXPECT_FALSE(OutExists("NEXT.TXT")) << c.method;
+  }
+
   const std::string text = TextOf(30000, 10);
   for (const char* method : {"-lh6-", "-lh7-"}) {
     FB_REQUIRE_MAKE_LZH(MakeLzh("M.LZH", {{"-lh0-:0:FIRST.TXT", text},
