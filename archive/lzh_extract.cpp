@@ -16,11 +16,6 @@ namespace archive {
 
 namespace {
 
-// Codes of a failed creation that pass on unchanged; any other becomes 19963.
-bool KeepsCreateCode(std::uint16_t code) {
-  return code == 3 || code == 15 || code == 101 || code == 152;
-}
-
 void FreeMemberBuffers() {
   base::FreeMemChecked(LzhOutBuffer, LzhOutBufferSize);
   base::FreeMemChecked(LzhInBuffer, LzhInBufferSize);
@@ -61,7 +56,8 @@ void LzhExtractList(LzhEntryList& list) {
     if (LzhEntryStartHandler) LzhEntryStartHandler(method, path);
     if (directory) {
       ArchiveMakeOutputDirectory(path);
-      if (ArchiveError != 0 && !KeepsCreateCode(ArchiveError)) ArchiveError = ErrEntryCreateFailed;
+      if (ArchiveError != 0 && !LzhCreateCodePasses(ArchiveError))
+        ArchiveError = ErrEntryCreateFailed;
     } else if (method == '5') {
       LzhExtractLh5(*node, path);
     } else {
@@ -97,9 +93,8 @@ void LzhExtractLh0Lh1(LzhEntry& node, const base::PathString& outputPath) {
     FreeMemberBuffers();
     return;
   }
-  ArchiveCreateOutputFile(LzhOutputFile, path);
+  LzhCreateOutputFile(path);
   if (ArchiveError != 0) {
-    if (!KeepsCreateCode(ArchiveError)) ArchiveError = ErrEntryCreateFailed;
     FreeMemberBuffers();
     return;
   }
@@ -117,6 +112,8 @@ void LzhExtractLh0Lh1(LzhEntry& node, const base::PathString& outputPath) {
   } else if (LzhCrc != h.crc) {
     ArchiveError = ErrEntryBadCrc;  // the file stays
   }
+  // The member is settled: a file it replaced need not be kept any longer.
+  LzhOutputFile.Assign("");
   FreeMemberBuffers();
 }
 

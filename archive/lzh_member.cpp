@@ -3,6 +3,7 @@
 #include "archive/archive_error.h"
 #include "archive/lzh_crc.h"
 #include "archive/lzh_handlers.h"
+#include "archive/output_file.h"
 
 namespace archive {
 
@@ -13,6 +14,11 @@ std::uint16_t LzhCrc = 0;
 std::int32_t LzhBytesWritten = 0;
 std::int32_t LzhOriginalSize = 0;
 bool LzhProgressSet = false;
+
+void LzhCreateOutputFile(std::string_view path) {
+  ArchiveCreateOutputFile(LzhOutputFile, path);
+  if (ArchiveError != 0 && !LzhCreateCodePasses(ArchiveError)) ArchiveError = ErrEntryCreateFailed;
+}
 
 void LzhWriteBlock(std::uint16_t count) {
   if (count == 0) return;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "dos/file.h"
 
@@ -20,6 +21,16 @@ extern std::uint16_t LzhCrc;  // CRC-16 of the bytes written so far
 extern std::int32_t LzhBytesWritten;
 extern std::int32_t LzhOriginalSize;
 extern bool LzhProgressSet;  // a progress handler was set as the run began
+
+// Creation codes that pass on unchanged; every other one becomes 19963.
+inline bool LzhCreateCodePasses(std::uint16_t code) {
+  return code == 3 || code == 15 || code == 101 || code == 152;
+}
+
+// Creates LzhOutputFile under path, making missing directories when paths
+// are kept. A failure leaves 3, 15, 101 or 152 as they are and turns every
+// other code into 19963.
+void LzhCreateOutputFile(std::string_view path);
 
 // Checks, writes and counts the first count bytes of LzhOutBuffer, then
 // reports progress. Leaves a DOS code, 101 for a short write, or 2926 when

@@ -486,6 +486,10 @@ TEST_F(LzhExtractTest, OutputPathsDirectoriesAndTimes) {
   fs::remove_all(drive_.Host("OUT"));
   EXPECT_EQ(Extract("L.LZH", {}, true, "C:\\OUT\\TARGET"), ErrEntryCreateFailed);
   EXPECT_FALSE(fs::exists(drive_.Host("OUT")));
+  // A stored name of 80 characters, listed as its first 79, which would fit.
+  drive_.Put("N.LZH", Build({Stored(std::string(80, 'N'), "n")}));
+  EXPECT_EQ(Extract("N.LZH", {}, true, ""), ErrEntryCreateFailed);
+  EXPECT_FALSE(fs::exists(drive_.Host(std::string(79, 'N'))));
 }
 
 // Out of memory for a member's buffers gives 8 and no file; a failed
