@@ -1,5 +1,7 @@
 #include "kit/command_processor.h"
 
+#include "kit/mouse.h"
+
 namespace kit {
 
 bool CommandProcessor::AddKey(std::uint16_t keyWord, Command command) {
@@ -11,6 +13,11 @@ bool CommandProcessor::AddKeySequence(std::uint16_t first, std::uint16_t second,
   if (command > 0xFF) return false;
   return keys_->Bind(KeySequence(first, second).view(), static_cast<std::uint8_t>(command),
                      capacity_);
+}
+
+void CommandProcessor::ApplyPointerCell(int i) const {
+  kit::SetPointerCells(pointerCells_);
+  kit::UsePointerCell(i);
 }
 
 Command CommandProcessor::GetCommand() { return Read(false); }

@@ -67,6 +67,8 @@ class CommandProcessor {
   // Pointer cells: normal, while a window is dragged, while it is resized.
   void SetPointerCells(const std::array<std::uint16_t, 3>& cells) { pointerCells_ = cells; }
   std::uint16_t PointerCell(std::size_t i) const { return pointerCells_.at(i); }
+  // Hands the cells to the mouse pointer and shows cell i.
+  void ApplyPointerCell(int i) const;
   void OptionsOn(std::uint16_t bits) { options_ = static_cast<std::uint16_t>(options_ | bits); }
   void OptionsOff(std::uint16_t bits) { options_ = static_cast<std::uint16_t>(options_ & ~bits); }
   std::uint16_t Options() const { return options_; }

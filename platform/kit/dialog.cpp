@@ -83,10 +83,7 @@ Command Dialog::Process() {
   }
   if (!IsCurrent()) Draw();
   body_.SetCanvas(Canvas());
-  if (processor_->Options() & kProcessorPointerCells) {
-    SetPointerCells({processor_->PointerCell(0), processor_->PointerCell(1), processor_->PointerCell(2)});
-    UsePointerCell(0);
-  }
+  if (processor_->Options() & kProcessorPointerCells) processor_->ApplyPointerCell(0);
   return body_.Process(*processor_);
 }
 

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "kit/headless.h"
+#include "kit/mouse.h"
 #include "kit/shared_key_sets.h"
 #include "pager_keys_fixture.h"
 #include "scripted_input.h"
@@ -136,6 +138,19 @@ TEST_F(CommandProcessorTest, AddKeyRefusesCommandsAboveOneByteAndOverCapacity) {
   EXPECT_TRUE(large.AddKey(0x3C00, 1));
   input.Key(0x3C00);
   EXPECT_EQ(small.GetCommand(), 1);         // the binding holds for every processor
+}
+
+TEST_F(CommandProcessorTest, PointerCellsGoToTheMousePointer) {
+  HeadlessSession run;
+  CommandProcessor p(DialogKeys(), kDialogKeysCapacity);
+  p.SetPointerCells({0x1E04, 0x1E12, 0x1EF1});
+  p.OptionsOn(kProcessorPointerCells);
+  p.ApplyPointerCell(0);
+  EXPECT_EQ(Pointer().screenMask, 0x0000);
+  EXPECT_EQ(Pointer().cursorMask, 0x1E04);
+  p.ApplyPointerCell(2);
+  EXPECT_EQ(Pointer().cursorMask, 0x1EF1);
+  EXPECT_EQ(p.Options(), kProcessorPointerCells);
 }
 
 }  // namespace
