@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/cp437.h"
+#include "base/heap.h"
 #include "keyboard.h"
 #include "mouse.h"
 #include "kit.h"
@@ -241,6 +242,10 @@ std::optional<InputEvent> HeadlessBackend::Poll(Wait wait) {
     }
     if (std::optional<InputEvent> e = run()) return e;
   }
+}
+
+void HeadlessBackend::Open() {
+  if (setup_.heap_budget) base::SetHeapBudget(setup_.heap_budget);
 }
 
 ScreenInfo HeadlessBackend::Info() { return ScreenInfo{setup_.rows, setup_.colour, setup_.mouse}; }

@@ -37,6 +37,8 @@ struct HeadlessSetup {
   int rows = 25;
   bool colour = true;
   bool mouse = true;
+  // A heap budget in bytes for the run (none: the machine's memory).
+  std::optional<std::size_t> heap_budget = std::nullopt;
   std::int64_t time_limit_ms = 24LL * 3600 * 1000;
   std::uint64_t poll_limit = 20'000'000;
 };
@@ -102,6 +104,7 @@ class HeadlessBackend : public Backend {
   std::uint64_t presents() const { return presents_; }
 
   // ---- Backend ----
+  void Open() override;
   ScreenInfo Info() override;
   void Present(const ScreenBuffer&, const CursorState&, const PointerState&, Presentation) override;
   std::optional<InputEvent> Poll(Wait wait) override;

@@ -5,8 +5,10 @@
 
 #include "base/heap.h"
 #include "headless.h"
+#include "init_status.h"
 #include "keyboard.h"
 #include "mouse.h"
+#include "shared_key_sets.h"
 #include "window_stack.h"
 
 namespace kit {
@@ -39,6 +41,7 @@ void Startup(Backend& backend) {
   if (State().backend) Shutdown();
   KitState& s = State();
   s.backend = &backend;
+  base::ResetHeapControls();
   backend.Open();
   ScreenInfo info = backend.Info();
   ResetScreen(info.rows, info.colour);
@@ -48,7 +51,8 @@ void Startup(Backend& backend) {
   s.arrows = kPlainArrows;
   s.help = nullptr;
   ResetWindows();
-  base::ResetHeapControls();
+  SetInitStatus(InitOk);
+  ResetSharedKeySets();
 }
 
 void Shutdown() {

@@ -42,7 +42,7 @@ TerminalLook LookOf(std::uint8_t attr, bool blink_on, int colours) {
   // blank, 0x70-class reversed, foreground 1 underlined, bit 3 bright.
   look.fg = look.bg = -1;
   look.blank = (attr & 0x77) == 0x00;
-  look.reverse = (attr & 0x77) == 0x70;
+  look.reverse = (attr & 0x70) == 0x70;
   look.underline = (attr & 0x07) == 0x01 && !look.reverse;
   look.bold = (fg & 8) != 0;
   return look;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/heap.h"
 #include "kit/crt.h"
 #include "kit/keyboard.h"
 #include "kit/kit.h"
@@ -139,7 +140,8 @@ TEST(HeadlessRun, SoundsAndDelaysCostOnlyVirtualTime) {
 
 TEST(HeadlessRun, StartupResetsTheKit) {
   {
-    HeadlessSession first;
+    HeadlessSession first({.heap_budget = 1000});
+    EXPECT_LE(base::MemAvail(), 1000);
     first.now().key(KeyEsc);
     KeyPressed();
     SetTextAttr(0x1F);
@@ -151,6 +153,7 @@ TEST(HeadlessRun, StartupResetsTheKit) {
   EXPECT_EQ(TextAttr(), 0x07);
   EXPECT_EQ(second.cell(1, 1), ' ');
   EXPECT_EQ(ScrollArrows(), kPlainArrows);
+  EXPECT_GT(base::MemAvail(), 1000);
 }
 
 }  // namespace
