@@ -107,7 +107,7 @@ class LzhExtractTest : public ::testing::Test {
   }
 
   // Writes the sources and runs make-lzh; false (and a skip) without it.
-  // spec: METHOD:LEVEL:STOREDNAME, contents by stored name.
+  // Each member as METHOD:LEVEL:STOREDNAME with its content.
   bool MakeLzh(const std::string& archive,
                const std::vector<std::pair<std::string, std::string>>& members) {
     if (testing_support::FindTool("javac").empty() || testing_support::FindTool("java").empty()) {
@@ -117,10 +117,10 @@ class LzhExtractTest : public ::testing::Test {
                       ShellQuote((testing_support::SharedToolsDir() / "make-lzh").string()) + " " +
                       ShellQuote(drive_.Host(archive).string());
     int k = 0;
-    for (const auto& [spec, content] : members) {
+    for (const auto& [member, content] : members) {
       fs::path src = drive_.Host("src") / std::to_string(k++);
       testing_support::WriteFileBytes(src, content);
-      cmd += " " + ShellQuote(spec + "=" + src.string());
+      cmd += " " + ShellQuote(member + "=" + src.string());
     }
     int rc = testing_support::RunCommand(cmd + " >/dev/null 2>&1");
     return rc == 0;

@@ -1,6 +1,7 @@
 #include "archive/lzh_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -261,6 +262,12 @@ TEST_F(LzhReaderTest, OpeningFindsTheFirstId) {
   EXPECT_FALSE(LzhArchiveFile.IsOpen());
   LzhOpen("C:\\MISSING.LZH");
   EXPECT_EQ(ArchiveError, 2);
+  // Opened for reading only: a read-only archive opens and lists.
+  drive_.Put("RO.LZH", member);
+  ::chmod(drive_.Host("RO.LZH").c_str(), 0444);
+  LzhOpen("C:\\RO.LZH");
+  EXPECT_EQ(ArchiveError, 0);
+  LzhClose();
 }
 
 TEST_F(LzhReaderTest, SpecsSelectMembersAndAnEmptyResultIs19906) {
