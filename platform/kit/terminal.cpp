@@ -398,13 +398,23 @@ void TerminalBackend::Impl::DecodeMouse() {
       pending.push_back(InputEvent::Mouse(m));
     };
     mmask_t b = ev.bstate;
+    bool moved = (b & REPORT_MOUSE_POSITION) != 0 || b == 0;
+    // A press report for a button already down is a move with it held.
     if (b & (BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED)) {
-      left_down = true;
-      push(MouseAction::Press, ButtonLeft);
+      if (left_down && (b & BUTTON1_PRESSED)) {
+        moved = true;
+      } else {
+        left_down = true;
+        push(MouseAction::Press, ButtonLeft);
+      }
     }
     if (b & (BUTTON3_PRESSED | BUTTON3_CLICKED | BUTTON3_DOUBLE_CLICKED)) {
-      right_down = true;
-      push(MouseAction::Press, ButtonRight);
+      if (right_down && (b & BUTTON3_PRESSED)) {
+        moved = true;
+      } else {
+        right_down = true;
+        push(MouseAction::Press, ButtonRight);
+      }
     }
     if (b & (BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED)) {
       left_down = false;
@@ -414,7 +424,7 @@ void TerminalBackend::Impl::DecodeMouse() {
       right_down = false;
       push(MouseAction::Release, ButtonRight);
     }
-    if ((b & REPORT_MOUSE_POSITION) || b == 0) push(MouseAction::Move, 0);
+    if (moved) push(MouseAction::Move, 0);
     break;  // one report per KEY_MOUSE
   }
 }

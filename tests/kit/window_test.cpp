@@ -337,3 +337,68 @@ TEST(WindowFrame, SeparatorAndExtendedFrame) {
 
 }  // namespace
 }  // namespace kit
+
+namespace kit {
+namespace {
+
+TEST(WindowFrame, HotSpotsAnchoredRightFollowTheFrame) {
+  // A scroll bar's arrows and track as hot spots, four columns left of the
+  // right side: first bar row, the rows between, the last bar row.
+  HeadlessSession run;
+  Window w;
+  ASSERT_TRUE(w.Init(11, 6, 40, 15, KitWindowColours(), WinOptDialog));  // frame 10..41 x 5..16
+  Frame& f = w.GetFrame();
+  f.AddHotSpot(HotSpot{Corner::TopRight, 4, 1, 1, 1, SpotBoxUpArrow});
+  f.AddHotSpot(HotSpot{Corner::TopRight, 4, 2, 1, -4, SpotBoxTrack});
+  f.AddHotSpot(HotSpot{Corner::BottomRight, 4, 1, 1, 1, SpotBoxDownArrow});
+  struct Probe {
+    int row, col;
+    std::uint8_t code;
+  } probes[] = {{6, 37, SpotBoxUpArrow}, {7, 37, SpotBoxTrack}, {14, 37, SpotBoxTrack},
+                {15, 37, SpotBoxDownArrow}, {16, 37, SpotNone}, {10, 38, SpotNone}};
+  for (const Probe& p : probes) EXPECT_EQ(w.HotSpotAt(p.row, p.col), p.code) << p.row << "," << p.col;
+  w.MoveTo(20, 8);  // by +10, +3
+  EXPECT_EQ(w.HotSpotAt(9, 47), SpotBoxUpArrow);
+  EXPECT_EQ(w.HotSpotAt(18, 47), SpotBoxDownArrow);
+}
+
+TEST(WindowFrame, AlternativeCharactersAndHeaderColours) {
+  HeadlessSession run({.colour = false});
+  Window w;
+  ASSERT_TRUE(w.Init(11, 6, 30, 8, KitWindowColours(), WinOptListControl));
+  Frame& f = w.GetFrame();
+  f.SetChars(kDoubleFrame);
+  f.SetAltChars(kSingleFrame);
+  f.AddHeader(" Lese ", HeaderTopLeft);
+  w.Draw();
+  EXPECT_EQ(run.cell(5, 10), 0xC9);
+  EXPECT_EQ(run.attr(5, 10), 0x70);  // mono byte of pair 2
+  f.UseAltChars(true);
+  EXPECT_EQ(run.cell(5, 10), 0xDA);
+  EXPECT_EQ(run.rowText(5, 11, 16), " Lese ");
+  f.SetHeaderColours(0, 0x4E, 0xF0);
+  EXPECT_EQ(run.attr(5, 11), 0xF0);
+}
+
+TEST(WindowLifecycle, MovingACoveredWindowKeepsTheOneAbove) {
+  HeadlessSession run;
+  Backdrop();
+  auto screen0 = Snapshot();
+  Window a, b;
+  ASSERT_TRUE(a.Init(5, 5, 30, 12, KitWindowColours(), WinOptRaw));
+  ASSERT_TRUE(b.Init(20, 8, 50, 15, KitWindowColours(), WinOptRaw));
+  a.AddShadow();
+  a.Draw();
+  a.WriteAt(1, 1, "a text", 0x1F);
+  b.Draw();
+  b.WriteAt(1, 1, "b text", 0x1F);
+  a.MoveTo(4, 15);
+  EXPECT_EQ(run.rowText(16, 5, 10), "a text");
+  EXPECT_EQ(run.rowText(8, 20, 25), "b text");
+  b.Erase();
+  a.Erase();
+  EXPECT_EQ(Snapshot(), screen0);
+}
+
+}  // namespace
+}  // namespace kit

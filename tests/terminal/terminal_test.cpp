@@ -88,7 +88,10 @@ TEST(TerminalBackend, FramesGlyphsAndKeyWordsInTmux) {
       {"-H 1b 4f 6b", "Taste 4E2B"},                          // grey '+', application keypad
       {"-H c3 a4", "Taste 0084"},                             // 'ä' as UTF-8
       {"-H 1b 5b 3c 30 3b 31 32 3b 36 4d", "Maus EF00 6,12"},  // left press at row 6, column 12
-      {"-H 1b 5b 3c 30 3b 31 32 3b 36 6d", "Maus los"},
+      {"-H 1b 5b 3c 33 32 3b 31 34 3b 37 4d", "Maus E700 7,14"},  // moved with it held
+      {"-H 1b 5b 3c 30 3b 31 34 3b 37 6d", "Maus los"},
+      {"-H 1b 5b 3c 32 3b 35 3b 34 4d", "Maus EE00 4,5"},  // right button
+
   };
   for (const Case& c : cases) {
     t.Send(c.keys);
