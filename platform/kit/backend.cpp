@@ -9,6 +9,8 @@ Cell PointerCell(const Cell& under, const PointerState& p) {
   return Cell{static_cast<std::uint8_t>(w & 0xFF), static_cast<std::uint8_t>(w >> 8)};
 }
 
-void PresentScreen(Presentation how) { ActiveBackend().Present(Screen(), Cursor(), Pointer(), how); }
+void PresentScreen(Presentation how) {
+  ActiveBackend().Present(Screen(), Cursor(), Pointer(), how);
+}
 
 }  // namespace kit

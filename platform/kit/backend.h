@@ -72,8 +72,8 @@ class Backend {
   // Called by kit::Shutdown: the backend gives back what it took (the
   // terminal is restored).
   virtual void Close() {}
-  virtual void Present(const ScreenBuffer& screen, const CursorState& cursor, const PointerState& pointer,
-                       Presentation how) = 0;
+  virtual void Present(const ScreenBuffer& screen, const CursorState& cursor,
+                       const PointerState& pointer, Presentation how) = 0;
   virtual std::optional<InputEvent> Poll(Wait wait) = 0;
   virtual base::Clock& GetClock() = 0;
   virtual void Beep(int hz, int ms) = 0;

@@ -184,7 +184,7 @@ inline constexpr int DlgPairSpare = 10;
 inline constexpr int DialogColourPairs = 11;
 
 // ---- Exit codes ----------------------------------------------------------
-inline constexpr int ExitReport = 1;    // after a report, and the screen conflict
-inline constexpr int ExitBreak = 255;   // Ctrl-Break
+inline constexpr int ExitReport = 1;   // after a report, and the screen conflict
+inline constexpr int ExitBreak = 255;  // Ctrl-Break
 
 }  // namespace kit

@@ -54,15 +54,9 @@ void Write(std::string_view text) {
   for (char c : text) {
     auto b = static_cast<std::uint8_t>(c);
     switch (b) {
-      case 0x0D:
-        s.cursor.col = s.window.x1;
-        break;
-      case 0x0A:
-        NewLine(s);
-        break;
-      case 0x07:
-        KitBeep();
-        break;
+      case 0x0D: s.cursor.col = s.window.x1; break;
+      case 0x0A: NewLine(s); break;
+      case 0x07: KitBeep(); break;
       default:
         Screen().Put(s.cursor.row, s.cursor.col, b, s.attr);
         if (++s.cursor.col > s.window.x2) {
@@ -124,7 +118,8 @@ void ChangeAttribute(int n, int row, int col, std::uint8_t attr) {
     if (scr.Inside(row, col + i)) scr.Put(row, col + i, scr.At(row, col + i).ch, attr);
 }
 
-void FastWriteSwitch(std::string_view text, int row, int col, const std::array<std::uint8_t, 4>& attrs) {
+void FastWriteSwitch(std::string_view text, int row, int col,
+                     const std::array<std::uint8_t, 4>& attrs) {
   struct Switch {
     std::uint8_t byte, previous;
   };

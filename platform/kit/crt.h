@@ -59,7 +59,8 @@ void ChangeAttribute(int n, int row, int col, std::uint8_t attr);
 // switches to attrs[b], and the same byte again switches back to the
 // attribute before it (switches nest). Every other byte is written in the
 // attribute in force, starting with attrs[0].
-void FastWriteSwitch(std::string_view s, int row, int col, const std::array<std::uint8_t, 4>& attrs);
+void FastWriteSwitch(std::string_view s, int row, int col,
+                     const std::array<std::uint8_t, 4>& attrs);
 // The columns that s takes in the switch writer (bytes 1-3 excluded).
 int SwitchVisibleLength(std::string_view s);
 

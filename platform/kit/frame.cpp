@@ -153,11 +153,12 @@ void Frame::DrawShadow() const {
   for (int x = b.x1 + 2; x <= b.x2; ++x) shade(b.y2 + 1, x);
 }
 
-ScrollBar* Frame::AddScrollBar(Side side, int startOffset, int endOffset, std::int32_t min, std::int32_t max,
-                               std::uint8_t slider, std::uint8_t track) {
+ScrollBar* Frame::AddScrollBar(Side side, int startOffset, int endOffset, std::int32_t min,
+                               std::int32_t max, std::uint8_t slider, std::uint8_t track) {
   if (!base::ChargeHeap(kScrollBarCharge, "scroll bar")) return nullptr;
   charged_ += kScrollBarCharge;
-  bars_.push_back(std::make_unique<ScrollBar>(*this, side, startOffset, endOffset, min, max, slider, track));
+  bars_.push_back(
+      std::make_unique<ScrollBar>(*this, side, startOffset, endOffset, min, max, slider, track));
   return bars_.back().get();
 }
 
@@ -174,16 +175,10 @@ void Frame::DrawHeader(const FrameHeader& h) const {
   int start;
   switch (h.position) {
     case HeaderTopLeft:
-    case HeaderBottomLeft:
-      start = b.x1 + h.dx;
-      break;
+    case HeaderBottomLeft: start = b.x1 + h.dx; break;
     case HeaderTopRight:
-    case HeaderBottomRight:
-      start = len > side_len ? side_start : b.x2 - h.dx - len + 1;
-      break;
-    default:
-      start = len > side_len ? side_start : side_start + (side_len - len) / 2 + h.dx;
-      break;
+    case HeaderBottomRight: start = len > side_len ? side_start : b.x2 - h.dx - len + 1; break;
+    default: start = len > side_len ? side_start : side_start + (side_len - len) / 2 + h.dx; break;
   }
   // A header longer than its side ends with the side; one that fits may
   // reach the corners.
@@ -223,7 +218,8 @@ void Frame::DrawSide(Side side) const {
   if (side == Side::Left || side == Side::Right) {
     for (int off : separators_) {
       int y = b.y1 + off;
-      if (y > b.y1 && y < b.y2) Screen().Put(y, side == Side::Left ? b.x1 : b.x2, side == Side::Left ? 0xC7 : 0xB6, a);
+      if (y > b.y1 && y < b.y2)
+        Screen().Put(y, side == Side::Left ? b.x1 : b.x2, side == Side::Left ? 0xC7 : 0xB6, a);
     }
   } else {
     for (const FrameHeader& h : headers_)

@@ -113,8 +113,8 @@ class Frame {
 
   // A scroll bar on a side, from startOffset cells after the first corner
   // to endOffset cells before the second. Null when the heap refuses it.
-  ScrollBar* AddScrollBar(Side side, int startOffset, int endOffset, std::int32_t min, std::int32_t max,
-                          std::uint8_t slider, std::uint8_t track);
+  ScrollBar* AddScrollBar(Side side, int startOffset, int endOffset, std::int32_t min,
+                          std::int32_t max, std::uint8_t slider, std::uint8_t track);
   int ScrollBarCount() const { return static_cast<int>(bars_.size()); }
   ScrollBar* Bar(int i) const { return bars_.at(static_cast<std::size_t>(i)).get(); }
 

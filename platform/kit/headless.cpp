@@ -5,8 +5,8 @@
 #include "base/cp437.h"
 #include "base/heap.h"
 #include "keyboard.h"
-#include "mouse.h"
 #include "kit.h"
+#include "mouse.h"
 #include "screen.h"
 
 namespace kit {
@@ -128,7 +128,8 @@ HeadlessBackend& HeadlessBackend::hold(int ms) {
 HeadlessBackend& HeadlessBackend::drag(const std::vector<std::pair<int, int>>& path, int button) {
   if (path.empty()) return *this;
   addMouse(MouseAction::Press, button, path.front().first, path.front().second);
-  for (std::size_t i = 1; i < path.size(); ++i) addMouse(MouseAction::Move, 0, path[i].first, path[i].second);
+  for (std::size_t i = 1; i < path.size(); ++i)
+    addMouse(MouseAction::Move, 0, path[i].first, path[i].second);
   addMouse(MouseAction::Release, button, path.back().first, path.back().second);
   endCall();
   return *this;
@@ -155,13 +156,12 @@ HeadlessBackend& HeadlessBackend::check(std::function<void()> fn) {
 // ---- Delivery ----
 
 void HeadlessBackend::checkLimits() {
-  if (++polls_ > setup_.poll_limit) fail("the program polled for input more often than the limit allows");
+  if (++polls_ > setup_.poll_limit)
+    fail("the program polled for input more often than the limit allows");
   if (clock_.NowMs() > setup_.time_limit_ms) fail("the virtual time limit has passed");
 }
 
-void HeadlessBackend::fail(const std::string& why) {
-  throw ScriptExhausted(why + "\n" + dump());
-}
+void HeadlessBackend::fail(const std::string& why) { throw ScriptExhausted(why + "\n" + dump()); }
 
 std::optional<InputEvent> HeadlessBackend::run() {
   Item it = std::move(items_.front());
@@ -174,9 +174,7 @@ std::optional<InputEvent> HeadlessBackend::run() {
         mouse_col_ = it.event.mouse.col;
       }
       return it.event;
-    case ItemKind::Wait:
-      clock_.Delay(it.ms);
-      break;
+    case ItemKind::Wait: clock_.Delay(it.ms); break;
     case ItemKind::Check:
       if (it.fn) it.fn();
       break;
@@ -210,12 +208,8 @@ std::optional<InputEvent> HeadlessBackend::Poll(Wait wait) {
     const Item& head = items_.front();
     bool due = false;
     switch (head.trigger) {
-      case Trigger::Idle:
-        due = blocking;
-        break;
-      case Trigger::Now:
-        due = true;
-        break;
+      case Trigger::Idle: due = blocking; break;
+      case Trigger::Now: due = true; break;
       case Trigger::AtTime:
         if (clock_.NowMs() >= head.at) {
           due = true;
@@ -228,12 +222,11 @@ std::optional<InputEvent> HeadlessBackend::Poll(Wait wait) {
           due = true;
         }
         break;
-      case Trigger::AfterPolls:
-        due = blocking || head_polls_ + 1 >= head.polls;
-        break;
+      case Trigger::AfterPolls: due = blocking || head_polls_ + 1 >= head.polls; break;
       case Trigger::When:
         due = head.condition && head.condition();
-        if (!due && blocking) fail("the program waits for input, and the script's condition does not hold");
+        if (!due && blocking)
+          fail("the program waits for input, and the script's condition does not hold");
         break;
     }
     if (!due) {
@@ -250,7 +243,8 @@ void HeadlessBackend::Open() {
 
 ScreenInfo HeadlessBackend::Info() { return ScreenInfo{setup_.rows, setup_.colour, setup_.mouse}; }
 
-void HeadlessBackend::Present(const ScreenBuffer&, const CursorState&, const PointerState&, Presentation) {
+void HeadlessBackend::Present(const ScreenBuffer&, const CursorState&, const PointerState&,
+                              Presentation) {
   ++presents_;
 }
 

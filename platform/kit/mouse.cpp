@@ -49,10 +49,8 @@ std::uint16_t MouseEventWord(const MouseEvent& e) {
       if (e.buttons == 3) return MouseBoth;
       return e.button == ButtonRight ? MouseRight : MouseLeft;
     case MouseEventKind::Move:
-    case MouseEventKind::Repeat:
-      return e.buttons != 0 ? MouseHeld : 0;
-    case MouseEventKind::Release:
-      return 0;
+    case MouseEventKind::Repeat: return e.buttons != 0 ? MouseHeld : 0;
+    case MouseEventKind::Release: return 0;
   }
   return 0;
 }

@@ -14,7 +14,7 @@ enum class MouseEventKind : std::uint8_t { Press, Release, Move, Repeat };
 
 struct MouseEvent {
   MouseEventKind kind = MouseEventKind::Move;
-  int button = 0;         // the button that went down or up
+  int button = 0;            // the button that went down or up
   std::uint8_t buttons = 0;  // buttons down after the event (bit 0 left, bit 1 right)
   int row = 1, col = 1;
   std::uint64_t seq = 0;  // order of arrival among keys and mouse events

@@ -21,7 +21,8 @@ ScreenState& State() {
 
 }  // namespace
 
-ScreenBuffer::ScreenBuffer(int rows) : rows_(std::max(rows, 1)), cells_(static_cast<std::size_t>(rows_) * kCols) {}
+ScreenBuffer::ScreenBuffer(int rows)
+    : rows_(std::max(rows, 1)), cells_(static_cast<std::size_t>(rows_) * kCols) {}
 
 void ScreenBuffer::Put(int row, int col, std::uint8_t ch, std::uint8_t attr) {
   if (!Inside(row, col)) return;

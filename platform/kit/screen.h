@@ -33,7 +33,9 @@ class ScreenBuffer {
 
   int Rows() const { return rows_; }
   int Cols() const { return kCols; }
-  bool Inside(int row, int col) const { return row >= 1 && row <= rows_ && col >= 1 && col <= kCols; }
+  bool Inside(int row, int col) const {
+    return row >= 1 && row <= rows_ && col >= 1 && col <= kCols;
+  }
   // The cell at (row, col), both from 1; must be inside.
   Cell& At(int row, int col) { return cells_[Index(row, col)]; }
   const Cell& At(int row, int col) const { return cells_[Index(row, col)]; }

@@ -6,8 +6,8 @@
 
 namespace kit {
 
-ScrollBar::ScrollBar(Frame& frame, Side side, int startOffset, int endOffset, std::int32_t min, std::int32_t max,
-                     std::uint8_t slider, std::uint8_t track)
+ScrollBar::ScrollBar(Frame& frame, Side side, int startOffset, int endOffset, std::int32_t min,
+                     std::int32_t max, std::uint8_t slider, std::uint8_t track)
     : frame_(&frame),
       side_(side),
       start_(startOffset),
@@ -94,7 +94,8 @@ void ScrollBar::Draw() {
   PutCell(n - 1, Vertical() ? arrows[3] : arrows[1], arrow_attr);
   int s = SliderCell();
   for (int i = 0; i < n - 2; ++i)
-    PutCell(i + 1, i == s ? slider_ : track_, PairAttr(c, i == s ? PairScrollSlider : PairScrollTrack));
+    PutCell(i + 1, i == s ? slider_ : track_,
+            PairAttr(c, i == s ? PairScrollSlider : PairScrollTrack));
   drawn_ = true;
 }
 

@@ -15,8 +15,8 @@ enum class BarPart : std::uint8_t { None, FirstArrow, TrackBefore, Slider, Track
 
 class ScrollBar {
  public:
-  ScrollBar(Frame& frame, Side side, int startOffset, int endOffset, std::int32_t min, std::int32_t max,
-            std::uint8_t slider, std::uint8_t track);
+  ScrollBar(Frame& frame, Side side, int startOffset, int endOffset, std::int32_t min,
+            std::int32_t max, std::uint8_t slider, std::uint8_t track);
 
   void SetRange(std::int32_t min, std::int32_t max);
   std::int32_t Min() const { return min_; }

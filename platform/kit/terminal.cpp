@@ -43,7 +43,8 @@ TerminalBackend::Impl* g_open = nullptr;
 
 // Output that puts the terminal back as far as a signal handler can: mouse
 // and keypad modes off, attributes reset, cursor shown, main screen back.
-constexpr char kEmergencyReset[] = "\033[?1002l\033[?1006l\033[?1000l\033[?1l\033>\033[0m\033[?25h\033[?1049l\r\n";
+constexpr char kEmergencyReset[] =
+    "\033[?1002l\033[?1006l\033[?1000l\033[?1l\033>\033[0m\033[?25h\033[?1049l\r\n";
 
 void OnSignal(int sig) {
   if (g_signal != 0) {
@@ -68,9 +69,14 @@ bool Utf8Locale() {
       // Plain ASCII where the locale cannot show the German letters.
       std::string a;
       for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s.compare(i, 2, "\xC3\xB6") == 0) { a += "oe"; ++i; }
-        else if (s.compare(i, 2, "\xC3\x97") == 0) { a += "x"; ++i; }
-        else a += s[i];
+        if (s.compare(i, 2, "\xC3\xB6") == 0) {
+          a += "oe";
+          ++i;
+        } else if (s.compare(i, 2, "\xC3\x97") == 0) {
+          a += "x";
+          ++i;
+        } else
+          a += s[i];
       }
       s = a;
     }
@@ -162,10 +168,13 @@ void TerminalBackend::Impl::Start() {
                    "Das Programm braucht ein Terminal mit mindestens 80 \xC3\x97 25 Zeichen.");
   winsize ws{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0)
-    ScreenConflict("Keine Terminal-Ausgabe.", "Die Gr\xC3\xB6\xC3\x9F" "e des Terminals ist nicht bekannt.");
+    ScreenConflict("Keine Terminal-Ausgabe.",
+                   "Die Gr\xC3\xB6\xC3\x9F"
+                   "e des Terminals ist nicht bekannt.");
   if (ws.ws_col < 80 || ws.ws_row < 25)
     ScreenConflict("Bildschirm zu klein: mindestens 80 \xC3\x97 25 Zeichen n\xC3\xB6tig.",
-                   "Gefunden: " + std::to_string(ws.ws_col) + " \xC3\x97 " + std::to_string(ws.ws_row) + " Zeichen.");
+                   "Gefunden: " + std::to_string(ws.ws_col) + " \xC3\x97 " +
+                       std::to_string(ws.ws_row) + " Zeichen.");
   screen = newterm(nullptr, stdout, stdin);
   if (!screen) ScreenConflict("Keine Terminal-Ausgabe.", "Der Terminal-Typ (TERM) ist unbekannt.");
   set_term(screen);
@@ -193,7 +202,7 @@ void TerminalBackend::Impl::Start() {
   shown.assign(static_cast<std::size_t>(rows) * 80, Cell{});
   shown_valid.assign(shown.size(), false);
 
-  struct sigaction sa{};
+  struct sigaction sa {};
   sa.sa_handler = OnSignal;
   sigemptyset(&sa.sa_mask);
   sigaction(SIGINT, &sa, nullptr);
@@ -261,10 +270,12 @@ void TerminalBackend::Impl::SetupKeys() {
   struct Named {
     const char* cap;
     NamedKey key;
-  } named[] = {{"kLFT5", NamedKey::CtrlLeft}, {"kRIT5", NamedKey::CtrlRight}, {"kPRV5", NamedKey::CtrlPgUp},
-               {"kNXT5", NamedKey::CtrlPgDn}, {"kHOM5", NamedKey::CtrlHome},  {"kEND5", NamedKey::CtrlEnd},
-               {"kpADD", NamedKey::GreyPlus}, {"kpSUB", NamedKey::GreyMinus}, {"kpMUL", NamedKey::GreyStar},
-               {"kpDIV", NamedKey::GreySlash}, {"kri", NamedKey::ShiftUp},    {"kind", NamedKey::ShiftDown}};
+  } named[] = {{"kLFT5", NamedKey::CtrlLeft}, {"kRIT5", NamedKey::CtrlRight},
+               {"kPRV5", NamedKey::CtrlPgUp}, {"kNXT5", NamedKey::CtrlPgDn},
+               {"kHOM5", NamedKey::CtrlHome}, {"kEND5", NamedKey::CtrlEnd},
+               {"kpADD", NamedKey::GreyPlus}, {"kpSUB", NamedKey::GreyMinus},
+               {"kpMUL", NamedKey::GreyStar}, {"kpDIV", NamedKey::GreySlash},
+               {"kri", NamedKey::ShiftUp},    {"kind", NamedKey::ShiftDown}};
   for (const Named& n : named) {
     char* s = tigetstr(const_cast<char*>(n.cap));
     bind(s, WordForNamedKey(n.key), false);
@@ -309,22 +320,54 @@ namespace {
 chtype AsciiGlyph(std::uint8_t b) {
   if (b >= 0x20 && b < 0x7F) return b;
   switch (b) {
-    case 0xB3: case 0xBA: case 0xB4: case 0xB5: case 0xB6: case 0xB9: case 0xC3: case 0xC6:
-    case 0xC7: case 0xCC:
-      return (b == 0xB3 || b == 0xBA) ? ACS_VLINE : (b < 0xC0 ? ACS_RTEE : ACS_LTEE);
-    case 0xC4: case 0xCD: return ACS_HLINE;
-    case 0xDA: case 0xC9: case 0xD5: case 0xD6: return ACS_ULCORNER;
-    case 0xBF: case 0xBB: case 0xB7: case 0xB8: return ACS_URCORNER;
-    case 0xC0: case 0xC8: case 0xD3: case 0xD4: return ACS_LLCORNER;
-    case 0xD9: case 0xBC: case 0xBD: case 0xBE: return ACS_LRCORNER;
-    case 0xB0: case 0xB1: case 0xB2: return ACS_CKBOARD;
-    case 0xDB: case 0xDC: case 0xDD: case 0xDE: case 0xDF: case 0xFE: return ACS_BLOCK;
-    case 0x18: case 0x1E: return ACS_UARROW;
-    case 0x19: case 0x1F: return ACS_DARROW;
-    case 0x1A: case 0x10: return ACS_RARROW;
-    case 0x1B: case 0x11: return ACS_LARROW;
+    case 0xB3:
+    case 0xBA:
+    case 0xB4:
+    case 0xB5:
+    case 0xB6:
+    case 0xB9:
+    case 0xC3:
+    case 0xC6:
+    case 0xC7:
+    case 0xCC: return (b == 0xB3 || b == 0xBA) ? ACS_VLINE : (b < 0xC0 ? ACS_RTEE : ACS_LTEE);
+    case 0xC4:
+    case 0xCD: return ACS_HLINE;
+    case 0xDA:
+    case 0xC9:
+    case 0xD5:
+    case 0xD6: return ACS_ULCORNER;
+    case 0xBF:
+    case 0xBB:
+    case 0xB7:
+    case 0xB8: return ACS_URCORNER;
+    case 0xC0:
+    case 0xC8:
+    case 0xD3:
+    case 0xD4: return ACS_LLCORNER;
+    case 0xD9:
+    case 0xBC:
+    case 0xBD:
+    case 0xBE: return ACS_LRCORNER;
+    case 0xB0:
+    case 0xB1:
+    case 0xB2: return ACS_CKBOARD;
+    case 0xDB:
+    case 0xDC:
+    case 0xDD:
+    case 0xDE:
+    case 0xDF:
+    case 0xFE: return ACS_BLOCK;
+    case 0x18:
+    case 0x1E: return ACS_UARROW;
+    case 0x19:
+    case 0x1F: return ACS_DARROW;
+    case 0x1A:
+    case 0x10: return ACS_RARROW;
+    case 0x1B:
+    case 0x11: return ACS_LARROW;
     case 0x04: return ACS_DIAMOND;
-    case 0x00: case 0xFF: return ' ';
+    case 0x00:
+    case 0xFF: return ' ';
     default: return '?';
   }
 }
@@ -444,8 +487,8 @@ void TerminalBackend::Close() {
   if (impl_) impl_->Stop();
 }
 
-void TerminalBackend::Present(const ScreenBuffer& screen, const CursorState& cursor, const PointerState& pointer,
-                              Presentation how) {
+void TerminalBackend::Present(const ScreenBuffer& screen, const CursorState& cursor,
+                              const PointerState& pointer, Presentation how) {
   Impl& m = *impl_;
   m.CheckSignal();
   if (!m.open) return;
@@ -453,7 +496,8 @@ void TerminalBackend::Present(const ScreenBuffer& screen, const CursorState& cur
   if (how == Presentation::IfDue && now - m.last_present < kRefreshIntervalMs) return;
   bool blink = BlinkOn();
   bool pointer_moved = pointer.shown != m.last_pointer.shown || pointer.row != m.last_pointer.row ||
-                       pointer.col != m.last_pointer.col || pointer.cursorMask != m.last_pointer.cursorMask ||
+                       pointer.col != m.last_pointer.col ||
+                       pointer.cursorMask != m.last_pointer.cursorMask ||
                        pointer.screenMask != m.last_pointer.screenMask;
   if (blink != m.shown_blink) {
     m.shown_valid.assign(m.shown_valid.size(), false);
@@ -465,7 +509,8 @@ void TerminalBackend::Present(const ScreenBuffer& screen, const CursorState& cur
     for (int r = 1; r <= rows; ++r) {
       for (int c = 1; c <= 80; ++c) {
         Cell cell = screen.At(r, c);
-        if (pointer.shown && pointer.row == r && pointer.col == c) cell = PointerCell(cell, pointer);
+        if (pointer.shown && pointer.row == r && pointer.col == c)
+          cell = PointerCell(cell, pointer);
         std::size_t i = static_cast<std::size_t>(r - 1) * 80 + static_cast<std::size_t>(c - 1);
         if (m.shown_valid[i] && m.shown[i] == cell) continue;
         m.DrawCell(r, c, cell, blink);

@@ -15,9 +15,31 @@ std::optional<std::uint16_t> WordForTerminalChar(char32_t c);
 
 // Named keys, independent of the terminal library.
 enum class NamedKey : std::uint8_t {
-  Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del, BackTab, Enter, Backspace,
-  CtrlLeft, CtrlRight, CtrlPgUp, CtrlPgDn, CtrlHome, CtrlEnd, ShiftUp, ShiftDown,
-  GreyPlus, GreyMinus, GreyStar, GreySlash,
+  Up,
+  Down,
+  Left,
+  Right,
+  Home,
+  End,
+  PgUp,
+  PgDn,
+  Ins,
+  Del,
+  BackTab,
+  Enter,
+  Backspace,
+  CtrlLeft,
+  CtrlRight,
+  CtrlPgUp,
+  CtrlPgDn,
+  CtrlHome,
+  CtrlEnd,
+  ShiftUp,
+  ShiftDown,
+  GreyPlus,
+  GreyMinus,
+  GreyStar,
+  GreySlash,
 };
 std::uint16_t WordForNamedKey(NamedKey k);
 // Function keys 1-12.

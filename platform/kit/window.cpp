@@ -26,19 +26,22 @@ bool OnScreen(const Rect& r) {
 
 Window::~Window() { Done(); }
 
-bool Window::Init(int x1, int y1, int x2, int y2, const WindowColourSet& colours, std::uint32_t options) {
+bool Window::Init(int x1, int y1, int x2, int y2, const WindowColourSet& colours,
+                  std::uint32_t options) {
   Rect in{x1, y1, x2, y2};
   Rect fr = (options & WinOptFramed) ? Rect{x1 - 1, y1 - 1, x2 + 1, y2 + 1} : in;
   return Setup(in, fr, colours, options);
 }
 
-bool Window::InitOnFrame(int x1, int y1, int x2, int y2, const WindowColourSet& colours, std::uint32_t options) {
+bool Window::InitOnFrame(int x1, int y1, int x2, int y2, const WindowColourSet& colours,
+                         std::uint32_t options) {
   Rect fr{x1, y1, x2, y2};
   Rect in = (options & WinOptFramed) ? Rect{x1 + 1, y1 + 1, x2 - 1, y2 - 1} : fr;
   return Setup(in, fr, colours, options);
 }
 
-bool Window::Setup(const Rect& interior, const Rect& frame, const WindowColourSet& colours, std::uint32_t options) {
+bool Window::Setup(const Rect& interior, const Rect& frame, const WindowColourSet& colours,
+                   std::uint32_t options) {
   Done();
   SetInitStatus(InitOk);
   raw_error_ = 0;
@@ -137,7 +140,8 @@ void Window::Animate(bool opening) {
   std::uint8_t fa = frame_.FrameAttr();
   std::uint8_t ta = PairAttribute(PairText);
   auto box = [&](int k) {
-    Rect r{std::max(f.x1, cx - k), std::max(f.y1, cy - k), std::min(f.x2, cx + k + 1), std::min(f.y2, cy + k + 1)};
+    Rect r{std::max(f.x1, cx - k), std::max(f.y1, cy - k), std::min(f.x2, cx + k + 1),
+           std::min(f.y2, cy + k + 1)};
     Screen().Fill(r, ' ', ta);
     if (!Framed() || r.Width() < 2 || r.Height() < 2) return;
     FastFill(r.Width() - 2, c[4], r.y1, r.x1 + 1, fa);
@@ -209,7 +213,9 @@ void Window::WriteAt(int row, int col, std::string_view s, std::uint8_t attr) co
   }
 }
 
-void Window::GotoInner(int row, int col) const { SetCursorPos(interior_.y1 + row - 1, interior_.x1 + col - 1); }
+void Window::GotoInner(int row, int col) const {
+  SetCursorPos(interior_.y1 + row - 1, interior_.x1 + col - 1);
+}
 
 void Window::SetCursorType(int type) const { kit::SetCursorType(type); }
 
@@ -259,7 +265,8 @@ void Window::ResizeTo(int x2, int y2) {
   if (x2 == f.x2 && y2 == f.y2) return;
   Rect nf{f.x1, f.y1, x2, y2};
   std::size_t before = SaveCharge();
-  std::size_t after = static_cast<std::size_t>(nf.Width() + 2) * static_cast<std::size_t>(nf.Height() + 1) * 2;
+  std::size_t after =
+      static_cast<std::size_t>(nf.Width() + 2) * static_cast<std::size_t>(nf.Height() + 1) * 2;
   if (after > before && !Charge(after - before)) return;
   auto apply = [this, nf, border, below] {
     frame_.SetBounds(nf);

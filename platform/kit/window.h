@@ -31,7 +31,8 @@ class Window {
   // their frame one cell outside it.
   bool Init(int x1, int y1, int x2, int y2, const WindowColourSet& colours, std::uint32_t options);
   // The same, given the frame's rectangle.
-  bool InitOnFrame(int x1, int y1, int x2, int y2, const WindowColourSet& colours, std::uint32_t options);
+  bool InitOnFrame(int x1, int y1, int x2, int y2, const WindowColourSet& colours,
+                   std::uint32_t options);
   // Takes the window off the screen and frees it. Nothing when not created.
   void Done();
   bool Created() const { return created_; }
@@ -103,7 +104,8 @@ class Window {
 
  private:
   friend struct WindowStackAccess;
-  bool Setup(const Rect& interior, const Rect& frame, const WindowColourSet& colours, std::uint32_t options);
+  bool Setup(const Rect& interior, const Rect& frame, const WindowColourSet& colours,
+             std::uint32_t options);
   Rect SavedRect() const { return frame_.OuterRect(); }
   void SaveUnder();
   void RestoreUnder();

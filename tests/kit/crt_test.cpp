@@ -99,10 +99,25 @@ TEST(FastWriteSwitch, SwitchesNestAndSwitchBack) {
     const char* shown;
     std::vector<std::uint8_t> attrs;
   } cases[] = {
-      {"a\x01" "b\x01" "c", "abc", {0x30, 0x3E, 0x30}},
-      {"a\x01" "b\x02" "c\x02" "d\x01" "e", "abcde", {0x30, 0x3E, 0x31, 0x3E, 0x30}},
+      {"a\x01"
+       "b\x01"
+       "c",
+       "abc",
+       {0x30, 0x3E, 0x30}},
+      {"a\x01"
+       "b\x02"
+       "c\x02"
+       "d\x01"
+       "e",
+       "abcde",
+       {0x30, 0x3E, 0x31, 0x3E, 0x30}},
       {"\x03xy", "xy", {0x3F, 0x3F}},  // unclosed: stays in force
-      {"\x01" "a\x02" "b\x01" "c", "abc", {0x3E, 0x31, 0x3E}},  // 1 inside 2 opens again
+      {"\x01"
+       "a\x02"
+       "b\x01"
+       "c",
+       "abc",
+       {0x3E, 0x31, 0x3E}},  // 1 inside 2 opens again
   };
   for (const Case& c : cases) {
     FastFill(80, ' ', 1, 1, 0x07);

@@ -32,7 +32,12 @@ TEST(Mouse, EventWordsFollowTheButtons) {
 
   // The right button while the left is held: both. Moves count only while a
   // button is down.
-  run.moveMouse(1, 1).press(2, 2).press(2, 2, ButtonRight).moveMouse(2, 3).release(ButtonRight).release();
+  run.moveMouse(1, 1)
+      .press(2, 2)
+      .press(2, 2, ButtonRight)
+      .moveMouse(2, 3)
+      .release(ButtonRight)
+      .release();
   EXPECT_EQ(WordsUntilRelease(), (std::vector<std::uint16_t>{MouseLeft, MouseBoth, MouseHeld}));
 }
 

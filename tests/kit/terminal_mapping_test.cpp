@@ -11,12 +11,13 @@ TEST(TerminalColours, PcColoursOnEachKindOfTerminal) {
   struct Case {
     int pc, colours, terminal;
   } cases[] = {
-      {1, 8, 4},     {4, 8, 1},     {6, 8, 3},      {9, 8, 4},       // blue and red swap; no bright
-      {1, 16, 4},    {9, 16, 12},   {14, 16, 11},   {8, 16, 8},      // bright set
-      {6, 256, 130}, {8, 256, 59},  {0, 256, 16},   {15, 256, 231},  // nearest palette entries
+      {1, 8, 4},     {4, 8, 1},     {6, 8, 3},    {9, 8, 4},       // blue and red swap; no bright
+      {1, 16, 4},    {9, 16, 12},   {14, 16, 11}, {8, 16, 8},      // bright set
+      {6, 256, 130}, {8, 256, 59},  {0, 256, 16}, {15, 256, 231},  // nearest palette entries
       {1, 256, 19},  {7, 256, 145},
   };
-  for (const Case& c : cases) EXPECT_EQ(TerminalColour(c.pc, c.colours), c.terminal) << c.pc << " " << c.colours;
+  for (const Case& c : cases)
+    EXPECT_EQ(TerminalColour(c.pc, c.colours), c.terminal) << c.pc << " " << c.colours;
 }
 
 TEST(TerminalColours, BlinkBitAndMonochromeAttributes) {
@@ -34,8 +35,9 @@ TEST(TerminalColours, BlinkBitAndMonochromeAttributes) {
     std::uint8_t attr;
     bool reverse, underline, bold, blank;
   } mono[] = {
-      {0x70, true, false, false, false}, {0x07, false, false, false, false}, {0x0F, false, false, true, false},
-      {0x01, false, true, false, false}, {0x00, false, false, false, true},  {0x7F, true, false, true, false},
+      {0x70, true, false, false, false}, {0x07, false, false, false, false},
+      {0x0F, false, false, true, false}, {0x01, false, true, false, false},
+      {0x00, false, false, false, true}, {0x7F, true, false, true, false},
   };
   for (const Mono& m : mono) {
     TerminalLook l = LookOf(m.attr, false, 0);
@@ -51,10 +53,10 @@ TEST(TerminalKeys, CharactersBecomePcKeyWords) {
     char32_t c;
     std::uint16_t word;
   } cases[] = {
-      {0x0D, KeyEnter},     {0x0A, KeyCtrlJ}, {0x7F, KeyBackspace}, {0x08, KeyBackspace}, {0x09, KeyTab},
-      {0x1B, KeyEsc},       {0x03, KeyCtrlC}, {0x10, KeyCtrlP},     {'+', KeyPlus},       {'-', KeyMinus},
-      {'a', 0x1E61},        {'Z', 0x2C5A},    {' ', KeySpace},      {U'\u00E4', 0x0084},  {U'\u00DF', 0x00E1},
-      {U'\u2554', 0x00C9},
+      {0x0D, KeyEnter}, {0x0A, KeyCtrlJ},    {0x7F, KeyBackspace}, {0x08, KeyBackspace},
+      {0x09, KeyTab},   {0x1B, KeyEsc},      {0x03, KeyCtrlC},     {0x10, KeyCtrlP},
+      {'+', KeyPlus},   {'-', KeyMinus},     {'a', 0x1E61},        {'Z', 0x2C5A},
+      {' ', KeySpace},  {U'\u00E4', 0x0084}, {U'\u00DF', 0x00E1},  {U'\u2554', 0x00C9},
   };
   for (const Case& c : cases) {
     auto w = WordForTerminalChar(c.c);

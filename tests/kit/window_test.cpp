@@ -17,7 +17,8 @@ namespace {
 // Fills the screen with a pattern so that save-under shows.
 void Backdrop() {
   for (int r = 1; r <= ScreenRows(); ++r)
-    for (int c = 1; c <= 80; ++c) Screen().Put(r, c, static_cast<std::uint8_t>('a' + (r + c) % 26), 0x80);
+    for (int c = 1; c <= 80; ++c)
+      Screen().Put(r, c, static_cast<std::uint8_t>('a' + (r + c) % 26), 0x80);
 }
 
 std::vector<Cell> Snapshot() { return Screen().Save(Rect{1, 1, 80, ScreenRows()}); }
@@ -59,8 +60,13 @@ TEST(WindowFrame, HeadersAtTheSixPositions) {
   f.AddHeader("BC", HeaderBottomCentre);
   f.AddHeader("BR", HeaderBottomRight);
   w.Draw();
-    EXPECT_EQ(run.rowText(5, 10, 31), "\xDATL\xC4\xC4\xC4\xC4\xC4\xC4\xC4TC\xC4\xC4\xC4\xC4\xC4\xC4\xC4TR\xBF");
-  EXPECT_EQ(run.rowText(9, 10, 31), "\xC0" "BL\xC4\xC4\xC4\xC4\xC4\xC4\xC4" "BC\xC4\xC4\xC4\xC4\xC4\xC4\xC4" "BR\xD9");
+  EXPECT_EQ(run.rowText(5, 10, 31),
+            "\xDATL\xC4\xC4\xC4\xC4\xC4\xC4\xC4TC\xC4\xC4\xC4\xC4\xC4\xC4\xC4TR\xBF");
+  EXPECT_EQ(run.rowText(9, 10, 31),
+            "\xC0"
+            "BL\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
+            "BC\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
+            "BR\xD9");
   EXPECT_EQ(run.attr(5, 11), 0x3E);  // pair 3
   EXPECT_EQ(run.attr(5, 29), 0x4E);  // its own colours
   EXPECT_EQ(run.attr(5, 13), 0x3F);
@@ -99,9 +105,10 @@ TEST(WindowFrame, CloseMarkAndDragSpotPrecedenceAndShadow) {
   struct Probe {
     int row, col;
     std::uint8_t code;
-  } probes[] = {{5, 12, SpotClose}, {5, 14, SpotClose}, {5, 11, SpotDrag}, {5, 15, SpotDrag},
-                {5, 31, SpotDrag}, {11, 31, SpotResize}, {6, 12, SpotNone}, {4, 12, SpotNone}};
-  for (const Probe& p : probes) EXPECT_EQ(w.HotSpotAt(p.row, p.col), p.code) << p.row << "," << p.col;
+  } probes[] = {{5, 12, SpotClose}, {5, 14, SpotClose},   {5, 11, SpotDrag}, {5, 15, SpotDrag},
+                {5, 31, SpotDrag},  {11, 31, SpotResize}, {6, 12, SpotNone}, {4, 12, SpotNone}};
+  for (const Probe& p : probes)
+    EXPECT_EQ(w.HotSpotAt(p.row, p.col), p.code) << p.row << "," << p.col;
   // Shadow: two columns right (rows 6..12), one row below (columns 12..33).
   EXPECT_EQ(run.attr(6, 32), 0x08);
   EXPECT_EQ(run.attr(12, 33), 0x08);
@@ -158,12 +165,12 @@ TEST(WindowLifecycle, InitStatusAndRawError) {
     std::uint16_t status;
   } cases[] = {
       {{10, 5, 20, 8}, WinOptRaw, InitOk},
-      {{20, 5, 10, 8}, WinOptRaw, InitBadCoords},  // x1 > x2
-      {{10, 8, 20, 5}, WinOptRaw, InitBadCoords},  // y1 > y2
-      {{1, 5, 20, 8}, WinOptRaw, InitBadCoords},   // frame left of column 1
-      {{10, 5, 80, 8}, WinOptRaw, InitBadCoords},  // frame right of column 80
-      {{10, 2, 20, 25}, WinOptRaw, InitBadCoords}, // frame below the screen
-      {{1, 1, 80, 25}, WinOptDefault, InitOk},     // no frame: the whole screen
+      {{20, 5, 10, 8}, WinOptRaw, InitBadCoords},   // x1 > x2
+      {{10, 8, 20, 5}, WinOptRaw, InitBadCoords},   // y1 > y2
+      {{1, 5, 20, 8}, WinOptRaw, InitBadCoords},    // frame left of column 1
+      {{10, 5, 80, 8}, WinOptRaw, InitBadCoords},   // frame right of column 80
+      {{10, 2, 20, 25}, WinOptRaw, InitBadCoords},  // frame below the screen
+      {{1, 1, 80, 25}, WinOptDefault, InitOk},      // no frame: the whole screen
   };
   for (const Case& c : cases) {
     Window w;
@@ -232,7 +239,7 @@ TEST(WindowMouse, DragMovesTheScreenImageWithinTheLimits) {
   EXPECT_EQ(w.Interior(), (Rect{15, 3, 34, 7}));
   EXPECT_EQ(run.rowText(4, 17, 28), "program text");
   EXPECT_EQ(run.attr(4, 17), 0x1E);
-  EXPECT_EQ(run.attr(9, 20), 0x08);            // shadow moved along
+  EXPECT_EQ(run.attr(9, 20), 0x08);                       // shadow moved along
   EXPECT_EQ(run.cell(11, 12), screen0[10 * 80 + 11].ch);  // old place restored
   EXPECT_EQ(run.attr(11, 12), 0x80);
   w.Erase();
@@ -244,7 +251,8 @@ class Pane : public Window {
   int redraws = 0;
   void DrawContents() override {
     ++redraws;
-    WriteAt(1, 1, std::to_string(Interior().Width()) + "x" + std::to_string(Interior().Height()), 0x1F);
+    WriteAt(1, 1, std::to_string(Interior().Width()) + "x" + std::to_string(Interior().Height()),
+            0x1F);
   }
 };
 
@@ -274,7 +282,8 @@ TEST(ScrollBars, SlidersArrowsAndParts) {
   HeadlessSession run;
   SetScrollArrows(kTriangleArrows);
   Window w;
-  ASSERT_TRUE(w.Init(11, 6, 40, 15, KitWindowColours(), WinOptListControl));  // frame 10..41 x 5..16
+  ASSERT_TRUE(
+      w.Init(11, 6, 40, 15, KitWindowColours(), WinOptListControl));  // frame 10..41 x 5..16
   ScrollBar* v = w.GetFrame().AddScrollBar(Side::Right, 1, 1, 1, 11, 0x12, 0xB1);
   ScrollBar* h = w.GetFrame().AddScrollBar(Side::Bottom, 17, 1, 0, 999, 0x1D, 0xB1);
   ASSERT_TRUE(v && h);
@@ -291,7 +300,8 @@ TEST(ScrollBars, SlidersArrowsAndParts) {
   for (const Case& c : cases) {
     v->SetValue(c.value);
     EXPECT_EQ(v->SliderCell(), c.cell) << c.value;
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(run.cell(7 + i, 41), i == c.cell ? 0x12 : 0xB1) << c.value << " " << i;
+    for (int i = 0; i < 8; ++i)
+      EXPECT_EQ(run.cell(7 + i, 41), i == c.cell ? 0x12 : 0xB1) << c.value << " " << i;
   }
   v->SetValue(6);
   EXPECT_EQ(v->PartAt(6, 41), BarPart::FirstArrow);
@@ -354,9 +364,10 @@ TEST(WindowFrame, HotSpotsAnchoredRightFollowTheFrame) {
   struct Probe {
     int row, col;
     std::uint8_t code;
-  } probes[] = {{6, 37, SpotBoxUpArrow}, {7, 37, SpotBoxTrack}, {14, 37, SpotBoxTrack},
-                {15, 37, SpotBoxDownArrow}, {16, 37, SpotNone}, {10, 38, SpotNone}};
-  for (const Probe& p : probes) EXPECT_EQ(w.HotSpotAt(p.row, p.col), p.code) << p.row << "," << p.col;
+  } probes[] = {{6, 37, SpotBoxUpArrow},    {7, 37, SpotBoxTrack}, {14, 37, SpotBoxTrack},
+                {15, 37, SpotBoxDownArrow}, {16, 37, SpotNone},    {10, 38, SpotNone}};
+  for (const Probe& p : probes)
+    EXPECT_EQ(w.HotSpotAt(p.row, p.col), p.code) << p.row << "," << p.col;
   w.MoveTo(20, 8);  // by +10, +3
   EXPECT_EQ(w.HotSpotAt(9, 47), SpotBoxUpArrow);
   EXPECT_EQ(w.HotSpotAt(18, 47), SpotBoxDownArrow);

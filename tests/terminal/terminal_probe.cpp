@@ -55,7 +55,8 @@ int main() {
     } else if (in.mouse.kind == kit::MouseEventKind::Release) {
       line = "Maus los";
     } else if (std::uint16_t word = kit::MouseEventWord(in.mouse)) {
-      line = "Maus " + Hex4(word) + " " + std::to_string(in.mouse.row) + "," + std::to_string(in.mouse.col);
+      line = "Maus " + Hex4(word) + " " + std::to_string(in.mouse.row) + "," +
+             std::to_string(in.mouse.col);
     } else {
       continue;
     }

@@ -24,8 +24,8 @@ class TmuxProbe {
     // The probe runs under a shell that reports its exit code afterwards.
     std::ofstream script(dir_ / "run.sh");
     script << "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=0\n"
-           << "sh -c 'echo $$ > \"$1\"; exec \"$2\"' sh " << ShellQuote((dir_ / "pid").string()) << " "
-           << ShellQuote(FB_TERMINAL_PROBE) << "\n"
+           << "sh -c 'echo $$ > \"$1\"; exec \"$2\"' sh " << ShellQuote((dir_ / "pid").string())
+           << " " << ShellQuote(FB_TERMINAL_PROBE) << "\n"
            << "echo \"Ende $?\"\n"
            << "sleep 60\n";
     script.close();
@@ -53,7 +53,9 @@ class TmuxProbe {
   }
 
  private:
-  std::string Tmux(const std::string& args) const { return "tmux -u -f /dev/null -L " + socket_ + " " + args; }
+  std::string Tmux(const std::string& args) const {
+    return "tmux -u -f /dev/null -L " + socket_ + " " + args;
+  }
 
   testing_support::TempDir dir_;
   std::string socket_;
@@ -66,8 +68,9 @@ TEST(TerminalBackend, FramesGlyphsAndKeyWordsInTmux) {
   ASSERT_TRUE(t.Started());
   ASSERT_TRUE(t.WaitFor("Tastenprobe")) << t.Screen();
   std::string screen = t.Screen();
-  for (const char* glyph : {"\u2554", "\u2550", "\u2557", "\u2551", "\u255A", "\u255D",  // the double frame
-                            "\u25B2", "\u25BC", "\u2195", "\u2592"})                     // scroll bar
+  for (const char* glyph :
+       {"\u2554", "\u2550", "\u2557", "\u2551", "\u255A", "\u255D",  // the double frame
+        "\u25B2", "\u25BC", "\u2195", "\u2592"})                     // scroll bar
     EXPECT_NE(screen.find(glyph), std::string::npos) << glyph << "\n" << screen;
 
   struct Case {
@@ -85,9 +88,9 @@ TEST(TerminalBackend, FramesGlyphsAndKeyWordsInTmux) {
       {"Escape", "Taste 011B"},
       {"Enter", "Taste 1C0D"},
       {"BSpace", "Taste 0E08"},
-      {"-H 1b 4f 6b", "Taste 4E2B"},                          // grey '+', application keypad
-      {"-H c3 a4", "Taste 0084"},                             // 'ä' as UTF-8
-      {"-H 1b 5b 3c 30 3b 31 32 3b 36 4d", "Maus EF00 6,12"},  // left press at row 6, column 12
+      {"-H 1b 4f 6b", "Taste 4E2B"},                              // grey '+', application keypad
+      {"-H c3 a4", "Taste 0084"},                                 // 'ä' as UTF-8
+      {"-H 1b 5b 3c 30 3b 31 32 3b 36 4d", "Maus EF00 6,12"},     // left press at row 6, column 12
       {"-H 1b 5b 3c 33 32 3b 31 34 3b 37 4d", "Maus E700 7,14"},  // moved with it held
       {"-H 1b 5b 3c 30 3b 31 34 3b 37 6d", "Maus los"},
       {"-H 1b 5b 3c 32 3b 35 3b 34 4d", "Maus EE00 4,5"},  // right button
@@ -120,14 +123,16 @@ TEST(TerminalBackend, TooSmallTerminalIsAScreenConflict) {
   ASSERT_TRUE(t.Started());
   EXPECT_TRUE(t.WaitFor("Ende 1")) << t.Screen();
   std::string screen = t.Screen();
-  EXPECT_NE(screen.find("Bildschirm zu klein: mindestens 80 \u00D7 25 Zeichen n\u00F6tig."), std::string::npos)
+  EXPECT_NE(screen.find("Bildschirm zu klein: mindestens 80 \u00D7 25 Zeichen n\u00F6tig."),
+            std::string::npos)
       << screen;
   EXPECT_NE(screen.find("80 \u00D7 24"), std::string::npos) << screen;
 }
 
 TEST(TerminalBackend, OutputThatIsNotATerminalIsAScreenConflict) {
   int status = 0;
-  std::string err = RunCapture(std::string(FB_TERMINAL_PROBE) + " 2>&1 >/dev/null </dev/null", &status);
+  std::string err =
+      RunCapture(std::string(FB_TERMINAL_PROBE) + " 2>&1 >/dev/null </dev/null", &status);
   EXPECT_NE(err.find("Keine Terminal-Ausgabe."), std::string::npos) << err;
   EXPECT_EQ(status, 1);
 }
