@@ -1,0 +1,220 @@
+// The older methods through the extraction driver: real archives extracted
+// to files, damaged and crafted members, cancellation and missing memory.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "archive/archive_error.h"
+#include "archive/archive_options.h"
+#include "archive/file_spec_list.h"
+#include "archive/target_dir.h"
+#include "archive/zip_directory.h"
+#include "archive/zip_extract.h"
+#include "archive/zip_handlers.h"
+#include "base/heap.h"
+#include "common/test_support.h"
+#include "dos/system.h"
+#include "dos/test_config.h"
+#include "zip_old_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zip_old_testing::BitWriter;
+using zip_old_testing::LocalMember;
+
+class ZipOldExtractTest : public ::testing::Test {
+ protected:
+  ZipOldExtractTest() {
+    fs::create_directories(tmp_ / "c" / "OUT");
+    system_ = std::make_unique<dos::ScopedSystem>(dos::TestConfig({{'C', tmp_ / "c"}}));
+    archive::ArchiveOptionsClear(archive::ArcOptKeepPaths | archive::ArcOptPassComment);
+    archive::ArchiveSetTargetDir("C:\\OUT");
+  }
+  ~ZipOldExtractTest() override {
+    archive::ZipSetProgressHandler(nullptr);
+    base::ResetHeapControls();
+  }
+
+  // Extracts every member of the archive; the archive error word after it.
+  std::uint16_t Extract(const std::string& zip) {
+    testing_support::WriteFileBytes(tmp_ / "c" / "A.ZIP", zip);
+    std::size_t heap_before = base::HeapInUse();
+    archive::ZipOpen("C:\\A.ZIP");
+    std::uint16_t code = archive::ArchiveError;
+    if (code == 0) {
+      archive::FileSpecList all;
+      archive::FileSpecListInit(all);
+      archive::ZipExtractMatching(all);
+      code = archive::ArchiveError;
+      archive::ZipClose();
+    }
+    EXPECT_EQ(base::HeapInUse(), heap_before);
+    return code;
+  }
+
+  // The extracted file of a member, found whatever the host's case.
+  std::optional<std::string> Output(const std::string& name) {
+    for (const auto& e : fs::directory_iterator(tmp_ / "c" / "OUT")) {
+      std::string host = e.path().filename().string();
+      if (std::equal(host.begin(), host.end(), name.begin(), name.end(),
+                     [](char a, char b) { return std::toupper(a) == std::toupper(b); }))
+        return testing_support::ReadFileBytes(e.path());
+    }
+    return std::nullopt;
+  }
+
+  testing_support::TempDir tmp_;
+  std::unique_ptr<dos::ScopedSystem> system_;
+};
+
+fs::path Legacy(const char* name) { return testing_support::LegacyFixtureDir() / name; }
+
+// What each member of a real archive holds, from `unzip -p` on the archive
+// or, for a reduced member, on its twin in Zip.shrink.zip.
+std::string Expected(const char* archive, const std::string& name, std::uint16_t method) {
+  return zip_old_testing::UnzipMember(
+      Legacy(method >= 2 && method <= 5 ? "Zip.shrink.zip" : archive), name);
+}
+
+const char* const kArchives[] = {"SHRUNK.ZIP",
+                                 "Zip.shrink.zip",
+                                 "Zip.reduce1.zip",
+                                 "Zip.reduce2.zip",
+                                 "Zip.reduce3.zip",
+                                 "Zip.reduce4.zip",
+                                 "imploding-4Kdict-2trees.zip",
+                                 "imploding-8Kdict-3trees.zip"};
+
+TEST_F(ZipOldExtractTest, RealArchivesExtractByteForByte) {
+  FB_REQUIRE_LEGACY_FIXTURES();
+  FB_REQUIRE_TOOL("unzip");
+  for (const char* name : kArchives) {
+    SCOPED_TRACE(name);
+    fs::remove_all(tmp_ / "c" / "OUT");
+    fs::create_directory(tmp_ / "c" / "OUT");
+    ASSERT_EQ(Extract(testing_support::ReadFileBytes(Legacy(name))), 0);
+    for (const LocalMember& m : zip_old_testing::ReadLocalMembers(Legacy(name))) {
+      SCOPED_TRACE(m.name);
+      std::optional<std::string> got = Output(m.name);
+      ASSERT_TRUE(got.has_value());
+      std::string want = Expected(name, m.name, m.method);
+      EXPECT_EQ(got->size(), want.size());
+      EXPECT_TRUE(*got == want);
+    }
+  }
+}
+
+// Each member of methods 1 to 6, alone in an archive, with one byte of its
+// compressed data changed: the CRC-32 or the decoder reports it; a member
+// with a decoder error leaves no file.
+TEST_F(ZipOldExtractTest, DamagedMembersEndWithBadCrcOrBadData) {
+  FB_REQUIRE_LEGACY_FIXTURES();
+  for (const char* name : kArchives) {
+    for (const LocalMember& m : zip_old_testing::ReadLocalMembers(Legacy(name))) {
+      if (m.method < 1 || m.method > 6) continue;
+      for (int part : {1, 2, 3}) {
+        SCOPED_TRACE(std::string(name) + " " + m.name + " part " + std::to_string(part));
+        LocalMember damaged = m;
+        std::size_t at = damaged.data.size() * static_cast<std::size_t>(part) / 4;
+        damaged.data[at] = static_cast<char>(damaged.data[at] ^ 0x5A);
+        std::uint16_t code = Extract(zip_old_testing::MakeZip({damaged}));
+        EXPECT_TRUE(code == archive::ErrEntryBadCrc || code == archive::ErrBadArchiveData) << code;
+        EXPECT_EQ(Output(m.name).has_value(), code == archive::ErrEntryBadCrc);
+      }
+    }
+  }
+}
+
+LocalMember Crafted(std::uint16_t method, std::uint16_t flags, std::string data) {
+  LocalMember m;
+  m.name = "CRAFTED.BIN";
+  m.method = method;
+  m.flags = flags;
+  m.size = 1000;
+  m.data = std::move(data);
+  return m;
+}
+
+TEST_F(ZipOldExtractTest, DataBeyondTheTablesEndsWithBadDataAndNoFile) {
+  // Shrink: four steps to 13 bits, then one more.
+  BitWriter too_wide;
+  too_wide.Put('A', 9);
+  for (int size = 9; size <= 13; ++size) too_wide.Put(256, size).Put(1, size);
+  too_wide.Put('B', 13);
+  // Shrink: a code not defined whose previous code is not defined either.
+  BitWriter endless;
+  endless.Put('A', 9).Put(300, 9).Put(301, 9).Put(0, 9);
+  // Reduce: the follower set of 255 claims 33 followers.
+  BitWriter followers;
+  followers.Put(33, 6);
+  for (int i = 0; i < 40; ++i) followers.Put('F', 8);
+  // Implode: 17 x 16 entries for the 256 literals.
+  BitWriter literals;
+  literals.Put(16, 8);
+  for (int i = 0; i < 17; ++i) literals.Put(0xF7, 8);
+  literals.Put(0, 32);
+  struct Case {
+    const char* what;
+    LocalMember member;
+  };
+  const Case cases[] = {
+      {"shrink code size beyond 13 bits", Crafted(1, 0, too_wide.Finish())},
+      {"shrink chain beyond the stack", Crafted(1, 0, endless.Finish())},
+      {"reduce follower count above 32", Crafted(2, 0, followers.Finish())},
+      {"implode length table beyond its tree", Crafted(6, 4, literals.Finish())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Extract(zip_old_testing::MakeZip({c.member})), archive::ErrBadArchiveData);
+    EXPECT_FALSE(Output("CRAFTED.BIN").has_value());
+  }
+}
+
+bool Refuse(std::int32_t, std::int32_t) { return false; }
+
+// A progress handler that refuses ends every method with 2926 and no file;
+// the decoders' own codes do not replace it.
+TEST_F(ZipOldExtractTest, CancelledMembersLeaveNoFile) {
+  FB_REQUIRE_LEGACY_FIXTURES();
+  struct Case {
+    const char* archive;
+    const char* member;  // larger than one output block
+  };
+  const Case cases[] = {{"Zip.shrink.zip", "TEST.EXE"},
+                        {"Zip.reduce1.zip", "TEST.EXE"},
+                        {"Zip.reduce4.zip", "TEST.JPG"},
+                        {"imploding-8Kdict-3trees.zip", "LICENSE.TXT"}};
+  archive::ZipSetProgressHandler(&Refuse);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.archive);
+    for (const LocalMember& m : zip_old_testing::ReadLocalMembers(Legacy(c.archive))) {
+      if (m.name != c.member) continue;
+      EXPECT_EQ(Extract(zip_old_testing::MakeZip({m})), archive::ErrCancelled);
+      EXPECT_FALSE(Output(m.name).has_value());
+    }
+  }
+}
+
+TEST_F(ZipOldExtractTest, TableWithoutMemoryEndsWithNoMemoryAndNoFile) {
+  FB_REQUIRE_LEGACY_FIXTURES();
+  // The shrink prefix table and the follower sets are the largest requests
+  // of their members; the driver's buffers are smaller.
+  const char* const archives[] = {"Zip.shrink.zip", "Zip.reduce2.zip"};
+  for (const char* name : archives) {
+    SCOPED_TRACE(name);
+    LocalMember m = zip_old_testing::ReadLocalMembers(Legacy(name))[1];  // TEST.EXE
+    base::FailAllocationsAtLeast(8194);
+    EXPECT_EQ(Extract(zip_old_testing::MakeZip({m})), archive::ErrNoMemory);
+    base::ResetHeapControls();
+    EXPECT_FALSE(Output(m.name).has_value());
+  }
+}
+
+}  // namespace
