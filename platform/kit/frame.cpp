@@ -38,6 +38,7 @@ void Frame::Reset(const Rect& bounds, const WindowColourSet& colours) {
   shadow_ = false;
   shadow_clip_ = Rect{1, 1, 80, 200};
   arrows_ = ScrollArrows();
+  own_arrows_ = false;
   on_screen_ = false;
 }
 
@@ -157,6 +158,7 @@ ScrollBar* Frame::AddScrollBar(Side side, int startOffset, int endOffset, std::i
                                std::int32_t max, std::uint8_t slider, std::uint8_t track) {
   if (!base::ChargeHeap(kScrollBarCharge, "scroll bar")) return nullptr;
   charged_ += kScrollBarCharge;
+  if (!own_arrows_) arrows_ = ScrollArrows();
   bars_.push_back(
       std::make_unique<ScrollBar>(*this, side, startOffset, endOffset, min, max, slider, track));
   return bars_.back().get();

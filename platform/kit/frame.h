@@ -106,9 +106,16 @@ class Frame {
   void DrawShadow() const;
 
   // The arrows of this frame's scroll bars: a copy of the kit's, taken
-  // when the frame is made or when told.
-  void SetArrows(const ScrollArrowChars& arrows) { arrows_ = arrows; }
-  void UseKitArrows() { arrows_ = ScrollArrows(); }
+  // when the frame is made, when a scroll bar is added, or when told;
+  // arrows set here stay.
+  void SetArrows(const ScrollArrowChars& arrows) {
+    arrows_ = arrows;
+    own_arrows_ = true;
+  }
+  void UseKitArrows() {
+    arrows_ = ScrollArrows();
+    own_arrows_ = false;
+  }
   const ScrollArrowChars& Arrows() const { return arrows_; }
 
   // A scroll bar on a side, from startOffset cells after the first corner
@@ -143,6 +150,7 @@ class Frame {
   bool shadow_ = false;
   Rect shadow_clip_{1, 1, 80, 200};
   ScrollArrowChars arrows_;
+  bool own_arrows_ = false;
   std::vector<std::unique_ptr<ScrollBar>> bars_;
   std::size_t charged_ = 0;
   bool on_screen_ = false;
