@@ -1,5 +1,6 @@
 // Shows a framed window with a header, a shadow and a scroll bar, and
-// lists the key word of every key and mouse event it receives; 'q' ends.
+// lists the key word of every key and mouse event it receives; 'q' ends,
+// 'x' ends through Terminate with code 1.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -50,7 +51,8 @@ int main() {
     kit::KitInput in = kit::NextInput();
     std::string line;
     if (!in.is_mouse) {
-      if (in.key == 0x1071) break;  // 'q'
+      if (in.key == 0x1071) break;              // 'q'
+      if (in.key == 0x2D78) kit::Terminate(1);  // 'x': the exit from deep inside
       line = "Taste " + Hex4(in.key);
     } else if (in.mouse.kind == kit::MouseEventKind::Release) {
       line = "Maus los";

@@ -117,6 +117,16 @@ TEST(TerminalBackend, SignalRestoresTheTerminalAndEndsWith255) {
   EXPECT_EQ(t.Screen().find("Tastenprobe"), std::string::npos) << t.Screen();
 }
 
+TEST(TerminalBackend, TerminateRestoresTheTerminal) {
+  FB_REQUIRE_TOOL("tmux");
+  TmuxProbe t;
+  ASSERT_TRUE(t.Started());
+  ASSERT_TRUE(t.WaitFor("Tastenprobe")) << t.Screen();
+  t.Send("x");
+  EXPECT_TRUE(t.WaitFor("Ende 1")) << t.Screen();
+  EXPECT_EQ(t.Screen().find("Tastenprobe"), std::string::npos) << t.Screen();
+}
+
 TEST(TerminalBackend, TooSmallTerminalIsAScreenConflict) {
   FB_REQUIRE_TOOL("tmux");
   TmuxProbe t(24);
