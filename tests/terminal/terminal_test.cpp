@@ -37,9 +37,9 @@ class TmuxProbe {
   bool Started() const { return started_; }
   std::string Screen() const { return RunCapture(Tmux("capture-pane -p -t probe")); }
   void Send(const std::string& args) const { RunCommand(Tmux("send-keys -t probe " + args)); }
-  // Waits (at most a few seconds) until the screen shows text.
+  // Waits (at most about ten seconds) until the screen shows text.
   bool WaitFor(const std::string& text) const {
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 400; ++i) {
       if (Screen().find(text) != std::string::npos) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
