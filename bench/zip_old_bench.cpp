@@ -1,7 +1,10 @@
 // Output speed of the implode decoder: a real 8K, three-tree member decoded
-// from memory over and over until 50 MB have come out, and a 50 MB stream of
+// from memory over and over until 50 MB have come out; a 16 MB stream of
 // nothing but literals through a 256-entry tree (an incompressible file's
-// case, where every value is looked up in the largest tree).
+// case, where every value is looked up in the largest tree); and one 50 MB
+// member extracted to a real file by the engine, its stream made by
+// repeating the real member's data (the trees are read once, the rest
+// decodes as further tokens; the CRC is taken from a first decode).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,7 +16,16 @@
 #include <string>
 #include <vector>
 
+#include "archive/archive_error.h"
+#include "archive/archive_options.h"
+#include "archive/crc32.h"
+#include "archive/file_spec_list.h"
+#include "archive/target_dir.h"
+#include "archive/zip_directory.h"
 #include "archive/zip_explode.h"
+#include "archive/zip_extract.h"
+#include "dos/system.h"
+#include "dos/test_config.h"
 
 namespace {
 
@@ -44,6 +56,7 @@ class BenchStream final : public archive::OldMethodStream {
     ring_[fill_] = byte;
     if (++fill_ == archive::kZipRingSize) fill_ = 0;
     ++total_;
+    Count();
   }
   const std::uint8_t* Ring() const override { return ring_.data(); }
   std::int32_t OutTotal() const override { return total_; }
@@ -57,12 +70,62 @@ class BenchStream final : public archive::OldMethodStream {
   std::vector<std::uint8_t> ring_;
   std::int32_t fill_ = 0;
   std::int32_t total_ = 0;
+
+ public:
+  std::uint32_t crc = 0xFFFFFFFFu;  // of the output, when counting
+  bool counting = false;
+  void Count() {
+    if (counting && fill_ == 0) archive::Crc32Update(crc, ring_.data(), ring_.size());
+  }
 };
 
 std::uint32_t Get(const std::string& s, std::size_t at, int bytes) {
   std::uint32_t v = 0;
   for (int i = bytes - 1; i >= 0; --i) v = v << 8 | static_cast<std::uint8_t>(s[at + i]);
   return v;
+}
+
+void Add(std::string& s, std::uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) s += static_cast<char>(v >> (8 * i) & 0xFF);
+}
+
+// A ZIP archive of one member, version 1.0.
+std::string OneMemberZip(const std::string& name, std::uint16_t method, std::uint16_t flags,
+                         std::uint32_t crc, std::uint32_t size, const std::string& data) {
+  auto common = [&](std::string& s) {
+    Add(s, 10, 2);
+    Add(s, flags, 2);
+    Add(s, method, 2);
+    Add(s, 0, 4);  // time and date
+    Add(s, crc, 4);
+    Add(s, static_cast<std::uint32_t>(data.size()), 4);
+    Add(s, size, 4);
+    Add(s, static_cast<std::uint32_t>(name.size()), 2);
+    Add(s, 0, 2);
+  };
+  std::string zip;
+  Add(zip, 0x04034B50, 4);
+  common(zip);
+  zip += name + data;
+  const auto central_at = static_cast<std::uint32_t>(zip.size());
+  Add(zip, 0x02014B50, 4);
+  Add(zip, 10, 2);
+  common(zip);
+  Add(zip, 0, 2);     // comment length
+  Add(zip, 0, 2);     // disk
+  Add(zip, 0, 2);     // internal attributes
+  Add(zip, 0x20, 4);  // external attributes
+  Add(zip, 0, 4);     // local header offset
+  zip += name;
+  const auto central_size = static_cast<std::uint32_t>(zip.size()) - central_at;
+  Add(zip, 0x06054B50, 4);
+  Add(zip, 0, 4);
+  Add(zip, 1, 2);
+  Add(zip, 1, 2);
+  Add(zip, central_size, 4);
+  Add(zip, central_at, 4);
+  Add(zip, 0, 2);
+  return zip;
 }
 
 // The folder of real archives beside the project (FB_LEGACY_DIR overrides).
@@ -72,17 +135,32 @@ std::filesystem::path LegacyDir() {
          "fixtures" / "legacy";
 }
 
-void BM_ExplodeRealMember(benchmark::State& state) {
+struct RealMember {
+  std::uint16_t flags = 0;
+  std::int32_t size = 0;
+  std::string data;  // empty when the archive is missing
+};
+
+RealMember ReadRealMember() {
   std::ifstream f(LegacyDir() / "imploding-8Kdict-3trees.zip", std::ios::binary);
   std::string zip((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (zip.size() < 30) {
+  RealMember m;
+  if (zip.size() < 30) return m;
+  m.flags = static_cast<std::uint16_t>(Get(zip, 6, 2));
+  m.size = static_cast<std::int32_t>(Get(zip, 22, 4));
+  m.data = zip.substr(30 + Get(zip, 26, 2) + Get(zip, 28, 2), Get(zip, 18, 4));
+  return m;
+}
+
+void BM_ExplodeRealMember(benchmark::State& state) {
+  const RealMember m = ReadRealMember();
+  if (m.data.empty()) {
     state.SkipWithError("the shared folder of real archives is missing");
     return;
   }
-  const auto flags = static_cast<std::uint16_t>(Get(zip, 6, 2));
-  const auto packed = Get(zip, 18, 4);
-  const auto size = static_cast<std::int32_t>(Get(zip, 22, 4));
-  const std::string data = zip.substr(30 + Get(zip, 26, 2) + Get(zip, 28, 2), packed);
+  const auto flags = m.flags;
+  const auto size = m.size;
+  const std::string& data = m.data;
   const std::int64_t rounds = (50 << 20) / size + 1;
   for (auto _ : state) {
     for (std::int64_t i = 0; i < rounds; ++i) {
@@ -96,7 +174,7 @@ void BM_ExplodeRealMember(benchmark::State& state) {
 BENCHMARK(BM_ExplodeRealMember)->Unit(benchmark::kMillisecond);
 
 void BM_ExplodeLiteralsOnly(benchmark::State& state) {
-  const std::int32_t size = 50 << 20;
+  const std::int32_t size = 16 << 20;
   std::string data;
   // Trees: 256 literals of 8 bits, 64 lengths and 64 distances of 6 bits.
   data += '\x0F';
@@ -122,5 +200,59 @@ void BM_ExplodeLiteralsOnly(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * size);
 }
 BENCHMARK(BM_ExplodeLiteralsOnly)->Unit(benchmark::kMillisecond);
+
+void BM_ExtractImplodedMember_50MB(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const RealMember m = ReadRealMember();
+  if (m.data.empty()) {
+    state.SkipWithError("the shared folder of real archives is missing");
+    return;
+  }
+  const std::int32_t size = 50 << 20;
+  std::string data = m.data;
+  while (data.size() < static_cast<std::size_t>(size / 2)) data += data;
+  BenchStream first(data);
+  first.counting = true;
+  archive::ExplodeStream(first, m.flags, size);
+  if (first.InputEnded()) {
+    state.SkipWithError("the repeated member data ran out");
+    return;
+  }
+  // The rest of the ring that did not fill.
+  const std::int32_t rest = first.OutTotal() % archive::kZipRingSize;
+  archive::Crc32Update(first.crc, first.Ring(), static_cast<std::size_t>(rest));
+
+  char pattern[] = "/tmp/zip-old-bench.XXXXXX";
+  if (!::mkdtemp(pattern)) {
+    state.SkipWithError("mkdtemp failed");
+    return;
+  }
+  const fs::path root = pattern;
+  {
+    std::ofstream out(root / "BIG.ZIP", std::ios::binary);
+    out << OneMemberZip("BIG.TXT", 6, m.flags, ~first.crc,
+                        static_cast<std::uint32_t>(first.OutTotal()), data);
+  }
+  {
+    dos::ScopedSystem sys(dos::TestConfig({{'C', root}}));
+    for (auto _ : state) {
+      archive::ZipOpen("C:\\BIG.ZIP");
+      archive::FileSpecList specs;
+      archive::FileSpecListInit(specs);
+      archive::ArchiveSetTargetDir("C:\\");
+      archive::ArchiveOptionsClear(archive::ArcOptKeepPaths);
+      archive::ZipExtractMatching(specs);
+      const auto code = archive::ArchiveError;
+      archive::ZipClose();
+      if (code != 0) {
+        state.SkipWithError(("extraction failed with " + std::to_string(code)).c_str());
+        break;
+      }
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * first.OutTotal());
+  fs::remove_all(root);
+}
+BENCHMARK(BM_ExtractImplodedMember_50MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
