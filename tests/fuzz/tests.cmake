@@ -1,14 +1,27 @@
-# libFuzzer targets: every *_fuzz.cpp here becomes one program when FB_FUZZ
-# is on (clang only; the fuzz preset also instruments the libraries).
-# tests/fuzz/run.sh builds them and runs each for a while.
-option(FB_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
-if(FB_FUZZ)
-  file(GLOB fb_fuzz_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_fuzz.cpp)
-  foreach(src IN LISTS fb_fuzz_sources)
-    get_filename_component(name ${src} NAME_WE)
-    add_executable(${name} ${src})
-    target_link_libraries(${name} PRIVATE fb_archive fb_dos fb_base)
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-  endforeach()
+# libFuzzer targets for the archive engine, built only with clang and
+# -DFB_FUZZ=ON in a build directory of their own, for example:
+#   CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DFB_FUZZ=ON -DFB_BENCH=OFF \
+#     -DCMAKE_BUILD_TYPE=RelWithDebInfo
+#   cmake --build build/fuzz --target fuzz_zip_directory fuzz_zip_extract
+#   build/fuzz/tests/fuzz_zip_extract -max_total_time=60 -timeout=10
+# The engine's layers are instrumented for coverage and built with the
+# address and undefined-behaviour sanitizers.
+option(FB_FUZZ "Build the libFuzzer targets (clang only)" OFF)
+if(NOT FB_FUZZ)
+  return()
 endif()
+if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(FATAL_ERROR "FB_FUZZ needs clang (libFuzzer)")
+endif()
+
+set(fb_fuzz_flags -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+foreach(lib fb_base fb_dos fb_archive)
+  target_compile_options(${lib} PRIVATE ${fb_fuzz_flags})
+endforeach()
+
+foreach(name fuzz_zip_directory fuzz_zip_extract)
+  add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp ${CMAKE_CURRENT_LIST_DIR}/fuzz_drive.cpp)
+  target_compile_options(${name} PRIVATE ${fb_fuzz_flags})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE fb_archive)
+endforeach()

@@ -1,0 +1,284 @@
+// The ZIP engine against the usual tools, side by side in one run:
+// - reading the directory of a 50,000-member archive, against `unzip -l`;
+// - rejecting a 1 GiB file that is no ZIP archive, against `cat > /dev/null`;
+// - extracting one 200 MB member (half text-like, half random, deflated by
+//   `zip -6`) to a real file, against `unzip -o -d`.
+// Each of ours reports `vs_tool`, its time divided by the tool's time in
+// the same run. The inputs are made once and kept in the temporary folder.
+// With FB_BENCH_QUICK set (the smoke test) the inputs are small.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "archive/archive_error.h"
+#include "archive/archive_options.h"
+#include "archive/file_spec_list.h"
+#include "archive/target_dir.h"
+#include "archive/zip_directory.h"
+#include "archive/zip_extract.h"
+#include "archive/zip_handlers.h"
+#include "dos/system.h"
+#include "dos/test_config.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Quick() { return std::getenv("FB_BENCH_QUICK") != nullptr; }
+
+fs::path CacheDir() {
+  const char* tmp = std::getenv("TMPDIR");
+  fs::path dir = fs::path(tmp && *tmp ? tmp : "/tmp") / "filebrowser-bench";
+  fs::create_directories(dir);
+  return dir;
+}
+
+std::string Quote(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+double SecondsOf(const std::string& command) {
+  auto t0 = std::chrono::steady_clock::now();
+  if (std::system(command.c_str()) != 0) return -1;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The best of three runs of a tool.
+double ToolSeconds(const std::string& command) {
+  double best = -1;
+  for (int i = 0; i < 3; ++i) {
+    double s = SecondsOf(command);
+    if (s >= 0 && (best < 0 || s < best)) best = s;
+  }
+  return best;
+}
+
+// The drive C: over the cache folder for the engine.
+struct Drive {
+  dos::ScopedSystem system{dos::TestConfig({{'C', CacheDir()}})};
+};
+
+void PutLe(std::string& s, std::uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// An archive of n stored members of a few bytes each.
+fs::path ManyMembers(std::size_t n) {
+  fs::path path = CacheDir() / ("many-" + std::to_string(n) + "-v1.zip");
+  if (fs::exists(path)) return path;
+  std::string local, central;
+  for (std::size_t i = 0; i < n; ++i) {
+    std::string name = "dir" + std::to_string(i % 100) + "/member" + std::to_string(i) + ".txt";
+    std::string data = "m" + std::to_string(i);
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char c : data) {
+      crc ^= c;
+      for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc = ~crc;
+    std::uint32_t offset = static_cast<std::uint32_t>(local.size());
+    PutLe(local, 0x04034B50, 4);
+    for (std::uint32_t v : {10u, 0u, 0u, 0x6000u, 0x5A21u}) PutLe(local, v, 2);
+    PutLe(local, crc, 4);
+    PutLe(local, static_cast<std::uint32_t>(data.size()), 4);
+    PutLe(local, static_cast<std::uint32_t>(data.size()), 4);
+    PutLe(local, static_cast<std::uint32_t>(name.size()), 2);
+    PutLe(local, 0, 2);
+    local += name + data;
+    PutLe(central, 0x02014B50, 4);
+    for (std::uint32_t v : {20u, 10u, 0u, 0u, 0x6000u, 0x5A21u}) PutLe(central, v, 2);
+    PutLe(central, crc, 4);
+    PutLe(central, static_cast<std::uint32_t>(data.size()), 4);
+    PutLe(central, static_cast<std::uint32_t>(data.size()), 4);
+    PutLe(central, static_cast<std::uint32_t>(name.size()), 2);
+    for (int k = 0; k < 4; ++k) PutLe(central, 0, 2);
+    PutLe(central, 0x20, 4);
+    PutLe(central, offset, 4);
+    central += name;
+  }
+  std::string end;
+  PutLe(end, 0x06054B50, 4);
+  PutLe(end, 0, 4);
+  PutLe(end, static_cast<std::uint32_t>(n & 0xFFFF), 2);
+  PutLe(end, static_cast<std::uint32_t>(n & 0xFFFF), 2);
+  PutLe(end, static_cast<std::uint32_t>(central.size()), 4);
+  PutLe(end, static_cast<std::uint32_t>(local.size()), 4);
+  PutLe(end, 0, 2);
+  std::ofstream(path, std::ios::binary) << local << central << end;
+  return path;
+}
+
+// A file of pseudo-random bytes that holds no end-record signature.
+fs::path NotAZip(std::size_t size) {
+  fs::path path = CacheDir() / ("notzip-" + std::to_string(size) + "-v1.bin");
+  if (fs::exists(path) && fs::file_size(path) == size) return path;
+  std::ofstream out(path, std::ios::binary);
+  std::vector<std::uint64_t> block(1 << 17);
+  std::uint64_t x = 88172645463325252ull;
+  for (std::size_t done = 0; done < size;) {
+    for (auto& w : block) {
+      x ^= x << 13;
+      x ^= x >> 7;
+      x ^= x << 17;
+      // Every byte has bit 3 set, so the bytes 05 and 06 never occur.
+      w = x | 0x0808080808080808ull;
+    }
+    std::size_t n = std::min(size - done, block.size() * 8);
+    out.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(n));
+    done += n;
+  }
+  return path;
+}
+
+// Text-like words with a skewed frequency, then random bytes.
+void WriteMember(const fs::path& path, std::size_t size) {
+  std::mt19937 rng(7);
+  std::vector<std::string> words;
+  for (int i = 0; i < 5000; ++i) {
+    std::string w;
+    for (unsigned k = 0, n = 2 + rng() % 9; k < n; ++k) w += static_cast<char>('a' + rng() % 26);
+    words.push_back(w);
+  }
+  std::ofstream out(path, std::ios::binary);
+  std::string buf;
+  std::size_t done = 0;
+  while (done < size / 2) {
+    buf.clear();
+    while (buf.size() < (1 << 16)) {
+      double u = std::generate_canonical<double, 32>(rng);
+      buf += words[static_cast<std::size_t>(u * u * u * words.size())];
+      buf += rng() % 12 == 0 ? ".\n" : " ";
+    }
+    std::size_t n = std::min(buf.size(), size / 2 - done);
+    out.write(buf.data(), static_cast<std::streamsize>(n));
+    done += n;
+  }
+  std::vector<std::uint32_t> r(1 << 14);
+  while (done < size) {
+    for (auto& v : r) v = rng();
+    std::size_t n = std::min(r.size() * 4, size - done);
+    out.write(reinterpret_cast<const char*>(r.data()), static_cast<std::streamsize>(n));
+    done += n;
+  }
+}
+
+// The archive of one deflated member; empty when zip cannot run.
+fs::path BigMember(std::size_t size) {
+  const std::string tag = "big-" + std::to_string(size) + "-v1";
+  fs::path zip = CacheDir() / (tag + ".zip");
+  if (fs::exists(zip)) return zip;
+  fs::path dir = CacheDir() / (tag + ".src");
+  fs::create_directories(dir);
+  WriteMember(dir / "BIG.DAT", size);
+  fs::path part = CacheDir() / (tag + ".part.zip");
+  fs::remove(part);
+  if (std::system(("cd " + Quote(dir.string()) + " && zip -q -6 " + Quote(part.string()) + " BIG.DAT").c_str()) != 0)
+    return {};
+  fs::rename(part, zip);
+  fs::remove_all(dir);
+  return zip;
+}
+
+// Times the loop body's own runs, for the ratio against the tool.
+struct Stopwatch {
+  double total = 0;
+  std::chrono::steady_clock::time_point t0;
+  void Start() { t0 = std::chrono::steady_clock::now(); }
+  void Stop() { total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); }
+};
+
+void Report(benchmark::State& state, const Stopwatch& ours, double toolSeconds) {
+  if (toolSeconds > 0 && state.iterations() > 0) {
+    state.counters["tool_ms"] = toolSeconds * 1000;
+    state.counters["vs_tool"] = ours.total / static_cast<double>(state.iterations()) / toolSeconds;
+  }
+}
+
+void BM_ZipReadDirectory50k(benchmark::State& state) {
+  const fs::path zip = ManyMembers(Quick() ? 500 : 50000);
+  const double tool = ToolSeconds("unzip -l " + Quote(zip.string()) + " >/dev/null 2>&1");
+  Drive drive;
+  archive::FileSpecList none;
+  archive::FileSpecListInit(none);
+  Stopwatch ours;
+  for (auto _ : state) {
+    ours.Start();
+    archive::ZipOpen("C:\\" + zip.filename().string());
+    archive::ZipEntryList list;
+    archive::ZipEntryListInit(list);
+    archive::ZipReadDirectory(list, none);
+    if (archive::ArchiveError) state.SkipWithError("directory read failed");
+    benchmark::DoNotOptimize(list.count);
+    archive::ZipEntryListFree(list);
+    archive::ZipClose();
+    ours.Stop();
+  }
+  Report(state, ours, tool);
+}
+BENCHMARK(BM_ZipReadDirectory50k)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ZipRejectNonZip1GiB(benchmark::State& state) {
+  const fs::path file = NotAZip(Quick() ? (1u << 20) : (1u << 30));
+  const double tool = ToolSeconds("cat " + Quote(file.string()) + " >/dev/null");
+  Drive drive;
+  Stopwatch ours;
+  for (auto _ : state) {
+    ours.Start();
+    archive::ZipOpen("C:\\" + file.filename().string());
+    ours.Stop();
+    if (archive::ArchiveError != archive::ErrNotZipArchive) state.SkipWithError("not rejected");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(file)));
+  Report(state, ours, tool);
+}
+BENCHMARK(BM_ZipRejectNonZip1GiB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ZipExtract200MB(benchmark::State& state) {
+  const std::size_t size = Quick() ? (2u << 20) : (200u << 20);
+  const fs::path zip = BigMember(size);
+  if (zip.empty()) {
+    state.SkipWithError("zip is not available");
+    return;
+  }
+  const fs::path out = CacheDir() / "extract-out";
+  fs::create_directories(out);
+  const double tool = ToolSeconds("unzip -q -o -d " + Quote(out.string()) + " " + Quote(zip.string()));
+  Drive drive;
+  archive::InitZipUnit();
+  archive::ArchiveSetTargetDir("C:\\extract-out");
+  archive::ArchiveOptions = archive::ArcOptKeepPaths;
+  archive::FileSpecList none;
+  archive::FileSpecListInit(none);
+  struct rusage before {};
+  getrusage(RUSAGE_SELF, &before);
+  Stopwatch ours;
+  for (auto _ : state) {
+    ours.Start();
+    archive::ZipOpen("C:\\" + zip.filename().string());
+    archive::ZipExtractMatching(none);
+    if (archive::ArchiveError) state.SkipWithError("extraction failed");
+    archive::ZipClose();
+    ours.Stop();
+  }
+  struct rusage after {};
+  getrusage(RUSAGE_SELF, &after);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+  // The high-water mark of the process; the inputs are never held in memory.
+  state.counters["max_rss_MiB"] = static_cast<double>(after.ru_maxrss) / 1024.0;
+  state.counters["rss_growth_MiB"] = static_cast<double>(after.ru_maxrss - before.ru_maxrss) / 1024.0;
+  Report(state, ours, tool);
+  archive::ArchiveOptions = 0;
+  archive::ArchiveSetTargetDir("");
+}
+BENCHMARK(BM_ZipExtract200MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
