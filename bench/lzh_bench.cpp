@@ -2,6 +2,7 @@
 // structure) to a real file, by our engine and by lhasa, side by side.
 // The archive is made once with make-lzh and kept in the temporary folder.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -63,7 +64,9 @@ fs::path Lh1Archive() {
   const fs::path archive = dir / "lh1-50mb-v1.lzh";
   if (fs::exists(archive)) return archive;
   fs::create_directories(dir);
-  const fs::path source = dir / "lh1-50mb-v1.dat";
+  // Private names while it is made, so that runs side by side do not meet.
+  const std::string own = std::to_string(::getpid());
+  const fs::path source = dir / ("lh1-50mb-v1." + own + ".dat");
   {
     std::ofstream out(source, std::ios::binary);
     const std::string content = MemberContent();
@@ -75,7 +78,7 @@ fs::path Lh1Archive() {
       (tools ? fs::path(tools)
              : fs::path(__FILE__).parent_path().parent_path().parent_path() / "shared" / "tools") /
       "make-lzh";
-  const fs::path partial = dir / "lh1-50mb-v1.part";
+  const fs::path partial = dir / ("lh1-50mb-v1." + own + ".part");
   const std::string cmd = "TZ=UTC " + Quote(tool.string()) + " " + Quote(partial.string()) +
                           " -lh1-:0:BIG.DAT=" + Quote(source.string()) + " >/dev/null 2>&1";
   const bool ok = std::system(cmd.c_str()) == 0;
@@ -91,7 +94,7 @@ void BM_LzhExtractLh1_50MB(benchmark::State& state) {
     state.SkipWithError("make-lzh could not run (needs jlha-utils and a JDK)");
     return;
   }
-  const fs::path work = CacheDir() / "ours";
+  const fs::path work = CacheDir() / ("ours." + std::to_string(::getpid()));
   fs::create_directories(work);
   dos::ScopedSystem sys(dos::TestConfig({{'C', work}, {'D', archive.parent_path()}}));
   for (auto _ : state) {
@@ -119,7 +122,7 @@ void BM_LhasaExtractLh1_50MB(benchmark::State& state) {
     state.SkipWithError("needs make-lzh and lhasa");
     return;
   }
-  const fs::path work = CacheDir() / "lhasa";
+  const fs::path work = CacheDir() / ("lhasa." + std::to_string(::getpid()));
   fs::create_directories(work);
   const std::string cmd =
       "lhasa -xfqw=" + Quote(work.string()) + " " + Quote(archive.string()) + " >/dev/null 2>&1";
