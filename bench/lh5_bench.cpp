@@ -4,12 +4,14 @@
 // ours / theirs, 1.0 or below is as good.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "archive/archive_error.h"
 #include "archive/lh5_decoder.h"
@@ -47,14 +49,37 @@ class MemIo : public archive::Lh5Io {
   std::size_t pos_ = 0;
 };
 
+// Prose-like text: a vocabulary of a few thousand words made of syllables,
+// drawn with Zipf-like frequencies, in sentences and lines.
 std::string Text(std::size_t size) {
-  static const char* const kWords[] = {"Archiv", "Datei", "entpacken", "der",   "die",   "das",
-                                       "und",    "mit",   "LZH",       "Block", "Liste", "Verzeichnis"};
+  static const char* const kSyllables[] = {"ar", "chiv", "da", "tei", "ent", "pa", "cken", "ver", "zeich", "nis",
+                                           "lis", "te",  "fen", "ster", "be", "schrei", "bung", "und", "der", "ein",
+                                           "ge", "spei", "chert", "wer", "den", "mit", "auf", "aus", "in", "an"};
   std::mt19937 rng(42);
+  std::vector<std::string> words;
+  for (int i = 0; i < 4000; ++i) {
+    std::string w;
+    const int n = 1 + static_cast<int>(rng() % 4);
+    for (int k = 0; k < n; ++k) w += kSyllables[rng() % 30];
+    words.push_back(w);
+  }
   std::string s;
+  std::size_t line = 0;
   while (s.size() < size) {
-    s += kWords[rng() % 12];
-    s += (rng() % 11 == 0) ? "\r\n" : " ";
+    // Zipf-like: rank r drawn with a weight of about 1/r.
+    const double u = (rng() % 100000) / 100000.0;
+    std::size_t rank = static_cast<std::size_t>(std::exp(u * std::log(4000.0))) - 1;
+    std::string w = words[rank % words.size()];
+    if (rng() % 12 == 0) w[0] = static_cast<char>(w[0] - 'a' + 'A');
+    s += w;
+    line += w.size() + 1;
+    if (rng() % 10 == 0) s += rng() % 2 ? "." : ",";
+    if (line > 70) {
+      s += "\r\n";
+      line = 0;
+    } else {
+      s += ' ';
+    }
   }
   s.resize(size);
   return s;
