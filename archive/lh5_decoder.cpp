@@ -4,8 +4,9 @@
 #include <cstring>
 
 #include "archive/archive_error.h"
-#include "archive/crc16_sliced.h"
 #include "archive/lh5_work.h"
+#include "archive/lzh_crc.h"
+#include "archive/lzh_member.h"
 
 namespace archive {
 
@@ -29,7 +30,7 @@ constexpr std::uint16_t kNoSpecialIndex = 0xFFFF;
 class Decoder {
  public:
   Decoder(Lh5WorkArea& work, Lh5Io& io)
-      : t_(work.dec), work_(work), io_(io), in_(Lh5InBuffer) {}
+      : t_(work.dec), work_(work), io_(io), in_(LzhInBuffer) {}
 
   void Run();
 
@@ -101,10 +102,10 @@ int Decoder::ReadByte() {
     inPos_ = 0;
     std::uint16_t got = 0;
     bool atEnd = false;
-    std::uint16_t code = io_.Read(in_, static_cast<std::uint16_t>(kLh5InBufferBytes), got, atEnd);
+    std::uint16_t code = io_.Read(in_, static_cast<std::uint16_t>(LzhInBufferSize), got, atEnd);
     if (code != 0) Abort(code);
     inCount_ = got;
-    inEnd_ = got < kLh5InBufferBytes || atEnd;
+    inEnd_ = got < LzhInBufferSize || atEnd;
     if (got == 0) return -1;
   }
   return in_[inPos_++];
@@ -240,7 +241,7 @@ void Decoder::ReadBlockHeader() {
 }
 
 void Decoder::WriteBlock(std::uint32_t start, std::uint32_t count) {
-  Lh5Crc = Crc16Sliced(Lh5Crc, t_.ring + start, count);
+  Lh5Crc = LzhCrcUpdate(Lh5Crc, t_.ring + start, count);
   if (count == 0) return;
   std::uint16_t put = 0;
   std::uint16_t code = io_.Write(t_.ring + start, static_cast<std::uint16_t>(count), put);

@@ -3,7 +3,8 @@
 #include <cstring>
 
 #include "archive/archive_error.h"
-#include "archive/crc16_sliced.h"
+#include "archive/lzh_crc.h"
+#include "archive/lzh_member.h"
 #include "archive/lh5_huffman.h"
 #include "archive/lh5_match_finder.h"
 #include "archive/lh5_work.h"
@@ -74,7 +75,7 @@ std::uint32_t Encoder::ReadInput(std::uint32_t at, std::uint32_t count) {
   std::uint16_t code = io_.Read(t_.text + at, static_cast<std::uint16_t>(count), got, atEnd);
   if (code != 0) throw Lh5Abort{code};
   work_.bytesWritten += got;
-  Lh5Crc = Crc16Sliced(Lh5Crc, t_.text + at, got);
+  Lh5Crc = LzhCrcUpdate(Lh5Crc, t_.text + at, got);
   return got;
 }
 
@@ -329,10 +330,10 @@ void Encoder::Run() {
 }  // namespace
 
 void LzhPutByte(Lh5Io& out, std::uint8_t b) {
-  Lh5OutBuffer[Lh5PackOutPos - 1] = b;
+  LzhOutBuffer[Lh5PackOutPos - 1] = b;
   if (++Lh5PackOutPos > kOutBlock) {
     std::uint16_t put = 0;
-    ArchiveError = out.Write(Lh5OutBuffer, static_cast<std::uint16_t>(kOutBlock), put);
+    ArchiveError = out.Write(LzhOutBuffer, static_cast<std::uint16_t>(kOutBlock), put);
     if (ArchiveError == 0 && put < kOutBlock) ArchiveError = ErrWriteFailed;
     Lh5PackOutPos = 1;
   }

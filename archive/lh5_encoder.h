@@ -9,7 +9,7 @@
 
 namespace archive {
 
-// The packed bytes go out through Lh5OutBuffer, one 4096-byte block write at
+// The packed bytes go out through LzhOutBuffer, one 4096-byte block write at
 // a time; Lh5PackOutPos is the 1-based fill position. What is left in the
 // buffer when compression ends (fewer than 4096 bytes) is the caller's.
 extern std::size_t Lh5PackOutPos;
@@ -20,7 +20,7 @@ extern std::size_t Lh5PackOutPos;
 void LzhPutByte(Lh5Io& out, std::uint8_t b);
 
 // Compresses everything io.Read delivers into io.Write. Preconditions:
-// Lh5AllocWork in encode mode; Lh5OutBuffer holds 4096 bytes and
+// Lh5AllocWork in encode mode; LzhOutBuffer holds 4096 bytes and
 // Lh5PackOutPos is 1; Lh5PackedLeft is the most packed bytes allowed and
 // Lh5OriginalSize the input size (the progress total). Afterwards Lh5Crc is
 // the CRC-16 of the input, Lh5Unpackable tells that the packed form did not

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "archive/archive_error.h"
+#include "archive/lzh_member.h"
 #include "base/heap.h"
 
 namespace archive {
@@ -14,8 +15,6 @@ std::uint16_t* Lh5Prev = nullptr;
 std::uint8_t* Lh5SymbolBuf = nullptr;
 std::size_t Lh5SymbolBufSize = 0;
 std::size_t Lh5SymbolLimit = 0;
-std::uint8_t* Lh5InBuffer = nullptr;
-std::uint8_t* Lh5OutBuffer = nullptr;
 
 std::uint16_t Lh5Crc = 0;
 std::int64_t Lh5OutputLeft = 0;
@@ -66,15 +65,15 @@ void Lh5ClearWork() {
   Lh5Prev = nullptr;
   Lh5SymbolBuf = nullptr;
   Lh5SymbolBufSize = 0;
-  Lh5InBuffer = nullptr;
-  Lh5OutBuffer = nullptr;
+  LzhInBuffer = nullptr;
+  LzhOutBuffer = nullptr;
 }
 
 bool Lh5AllocWork(std::uint8_t mode) {
   bool ok = GetWorkArea();
   if (ok && mode == 0) {
-    ok = GetZeroed(Lh5OutBuffer, kLh5OutBufferBytes, "Lh5OutBuffer") &&
-         GetZeroed(Lh5InBuffer, kLh5InBufferBytes, "Lh5InBuffer");
+    ok = GetZeroed(LzhOutBuffer, LzhOutBufferSize, "LzhOutBuffer") &&
+         GetZeroed(LzhInBuffer, LzhInBufferSize, "LzhInBuffer");
   } else if (ok) {
     const std::size_t blocks = kLh5NextBytes + kLh5ParentBytes + kLh5PrevBytes;
     ok = static_cast<std::size_t>(base::MaxAvail()) >= blocks + kLh5SymbolBufStep;
@@ -99,8 +98,8 @@ bool Lh5AllocWork(std::uint8_t mode) {
 void Lh5FreeWork(std::uint8_t mode) {
   base::DeleteChecked(Lh5Work, kLh5WorkBytes);
   if (mode == 0) {
-    base::FreeMemChecked(Lh5OutBuffer, kLh5OutBufferBytes);
-    base::FreeMemChecked(Lh5InBuffer, kLh5InBufferBytes);
+    base::FreeMemChecked(LzhOutBuffer, LzhOutBufferSize);
+    base::FreeMemChecked(LzhInBuffer, LzhInBufferSize);
   } else {
     base::FreeMemChecked(Lh5Next, kLh5NextBytes);
     base::FreeMemChecked(Lh5Parent, kLh5ParentBytes);

@@ -81,13 +81,6 @@ extern std::uint8_t* Lh5SymbolBuf;
 extern std::size_t Lh5SymbolBufSize;
 extern std::size_t Lh5SymbolLimit;
 
-// The 4096-byte archive block buffer and the 4156-byte output buffer that
-// decoding mode takes along with the work area.
-inline constexpr std::size_t kLh5InBufferBytes = 4096;
-inline constexpr std::size_t kLh5OutBufferBytes = 4156;
-extern std::uint8_t* Lh5InBuffer;
-extern std::uint8_t* Lh5OutBuffer;
-
 // Counters shared with the LZH extraction.
 extern std::uint16_t Lh5Crc;            // CRC-16 of the bytes written (decoding) or read (encoding)
 extern std::int64_t Lh5OutputLeft;      // output bytes still to produce
@@ -100,8 +93,9 @@ extern std::uint8_t Lh5Unpackable;      // the compressor ran out of its packed 
 
 // Sets every pointer of the work memory to null (without freeing).
 void Lh5ClearWork();
-// Mode 0 decodes, any other mode compresses. On a shortage: ArchiveError =
-// 8, everything freed again, false.
+// Mode 0 decodes: the work area, LzhOutBuffer and LzhInBuffer. Any other
+// mode compresses: the work area and the match finder's blocks. On a
+// shortage: ArchiveError = 8, everything freed again, false.
 bool Lh5AllocWork(std::uint8_t mode);
 void Lh5FreeWork(std::uint8_t mode);
 

@@ -18,6 +18,7 @@
 #include "archive/lh5_encoder.h"
 #include "archive/lh5_io.h"
 #include "archive/lh5_work.h"
+#include "archive/lzh_member.h"
 #include "base/heap.h"
 
 namespace {
@@ -109,7 +110,7 @@ std::string Encode(const std::string& input) {
   archive::Lh5AllocWork(1);
   std::uint8_t* out = nullptr;
   base::GetMemChecked(out, 4096);
-  archive::Lh5OutBuffer = out;
+  archive::LzhOutBuffer = out;
   archive::Lh5PackOutPos = 1;
   archive::Lh5PackedLeft = 1ll << 40;
   archive::Lh5OriginalSize = static_cast<std::uint32_t>(input.size());
@@ -117,7 +118,7 @@ std::string Encode(const std::string& input) {
   archive::Lh5Encode(io);
   std::string packed = io.out + std::string(reinterpret_cast<char*>(out), archive::Lh5PackOutPos - 1);
   base::FreeMemChecked(out, 4096);
-  archive::Lh5OutBuffer = nullptr;
+  archive::LzhOutBuffer = nullptr;
   archive::Lh5FreeWork(1);
   return packed;
 }

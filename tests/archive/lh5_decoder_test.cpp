@@ -3,9 +3,9 @@
 #include <string>
 
 #include "archive/archive_error.h"
-#include "archive/crc16_sliced.h"
 #include "archive/lh5_decoder.h"
 #include "archive/lh5_work.h"
+#include "archive/lzh_member.h"
 #include "base/heap.h"
 #include "common/test_support.h"
 #include "lh5_test_data.h"
@@ -17,18 +17,6 @@ using namespace lh5_test;
 namespace ts = testing_support;
 
 constexpr std::uint16_t kBad = archive::ErrBadArchiveData;
-
-TEST(Lh5Crc, SlicedEqualsBytewise) {
-  std::string data = RandomData(1000, 11);
-  for (std::size_t n : {0u, 1u, 7u, 8u, 9u, 63u, 1000u}) {
-    std::string part = data.substr(0, n);
-    EXPECT_EQ(archive::Crc16Sliced(0, reinterpret_cast<const std::uint8_t*>(part.data()), n), Crc16(part))
-        << n;
-  }
-  // Continues across calls like one walk.
-  auto p = reinterpret_cast<const std::uint8_t*>(data.data());
-  EXPECT_EQ(archive::Crc16Sliced(archive::Crc16Sliced(0, p, 13), p + 13, 987), Crc16(data));
-}
 
 // Every member of the archive decodes to its stored CRC and size.
 void ExpectMembersDecode(const std::string& archiveBytes, const std::vector<NamedData>* expected) {
@@ -274,8 +262,8 @@ TEST(Lh5Decode, WorkMemoryShortage) {
     EXPECT_FALSE(archive::Lh5AllocWork(0)) << k;
     EXPECT_EQ(archive::ArchiveError, archive::ErrNoMemory);
     EXPECT_EQ(archive::Lh5Work, nullptr);
-    EXPECT_EQ(archive::Lh5InBuffer, nullptr);
-    EXPECT_EQ(archive::Lh5OutBuffer, nullptr);
+    EXPECT_EQ(archive::LzhInBuffer, nullptr);
+    EXPECT_EQ(archive::LzhOutBuffer, nullptr);
     base::ResetHeapControls();
   }
   EXPECT_EQ(base::HeapInUse(), 0u);

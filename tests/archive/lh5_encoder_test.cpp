@@ -7,6 +7,7 @@
 #include "archive/lh5_encoder.h"
 #include "archive/lh5_match_finder.h"
 #include "archive/lh5_work.h"
+#include "archive/lzh_member.h"
 #include "base/heap.h"
 #include "common/test_support.h"
 #include "lh5_test_data.h"
@@ -37,7 +38,7 @@ EncodeResult Encode(const std::string& input, std::int64_t budget = 1 << 30, Mem
   }
   std::uint8_t* out = nullptr;
   EXPECT_TRUE(base::GetMemChecked(out, 4096));
-  archive::Lh5OutBuffer = out;
+  archive::LzhOutBuffer = out;
   archive::Lh5PackOutPos = 1;
   archive::Lh5PackedLeft = budget;
   archive::Lh5OriginalSize = static_cast<std::uint32_t>(input.size());
@@ -48,7 +49,7 @@ EncodeResult Encode(const std::string& input, std::int64_t budget = 1 << 30, Mem
   r.packed = io.output + std::string(reinterpret_cast<char*>(out), archive::Lh5PackOutPos - 1);
   r.progress = io.progress;
   base::FreeMemChecked(out, 4096);
-  archive::Lh5OutBuffer = nullptr;
+  archive::LzhOutBuffer = nullptr;
   archive::Lh5FreeWork(1);
   return r;
 }
