@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+deps_only=false
+if [ "${1:-}" = --deps ]; then deps_only=true; shift; fi
 presets=("$@")
 [ ${#presets[@]} -gt 0 ] || presets=(release asan)
 
@@ -31,6 +33,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "  sudo apt-get install ${missing_tools[*]}"
   fi
 fi
+
+$deps_only && exit 0
 
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
