@@ -29,8 +29,7 @@ constexpr std::uint16_t kNoSpecialIndex = 0xFFFF;
 // byte: when fewer than 16 bits would be left.
 class Decoder {
  public:
-  Decoder(Lh5WorkArea& work, Lh5Io& io)
-      : t_(work.dec), work_(work), io_(io), in_(LzhInBuffer) {}
+  Decoder(Lh5WorkArea& work, Lh5Io& io) : t_(work.dec), work_(work), io_(io), in_(LzhInBuffer) {}
 
   void Run();
 
@@ -141,7 +140,8 @@ void Decoder::BuildTable(int m, const std::uint8_t* length, int tableBits, std::
     const int len = length[sym];
     if (len == 0) continue;
     if (len <= tableBits) {
-      for (std::uint32_t i = 0; i < weight[len]; ++i) table[start[len] + i] = static_cast<std::uint16_t>(sym);
+      for (std::uint32_t i = 0; i < weight[len]; ++i)
+        table[start[len] + i] = static_cast<std::uint16_t>(sym);
     } else {
       const std::uint32_t k = start[len];
       std::uint16_t* slot = &table[k >> shift];
@@ -164,7 +164,8 @@ void Decoder::BuildTable(int m, const std::uint8_t* length, int tableBits, std::
 // tableBits of the window. A valid code ends within its 16 bits.
 std::uint32_t Decoder::WalkTree(std::uint32_t j, int m, int tableBits) const {
   std::uint64_t mask = 1ull << (63 - tableBits);
-  for (int steps = tableBits; steps < kLh5MaxCodeBits && j >= static_cast<std::uint32_t>(m); ++steps) {
+  for (int steps = tableBits; steps < kLh5MaxCodeBits && j >= static_cast<std::uint32_t>(m);
+       ++steps) {
     j = (buf_ & mask) ? t_.right[j] : t_.left[j];
     mask >>= 1;
   }
@@ -217,10 +218,13 @@ void Decoder::ReadLiteralLengths() {
   int i = 0;
   while (i < n) {
     std::uint32_t c = t_.auxTable[buf_ >> 56];
-    if (c >= static_cast<std::uint32_t>(kLh5AuxSymbols)) c = WalkTree(c, kLh5AuxSymbols, kLh5AuxTableBits);
+    if (c >= static_cast<std::uint32_t>(kLh5AuxSymbols))
+      c = WalkTree(c, kLh5AuxSymbols, kLh5AuxTableBits);
     Consume(t_.auxLength[c]);
     if (c <= 2) {
-      const int run = c == 0 ? 1 : c == 1 ? static_cast<int>(GetBits(4)) + 3 : static_cast<int>(GetBits(9)) + 20;
+      const int run = c == 0   ? 1
+                      : c == 1 ? static_cast<int>(GetBits(4)) + 3
+                               : static_cast<int>(GetBits(9)) + 20;
       if (i + run > kLh5LiteralSymbols) Abort(ErrBadArchiveData);
       std::memset(length + i, 0, static_cast<std::size_t>(run));
       i += run;
@@ -251,7 +255,8 @@ void Decoder::WriteBlock(std::uint32_t start, std::uint32_t count) {
 
 void Decoder::CallProgress() {
   if (!io_.HasProgress()) return;
-  if (!io_.Progress(static_cast<std::int32_t>(work_.bytesWritten), static_cast<std::int32_t>(Lh5OriginalSize))) {
+  if (!io_.Progress(static_cast<std::int32_t>(work_.bytesWritten),
+                    static_cast<std::int32_t>(Lh5OriginalSize))) {
     Abort(ErrCancelled);
   }
 }
@@ -408,7 +413,6 @@ void Decoder::Run() {
   syncOut();
   WriteBlock(0, r);
   if (countdown != kProgressStep - 1) reportProgress();
-
 }
 
 }  // namespace

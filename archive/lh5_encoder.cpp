@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "archive/archive_error.h"
-#include "archive/lzh_crc.h"
-#include "archive/lzh_member.h"
 #include "archive/lh5_huffman.h"
 #include "archive/lh5_match_finder.h"
 #include "archive/lh5_work.h"
+#include "archive/lzh_crc.h"
+#include "archive/lzh_member.h"
 
 namespace archive {
 
@@ -49,7 +49,9 @@ class Encoder {
 
   // Bit writer.
   void PutBits(int n, std::uint32_t v);
-  void PutBitsLeft(int n, std::uint16_t v) { PutBits(n, static_cast<std::uint32_t>(v) >> (16 - n)); }
+  void PutBitsLeft(int n, std::uint16_t v) {
+    PutBits(n, static_cast<std::uint32_t>(v) >> (16 - n));
+  }
   void EmitByte(std::uint8_t b);
 
   Lh5EncodeTables& t_;
@@ -81,7 +83,8 @@ std::uint32_t Encoder::ReadInput(std::uint32_t at, std::uint32_t count) {
 
 void Encoder::CallProgress() {
   if (!io_.HasProgress()) return;
-  if (!io_.Progress(static_cast<std::int32_t>(work_.bytesWritten), static_cast<std::int32_t>(Lh5OriginalSize))) {
+  if (!io_.Progress(static_cast<std::int32_t>(work_.bytesWritten),
+                    static_cast<std::int32_t>(Lh5OriginalSize))) {
     throw Lh5Abort{ErrCancelled};
   }
 }
@@ -149,8 +152,9 @@ void Encoder::Output(std::uint32_t symbol, std::uint32_t position) {
   if (symbol >= 256) {
     buf[flagPos_] |= mask_;
     const int j = BitCount(position);
-    const std::uint32_t word = j <= 1 ? static_cast<std::uint32_t>(j)
-                                      : ((position << (17 - j)) & 0xFFFF) | static_cast<std::uint32_t>(j);
+    const std::uint32_t word =
+        j <= 1 ? static_cast<std::uint32_t>(j)
+               : ((position << (17 - j)) & 0xFFFF) | static_cast<std::uint32_t>(j);
     buf[bufPos_++] = static_cast<std::uint8_t>(word >> 8);
     buf[bufPos_++] = static_cast<std::uint8_t>(word);
     ++t_.positionFreq[j];
@@ -240,7 +244,8 @@ void Encoder::WriteLiteralLengths() {
 }
 
 void Encoder::SendBlock() {
-  const int root = Lh5MakeTree(kLh5LiteralSymbols, t_.literalFreq, t_.literalLength, t_.literalCode);
+  const int root =
+      Lh5MakeTree(kLh5LiteralSymbols, t_.literalFreq, t_.literalLength, t_.literalCode);
   PutBits(16, t_.literalFreq[root]);
   if (root >= kLh5LiteralSymbols) {
     CountTFreq();

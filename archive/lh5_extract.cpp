@@ -34,7 +34,9 @@ class LzhFileIo : public Lh5Io {
     return code;
   }
   bool HasProgress() const override { return LzhProgressSet && LzhProgressHandler != nullptr; }
-  bool Progress(std::int32_t done, std::int32_t total) override { return LzhProgressHandler(done, total); }
+  bool Progress(std::int32_t done, std::int32_t total) override {
+    return LzhProgressHandler(done, total);
+  }
 };
 
 }  // namespace

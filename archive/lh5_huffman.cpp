@@ -45,7 +45,8 @@ void CountLengths(int n, int root, std::uint16_t* count) {
     }
   }
   std::uint32_t total = 0;
-  for (int i = 1; i <= kLh5MaxCodeBits; ++i) total += static_cast<std::uint32_t>(count[i]) << (kLh5MaxCodeBits - i);
+  for (int i = 1; i <= kLh5MaxCodeBits; ++i)
+    total += static_cast<std::uint32_t>(count[i]) << (kLh5MaxCodeBits - i);
   while (total > (1u << kLh5MaxCodeBits)) {
     --count[kLh5MaxCodeBits];
     for (int i = kLh5MaxCodeBits - 1; i > 0; --i) {
@@ -104,7 +105,8 @@ int Lh5MakeTree(int n, std::uint16_t* freq, std::uint8_t* len, std::uint16_t* co
 
   std::uint32_t start[kLh5MaxCodeBits + 2];
   start[1] = 0;
-  for (int l = 1; l <= kLh5MaxCodeBits; ++l) start[l + 1] = start[l] + (static_cast<std::uint32_t>(count[l]) << (kLh5MaxCodeBits - l));
+  for (int l = 1; l <= kLh5MaxCodeBits; ++l)
+    start[l + 1] = start[l] + (static_cast<std::uint32_t>(count[l]) << (kLh5MaxCodeBits - l));
   for (int i = 0; i < n; ++i) {
     if (len[i] != 0) {
       code[i] = static_cast<std::uint16_t>(start[len[i]]);

@@ -26,7 +26,8 @@ inline std::uint32_t Extend(const std::uint8_t* a, const std::uint8_t* b, std::u
     std::memcpy(&y, b + n, 8);
     if (x != y) {
       std::uint64_t d = x ^ y;
-      if constexpr (std::endian::native == std::endian::little) return n + (__builtin_ctzll(d) >> 3);
+      if constexpr (std::endian::native == std::endian::little)
+        return n + (__builtin_ctzll(d) >> 3);
       return n + (__builtin_clzll(d) >> 3);
     }
     n += 8;
@@ -52,7 +53,7 @@ Lh5Match Lh5MatchInsert(const std::uint8_t* text, std::uint32_t pos) {
 
   std::uint32_t cur = *head;
   *head = static_cast<std::uint16_t>(pos);
-  std::uint16_t* lessSlot = &son[2 * (pos & kMask)];        // gets the next string below the key
+  std::uint16_t* lessSlot = &son[2 * (pos & kMask)];         // gets the next string below the key
   std::uint16_t* greaterSlot = &son[2 * (pos & kMask) + 1];  // gets the next string above it
   std::uint32_t lessLen = 0;
   std::uint32_t greaterLen = 0;
@@ -89,7 +90,8 @@ Lh5Match Lh5MatchInsert(const std::uint8_t* text, std::uint32_t pos) {
 
 void Lh5MatchSlide() {
   auto slide = [](std::uint16_t* p, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) p[i] = p[i] > kLh5DictSize ? static_cast<std::uint16_t>(p[i] - kLh5DictSize) : 0;
+    for (std::size_t i = 0; i < n; ++i)
+      p[i] = p[i] > kLh5DictSize ? static_cast<std::uint16_t>(p[i] - kLh5DictSize) : 0;
   };
   slide(Lh5Next + kHeadsAt, kLh5DictSize);
   slide(Lh5Parent, 2 * kLh5DictSize);

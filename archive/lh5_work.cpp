@@ -50,7 +50,8 @@ std::size_t SymbolBufferSize() {
   const std::size_t blocks = kLh5NextBytes + kLh5ParentBytes + kLh5PrevBytes;
   std::size_t size = kLh5SymbolBufStep;
   const auto largest = static_cast<std::size_t>(base::MaxAvail());
-  while (largest > blocks + size + kLh5SymbolBufStep && size + kLh5SymbolBufStep < kLh5SymbolBufMax) {
+  while (largest > blocks + size + kLh5SymbolBufStep &&
+         size + kLh5SymbolBufStep < kLh5SymbolBufMax) {
     size += kLh5SymbolBufStep;
   }
   return size;

@@ -64,7 +64,7 @@ struct Lh5WorkArea {
 inline constexpr std::size_t kLh5WorkBytes = 30720;
 
 // Encode-mode blocks of the compressor's match finder.
-inline constexpr std::size_t kLh5NextEntries = 3 * kLh5DictSize;   // links, then hash heads
+inline constexpr std::size_t kLh5NextEntries = 3 * kLh5DictSize;    // links, then hash heads
 inline constexpr std::size_t kLh5NodeEntries = kLh5DictSize + 256;  // internal nodes and roots
 inline constexpr std::size_t kLh5NextBytes = kLh5NextEntries * 2;
 inline constexpr std::size_t kLh5ParentBytes = 2 * kLh5DictSize * 2 + kLh5NodeEntries * 2;
@@ -82,14 +82,14 @@ extern std::size_t Lh5SymbolBufSize;
 extern std::size_t Lh5SymbolLimit;
 
 // Counters shared with the LZH extraction.
-extern std::uint16_t Lh5Crc;            // CRC-16 of the bytes written (decoding) or read (encoding)
-extern std::int64_t Lh5OutputLeft;      // output bytes still to produce
-extern std::uint32_t Lh5OriginalSize;   // the progress total
-extern std::int64_t Lh5PackedLeft;      // packed bytes that may still be taken or written
-extern std::uint16_t Lh5InPos;          // 1-based position of the next byte in the block buffer
-extern std::uint16_t Lh5InCount;        // bytes in the block buffer
-extern bool Lh5InEnd;                   // nothing follows the block buffer's bytes
-extern std::uint8_t Lh5Unpackable;      // the compressor ran out of its packed budget
+extern std::uint16_t Lh5Crc;           // CRC-16 of the bytes written (decoding) or read (encoding)
+extern std::int64_t Lh5OutputLeft;     // output bytes still to produce
+extern std::uint32_t Lh5OriginalSize;  // the progress total
+extern std::int64_t Lh5PackedLeft;     // packed bytes that may still be taken or written
+extern std::uint16_t Lh5InPos;         // 1-based position of the next byte in the block buffer
+extern std::uint16_t Lh5InCount;       // bytes in the block buffer
+extern bool Lh5InEnd;                  // nothing follows the block buffer's bytes
+extern std::uint8_t Lh5Unpackable;     // the compressor ran out of its packed budget
 
 // Sets every pointer of the work memory to null (without freeing).
 void Lh5ClearWork();

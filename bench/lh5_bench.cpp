@@ -53,9 +53,10 @@ class MemIo : public archive::Lh5Io {
 // Prose-like text: a vocabulary of a few thousand words made of syllables,
 // drawn with Zipf-like frequencies, in sentences and lines.
 std::string Text(std::size_t size) {
-  static const char* const kSyllables[] = {"ar", "chiv", "da", "tei", "ent", "pa", "cken", "ver", "zeich", "nis",
-                                           "lis", "te",  "fen", "ster", "be", "schrei", "bung", "und", "der", "ein",
-                                           "ge", "spei", "chert", "wer", "den", "mit", "auf", "aus", "in", "an"};
+  static const char* const kSyllables[] = {
+      "ar",  "chiv", "da",    "tei",  "ent", "pa",     "cken", "ver", "zeich", "nis",
+      "lis", "te",   "fen",   "ster", "be",  "schrei", "bung", "und", "der",   "ein",
+      "ge",  "spei", "chert", "wer",  "den", "mit",    "auf",  "aus", "in",    "an"};
   std::mt19937 rng(42);
   std::vector<std::string> words;
   for (int i = 0; i < 4000; ++i) {
@@ -116,7 +117,8 @@ std::string Encode(const std::string& input) {
   archive::Lh5OriginalSize = static_cast<std::uint32_t>(input.size());
   MemIo io(input);
   archive::Lh5Encode(io);
-  std::string packed = io.out + std::string(reinterpret_cast<char*>(out), archive::Lh5PackOutPos - 1);
+  std::string packed =
+      io.out + std::string(reinterpret_cast<char*>(out), archive::Lh5PackOutPos - 1);
   base::FreeMemChecked(out, 4096);
   archive::LzhOutBuffer = nullptr;
   archive::Lh5FreeWork(1);
@@ -131,7 +133,8 @@ std::string Quote(const std::string& s) {
 
 fs::path ToolsDir() {
   const char* tools = std::getenv("FB_SHARED_TOOLS_DIR");
-  return tools ? fs::path(tools) : fs::path(__FILE__).parent_path().parent_path().parent_path() / "shared" / "tools";
+  return tools ? fs::path(tools)
+               : fs::path(__FILE__).parent_path().parent_path().parent_path() / "shared" / "tools";
 }
 
 // make-lzh's packed size for the input, or 0 when it cannot run.
@@ -141,9 +144,11 @@ std::size_t MakeLzhPackedSize(const std::string& input, const std::string& name)
   fs::create_directories(dir);
   const fs::path source = dir / (name + ".dat");
   const fs::path archive = dir / (name + ".lzh");
-  std::ofstream(source, std::ios::binary).write(input.data(), static_cast<std::streamsize>(input.size()));
-  const std::string cmd = Quote((ToolsDir() / "make-lzh").string()) + " " + Quote(archive.string()) +
-                          " -lh5-:0:A.DAT=" + Quote(source.string()) + " >/dev/null 2>&1";
+  std::ofstream(source, std::ios::binary)
+      .write(input.data(), static_cast<std::streamsize>(input.size()));
+  const std::string cmd = Quote((ToolsDir() / "make-lzh").string()) + " " +
+                          Quote(archive.string()) + " -lh5-:0:A.DAT=" + Quote(source.string()) +
+                          " >/dev/null 2>&1";
   std::size_t packed = 0;
   if (std::system(cmd.c_str()) == 0) {
     std::ifstream in(archive, std::ios::binary);
@@ -171,7 +176,8 @@ void RunEncode(benchmark::State& state, const std::string& input, const char* na
   static std::size_t theirs[2] = {0, 0};
   std::size_t& ref = theirs[name[0] == 't' ? 0 : 1];
   if (ref == 0) ref = MakeLzhPackedSize(input, name);
-  if (ref != 0) state.counters["vs_make_lzh"] = static_cast<double>(packed.size()) / static_cast<double>(ref);
+  if (ref != 0)
+    state.counters["vs_make_lzh"] = static_cast<double>(packed.size()) / static_cast<double>(ref);
 }
 
 void BM_Lh5EncodeText4MB(benchmark::State& state) {

@@ -37,8 +37,9 @@ std::string Quote(const std::string& s) {
 }
 
 void WriteContent(const fs::path& path) {
-  static const char* const kWords[] = {"Archiv", "Datei", "entpacken", "der",   "die",    "das",
-                                       "und",    "mit",   "LZH",       "Block", "Fenster", "Verzeichnis"};
+  static const char* const kWords[] = {"Archiv", "Datei", "entpacken", "der",
+                                       "die",    "das",   "und",       "mit",
+                                       "LZH",    "Block", "Fenster",   "Verzeichnis"};
   std::mt19937 rng(42);
   std::ofstream out(path, std::ios::binary);
   std::string chunk;
@@ -72,7 +73,8 @@ fs::path Lh5Archive() {
   WriteContent(source);
   const char* tools = std::getenv("FB_SHARED_TOOLS_DIR");
   const fs::path tool =
-      (tools ? fs::path(tools) : fs::path(__FILE__).parent_path().parent_path().parent_path() / "shared" / "tools") /
+      (tools ? fs::path(tools)
+             : fs::path(__FILE__).parent_path().parent_path().parent_path() / "shared" / "tools") /
       "make-lzh";
   const fs::path partial = dir / "lh5-200mb-v1.part";
   const std::string cmd = "TZ=UTC " + Quote(tool.string()) + " " + Quote(partial.string()) +
@@ -120,7 +122,8 @@ void BM_LhasaExtractLh5_200MB(benchmark::State& state) {
   }
   const fs::path work = CacheDir() / "lhasa-lh5";
   fs::create_directories(work);
-  const std::string cmd = "lhasa -xfqw=" + Quote(work.string()) + " " + Quote(archive.string()) + " >/dev/null 2>&1";
+  const std::string cmd =
+      "lhasa -xfqw=" + Quote(work.string()) + " " + Quote(archive.string()) + " >/dev/null 2>&1";
   for (auto _ : state) {
     if (std::system(cmd.c_str()) != 0) {
       state.SkipWithError("lhasa failed");

@@ -67,8 +67,10 @@ void CheckAgainstBruteForce(const std::string& data, unsigned seed) {
 TEST(Lh1MatchFinder, AgainstBruteForce) {
   std::mt19937 rng(7);
   std::string threeLetters, runs, text;
-  for (int i = 0; i < archive::kLh1WindowSize + 60; ++i) threeLetters += static_cast<char>('a' + rng() % 3);
-  while (runs.size() < archive::kLh1WindowSize + 60u) runs += std::string(1 + rng() % 90, static_cast<char>('x' + rng() % 2));
+  for (int i = 0; i < archive::kLh1WindowSize + 60; ++i)
+    threeLetters += static_cast<char>('a' + rng() % 3);
+  while (runs.size() < archive::kLh1WindowSize + 60u)
+    runs += std::string(1 + rng() % 90, static_cast<char>('x' + rng() % 2));
   const char* words[] = {"the ", "archive ", "member ", "window ", "match ", "tree "};
   while (text.size() < archive::kLh1WindowSize + 60u) text += words[rng() % 6];
   CheckAgainstBruteForce(threeLetters, 1);

@@ -1,9 +1,10 @@
+#include "archive/lh5_decoder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "archive/archive_error.h"
-#include "archive/lh5_decoder.h"
 #include "archive/lh5_work.h"
 #include "archive/lzh_member.h"
 #include "base/heap.h"
@@ -46,7 +47,8 @@ TEST(Lh5Decode, MembersOfMakeLzhAtBothLevels) {
     std::string cmd = ts::ShellQuote((ts::SharedToolsDir() / "make-lzh").string()) + " " +
                       ts::ShellQuote((dir / "T.LZH").string());
     for (const auto& in : inputs) {
-      cmd += " -lh5-:" + std::to_string(level) + ":" + in.name + "=" + ts::ShellQuote((dir / in.name).string());
+      cmd += " -lh5-:" + std::to_string(level) + ":" + in.name + "=" +
+             ts::ShellQuote((dir / in.name).string());
     }
     ASSERT_EQ(ts::RunCommand(cmd + " >/dev/null 2>&1"), 0) << "make-lzh failed";
     std::string a = ts::ReadFileBytes(dir / "T.LZH");
@@ -66,18 +68,21 @@ TEST(Lh5Decode, ArchiveOfTheTime) {
   if (!ts::FindTool("lhasa").empty()) {
     ts::TempDir dir;
     std::string cmd = "cd " + ts::ShellQuote(dir.path().string()) + " && lhasa xq " +
-                      ts::ShellQuote((ts::LegacyFixtureDir() / "LH5.LZH").string()) + " >/dev/null 2>&1";
+                      ts::ShellQuote((ts::LegacyFixtureDir() / "LH5.LZH").string()) +
+                      " >/dev/null 2>&1";
     ASSERT_EQ(ts::RunCommand(cmd), 0);
     for (const auto& m : members) {
-      EXPECT_TRUE(Decode(m.packed, m.originalSize).output == ts::ReadFileBytes(dir / LowerName(m.name))) << m.name;
+      EXPECT_TRUE(Decode(m.packed, m.originalSize).output ==
+                  ts::ReadFileBytes(dir / LowerName(m.name)))
+          << m.name;
     }
   }
 }
 
 // A block header whose three codes are single symbols: every symbol of the
 // block then takes no bits.
-BitWriter& SingleSymbolBlock(BitWriter& w, std::uint32_t size, std::uint32_t literal, std::uint32_t position = 0,
-                             std::uint32_t aux = 0) {
+BitWriter& SingleSymbolBlock(BitWriter& w, std::uint32_t size, std::uint32_t literal,
+                             std::uint32_t position = 0, std::uint32_t aux = 0) {
   return w.Put(16, size).Put(5, 0).Put(5, aux).Put(9, 0).Put(9, literal).Put(4, 0).Put(4, position);
 }
 
@@ -117,7 +122,8 @@ TEST(Lh5Decode, DamagedHeadersEndWithBadData) {
   auto header = [] { return BitWriter().Put(16, 100); };
   std::vector<Case> cases = {
       {"code-length count above 19", header().Put(5, 20).Bytes()},
-      {"code-length lengths 1,1,1", header().Put(5, 3).Put(3, 1).Put(3, 1).Put(3, 1).Put(2, 0).Bytes()},
+      {"code-length lengths 1,1,1",
+       header().Put(5, 3).Put(3, 1).Put(3, 1).Put(3, 1).Put(2, 0).Bytes()},
       {"code-length lengths 1,1,1,1",
        header().Put(5, 4).Put(3, 1).Put(3, 1).Put(3, 1).Put(2, 0).Put(3, 1).Bytes()},
       {"a single length 1", header().Put(5, 1).Put(3, 1).Bytes()},
@@ -130,11 +136,28 @@ TEST(Lh5Decode, DamagedHeadersEndWithBadData) {
        header().Put(5, 0).Put(5, 0).Put(9, 0).Put(9, 'a').Put(4, 0).Put(4, 14).Bytes()},
       {"single position symbol 15",
        header().Put(5, 0).Put(5, 0).Put(9, 0).Put(9, 'a').Put(4, 0).Put(4, 15).Bytes()},
-      {"position count above 14", header().Put(5, 0).Put(5, 0).Put(9, 0).Put(9, 'a').Put(4, 15).Bytes()},
-      {"position length 17", header().Put(5, 0).Put(5, 0).Put(9, 0).Put(9, 'a').Put(4, 1).Put(3, 7)
-                                 .Put(10, 0x3FF).Put(1, 0).Bytes()},
-      {"position length 23", header().Put(5, 0).Put(5, 0).Put(9, 0).Put(9, 'a').Put(4, 1).Put(3, 7)
-                                 .Put(16, 0xFFFF).Put(8, 0).Bytes()},
+      {"position count above 14",
+       header().Put(5, 0).Put(5, 0).Put(9, 0).Put(9, 'a').Put(4, 15).Bytes()},
+      {"position length 17", header()
+                                 .Put(5, 0)
+                                 .Put(5, 0)
+                                 .Put(9, 0)
+                                 .Put(9, 'a')
+                                 .Put(4, 1)
+                                 .Put(3, 7)
+                                 .Put(10, 0x3FF)
+                                 .Put(1, 0)
+                                 .Bytes()},
+      {"position length 23", header()
+                                 .Put(5, 0)
+                                 .Put(5, 0)
+                                 .Put(9, 0)
+                                 .Put(9, 'a')
+                                 .Put(4, 1)
+                                 .Put(3, 7)
+                                 .Put(16, 0xFFFF)
+                                 .Put(8, 0)
+                                 .Bytes()},
       {"zero run of 531 lengths", header().Put(5, 0).Put(5, 2).Put(9, 510).Put(9, 511).Bytes()},
   };
   for (const auto& c : cases) {
@@ -166,11 +189,11 @@ TEST(Lh5Decode, AcceptedCornersOfCodeLengths) {
   n.Put(16, 2).Put(5, 0).Put(5, 0).Put(9, 0).Put(9, 300);  // matches of 47
   n.Put(4, 10);
   for (int len = 1; len <= 6; ++len) n.Put(3, static_cast<std::uint32_t>(len));
-  n.Put(3, 7).Put(1, 0);                // 7
-  n.Put(3, 7).Put(2, 2);                // 8: bits 1, 0
-  n.Put(3, 7).Put(3, 6);                // 9: bits 1, 1, 0
-  n.Put(3, 7).Put(3, 6);                // 9
-  n.Put(1, 0).Put(1, 0);                // two matches with position symbol 0
+  n.Put(3, 7).Put(1, 0);  // 7
+  n.Put(3, 7).Put(2, 2);  // 8: bits 1, 0
+  n.Put(3, 7).Put(3, 6);  // 9: bits 1, 1, 0
+  n.Put(3, 7).Put(3, 6);  // 9
+  n.Put(1, 0).Put(1, 0);  // two matches with position symbol 0
   r = Decode(n.Bytes(), 1 + 2 * 47);
   EXPECT_EQ(r.error, 0);
   EXPECT_EQ(r.output, std::string(1 + 2 * 47, 'k'));
@@ -201,8 +224,9 @@ TEST(Lh5Decode, EndOfData) {
   std::string text = TextData(60000, 5);
   ts::WriteFileBytes(dir / "A.TXT", text);
   std::string cmd = ts::ShellQuote((ts::SharedToolsDir() / "make-lzh").string()) + " " +
-                    ts::ShellQuote((dir / "T.LZH").string()) + " -lh5-:1:A.TXT=" +
-                    ts::ShellQuote((dir / "A.TXT").string()) + " >/dev/null 2>&1";
+                    ts::ShellQuote((dir / "T.LZH").string()) +
+                    " -lh5-:1:A.TXT=" + ts::ShellQuote((dir / "A.TXT").string()) +
+                    " >/dev/null 2>&1";
   ASSERT_EQ(ts::RunCommand(cmd), 0);
   Member m = ReadMembers(ts::ReadFileBytes(dir / "T.LZH")).at(0);
   for (std::size_t cut : {std::size_t{1}, std::size_t{4095}, std::size_t{4096}, m.packed.size() / 2,
@@ -277,8 +301,9 @@ TEST(Lh5Decode, MutatedStreamsEndBoundedly) {
   std::string data = TextData(20000, 3) + MatchData(30000, 8);
   ts::WriteFileBytes(dir / "A.DAT", data);
   std::string cmd = ts::ShellQuote((ts::SharedToolsDir() / "make-lzh").string()) + " " +
-                    ts::ShellQuote((dir / "T.LZH").string()) + " -lh5-:0:A.DAT=" +
-                    ts::ShellQuote((dir / "A.DAT").string()) + " >/dev/null 2>&1";
+                    ts::ShellQuote((dir / "T.LZH").string()) +
+                    " -lh5-:0:A.DAT=" + ts::ShellQuote((dir / "A.DAT").string()) +
+                    " >/dev/null 2>&1";
   ASSERT_EQ(ts::RunCommand(cmd), 0);
   Member m = ReadMembers(ts::ReadFileBytes(dir / "T.LZH")).at(0);
   std::mt19937 rng(99);

@@ -1,10 +1,11 @@
+#include "archive/lh5_encoder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "archive/archive_error.h"
-#include "archive/lh5_encoder.h"
 #include "archive/lh5_match_finder.h"
 #include "archive/lh5_work.h"
 #include "archive/lzh_member.h"
@@ -28,7 +29,8 @@ struct EncodeResult {
 
 // What a complete compressor does around the engine: sets up the output
 // buffer and the budget, and writes the last partial block itself.
-EncodeResult Encode(const std::string& input, std::int64_t budget = 1 << 30, MemIo* ioIn = nullptr) {
+EncodeResult Encode(const std::string& input, std::int64_t budget = 1 << 30,
+                    MemIo* ioIn = nullptr) {
   EncodeResult r;
   MemIo local(input);
   MemIo& io = ioIn ? *ioIn : local;
@@ -68,7 +70,8 @@ TEST(Lh5Encode, RoundTripsThroughOurDecoderAndLhasa) {
     EXPECT_EQ(d.error, 0);
     EXPECT_EQ(d.crc, e.crc);
     EXPECT_TRUE(d.output == in.bytes);
-    archiveBytes += WrapLevel1(in.name, "-lh5-", e.packed, static_cast<std::uint32_t>(in.bytes.size()), e.crc);
+    archiveBytes +=
+        WrapLevel1(in.name, "-lh5-", e.packed, static_cast<std::uint32_t>(in.bytes.size()), e.crc);
   }
   archiveBytes += '\0';
   // The archive with our headers reads back with our header reader.
@@ -97,11 +100,13 @@ TEST(Lh5Encode, EdgeInputsOfTheFormat) {
       {"a run of 300 equal bytes", std::string(300, 'r')},
       {"a match of exactly 3", "abcXabcY"},
       {"no match at all", "abcdefghijklmnopqrstuvwxyz"},
-      {"a match of 256 at 8191 back", [] {
+      {"a match of 256 at 8191 back",
+       [] {
          std::string s = RandomData(8191 + 256, 21);
          return s + s.substr(0, 256) + "!";
        }()},
-      {"skewed frequencies that need long codes", [] {
+      {"skewed frequencies that need long codes",
+       [] {
          std::string s;
          // Fibonacci counts make a tree deeper than 16 levels.
          std::uint32_t a = 1, b = 1;
@@ -175,14 +180,15 @@ TEST(Lh5Encode, WorkMemory) {
     base::ResetHeapControls();
     EXPECT_EQ(base::HeapInUse(), 0u);
   }
-  const std::size_t blocks = archive::kLh5NextBytes + archive::kLh5ParentBytes + archive::kLh5PrevBytes;
+  const std::size_t blocks =
+      archive::kLh5NextBytes + archive::kLh5ParentBytes + archive::kLh5PrevBytes;
   struct Case {
     std::size_t spare;  // beyond the work area and the three blocks
     bool ok;
     std::size_t buffer;
   };
-  for (Case c : {Case{4095, false, 0}, Case{4096, true, 4096}, Case{8192, true, 4096}, Case{8193, true, 8192},
-                 Case{12289, true, 12288}, Case{1 << 20, true, 12288}}) {
+  for (Case c : {Case{4095, false, 0}, Case{4096, true, 4096}, Case{8192, true, 4096},
+                 Case{8193, true, 8192}, Case{12289, true, 12288}, Case{1 << 20, true, 12288}}) {
     base::ScopedHeapBudget budget(archive::kLh5WorkBytes + blocks + c.spare);
     EXPECT_EQ(archive::Lh5AllocWork(1), c.ok) << c.spare;
     EXPECT_EQ(archive::Lh5SymbolBufSize, c.buffer) << c.spare;

@@ -1,5 +1,3 @@
-#include "archive/lh5_decode.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 
 #include "archive/archive_error.h"
 #include "archive/archive_options.h"
+#include "archive/lh5_decode.h"
 #include "archive/lh5_encoder.h"
 #include "archive/lh5_work.h"
 #include "archive/lzh_extract.h"
@@ -97,7 +96,9 @@ class Lh5ExtractTest : public ::testing::Test {
     LzhClose();
     return code;
   }
-  std::string Out(const std::string& name) const { return ts::ReadFileBytes(drive_.Host("OUT") / name); }
+  std::string Out(const std::string& name) const {
+    return ts::ReadFileBytes(drive_.Host("OUT") / name);
+  }
   bool OutExists(const std::string& name) const { return fs::exists(drive_.Host("OUT") / name); }
 
   lzh_test::Drive drive_;
@@ -129,8 +130,8 @@ TEST_F(Lh5ExtractTest, MembersOfMakeLzhAndOfOurCompressor) {
   // make-lzh's, at both header levels.
   FB_REQUIRE_TOOL("java");
   for (int level : {0, 1}) {
-    std::string cmd = "TZ=UTC " + ts::ShellQuote((ts::SharedToolsDir() / "make-lzh").string()) + " " +
-                      ts::ShellQuote(drive_.Host("M.LZH").string());
+    std::string cmd = "TZ=UTC " + ts::ShellQuote((ts::SharedToolsDir() / "make-lzh").string()) +
+                      " " + ts::ShellQuote(drive_.Host("M.LZH").string());
     for (const auto& in : inputs) {
       ts::WriteFileBytes(drive_.Host("src") / in.name, in.bytes);
       cmd += " -lh5-:" + std::to_string(level) + ":" + in.name + "=" +
@@ -148,7 +149,8 @@ TEST_F(Lh5ExtractTest, ArchiveOfTheTimeAgreesWithLhasa) {
   const fs::path lzh = ts::LegacyFixtureDir() / "LH5.LZH";
   ASSERT_EQ(Extract(ts::ReadFileBytes(lzh)), 0);
   for (const char* name : {"TESTDAT1.TXT", "TESTDAT2.TXT", "TESTDAT3.TXT"}) {
-    std::string theirs = ts::RunCapture("lhasa pq " + ts::ShellQuote(lzh.string()) + " " + lh5_test::LowerName(name));
+    std::string theirs = ts::RunCapture("lhasa pq " + ts::ShellQuote(lzh.string()) + " " +
+                                        lh5_test::LowerName(name));
     EXPECT_FALSE(theirs.empty());
     EXPECT_TRUE(Out(name) == theirs) << name;
   }
@@ -187,7 +189,8 @@ TEST_F(Lh5ExtractTest, FailureCodesAndWhatStays) {
   // A false progress answer: 2926, the file erased, the run ends there.
   LzhSetProgressHandler(Progress);
   g_cancelAt = 2;
-  EXPECT_EQ(Extract(lzh_test::Build({Packed("STOP.TXT", text), Packed("NEXT.TXT", text)})), ErrCancelled);
+  EXPECT_EQ(Extract(lzh_test::Build({Packed("STOP.TXT", text), Packed("NEXT.TXT", text)})),
+            ErrCancelled);
   EXPECT_FALSE(OutExists("STOP.TXT"));
   EXPECT_FALSE(OutExists("NEXT.TXT"));
 

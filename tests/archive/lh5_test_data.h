@@ -10,9 +10,25 @@
 namespace lh5_test {
 
 inline std::string TextData(std::size_t size, unsigned seed = 1) {
-  static const char* const kWords[] = {"Archiv", "Datei", "der", "die", "das", "und", "Verzeichnis",
-                                       "entpacken", "\x84nderung", "Gr\x94\xE1" "e", "LZH", "ZIP",
-                                       "Fenster", "Liste", "Beschreibung", "FILES.BBS", "\r\n", "1995"};
+  static const char* const kWords[] = {"Archiv",
+                                       "Datei",
+                                       "der",
+                                       "die",
+                                       "das",
+                                       "und",
+                                       "Verzeichnis",
+                                       "entpacken",
+                                       "\x84nderung",
+                                       "Gr\x94\xE1"
+                                       "e",
+                                       "LZH",
+                                       "ZIP",
+                                       "Fenster",
+                                       "Liste",
+                                       "Beschreibung",
+                                       "FILES.BBS",
+                                       "\r\n",
+                                       "1995"};
   std::mt19937 rng(seed);
   std::string s;
   while (s.size() < size) {

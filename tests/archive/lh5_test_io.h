@@ -122,7 +122,8 @@ inline std::uint16_t Crc16(const std::string& s) {
   std::uint16_t crc = 0;
   for (unsigned char b : s) {
     crc ^= b;
-    for (int k = 0; k < 8; ++k) crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001) : crc >> 1;
+    for (int k = 0; k < 8; ++k)
+      crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001) : crc >> 1;
   }
   return crc;
 }
@@ -184,8 +185,9 @@ inline std::vector<Member> ReadMembers(const std::string& a) {
 }
 
 // A level-1 header with an empty extended-header chain, then the data.
-inline std::string WrapLevel1(const std::string& name, const std::string& method, const std::string& packed,
-                              std::uint32_t originalSize, std::uint16_t crc) {
+inline std::string WrapLevel1(const std::string& name, const std::string& method,
+                              const std::string& packed, std::uint32_t originalSize,
+                              std::uint16_t crc) {
   std::string h;
   auto le = [&h](std::uint32_t v, int n) {
     for (int i = 0; i < n; ++i) h += static_cast<char>((v >> (8 * i)) & 0xFF);

@@ -57,7 +57,8 @@ std::string Decode(const std::uint8_t* data, std::size_t size, std::uint32_t ori
   Lh5Decode(io);
   Lh5FreeWork(0);
   // An early end or a result at most one match longer than asked.
-  if (ArchiveError == 0 && (io.out.size() < originalSize || io.out.size() > originalSize + 255u)) std::abort();
+  if (ArchiveError == 0 && (io.out.size() < originalSize || io.out.size() > originalSize + 255u))
+    std::abort();
   return io.out;
 }
 
@@ -81,8 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LzhOutBuffer = nullptr;
   Lh5FreeWork(1);
   if (ArchiveError != 0) std::abort();
-  const std::string back =
-      Decode(reinterpret_cast<const std::uint8_t*>(packed.data()), packed.size(), static_cast<std::uint32_t>(size));
-  if (ArchiveError != 0 || back.size() != size || std::memcmp(back.data(), data, size) != 0) std::abort();
+  const std::string back = Decode(reinterpret_cast<const std::uint8_t*>(packed.data()),
+                                  packed.size(), static_cast<std::uint32_t>(size));
+  if (ArchiveError != 0 || back.size() != size || std::memcmp(back.data(), data, size) != 0)
+    std::abort();
   return 0;
 }
