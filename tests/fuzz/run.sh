@@ -10,7 +10,8 @@ if ! command -v clang++ >/dev/null; then
 fi
 cmake --preset fuzz >/dev/null
 targets=()
-for src in tests/fuzz/*_fuzz.cpp; do
+for src in tests/fuzz/fuzz_*.cpp tests/fuzz/*_fuzz.cpp; do
+  [ "$src" = tests/fuzz/fuzz_drive.cpp ] && continue
   targets+=("$(basename "${src%.cpp}")")
 done
 cmake --build --preset fuzz --target "${targets[@]}"

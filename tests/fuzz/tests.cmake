@@ -4,6 +4,7 @@
 #     -DCMAKE_BUILD_TYPE=RelWithDebInfo
 #   cmake --build build/fuzz --target fuzz_zip_directory fuzz_zip_extract
 #   build/fuzz/tests/fuzz_zip_extract -max_total_time=60 -timeout=10
+# tests/fuzz/run.sh builds every target and runs each one for a while.
 # The engine's layers are instrumented for coverage and built with the
 # address and undefined-behaviour sanitizers.
 option(FB_FUZZ "Build the libFuzzer targets (clang only)" OFF)
@@ -19,9 +20,15 @@ foreach(lib fb_base fb_dos fb_archive)
   target_compile_options(${lib} PRIVATE ${fb_fuzz_flags})
 endforeach()
 
-foreach(name fuzz_zip_directory fuzz_zip_extract)
-  add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp ${CMAKE_CURRENT_LIST_DIR}/fuzz_drive.cpp)
+# Every fuzz_*.cpp and *_fuzz.cpp here is one target; fuzz_drive.cpp is the
+# private drive they may share.
+file(GLOB fb_fuzz_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/fuzz_*.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/*_fuzz.cpp)
+list(REMOVE_ITEM fb_fuzz_sources ${CMAKE_CURRENT_LIST_DIR}/fuzz_drive.cpp)
+foreach(src IN LISTS fb_fuzz_sources)
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(${name} ${src} ${CMAKE_CURRENT_LIST_DIR}/fuzz_drive.cpp)
   target_compile_options(${name} PRIVATE ${fb_fuzz_flags})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_libraries(${name} PRIVATE fb_archive)
+  target_link_libraries(${name} PRIVATE fb_archive fb_dos fb_base)
 endforeach()

@@ -1,0 +1,154 @@
+// Compressed data of the older methods through the ZIP extraction. An input
+// that starts like a ZIP archive (a real one among the seeds, with bytes
+// changed by the fuzzer) has its local members taken as they stand, their
+// data cut to what the input holds; any other input is a selector byte
+// (method 1 to 6 and the implode flags) and one member's data. The members
+// are written into a consistent archive and extracted; a decoder may only
+// end with 0, 9964 or a CRC mismatch, leaving no file after 9964, and gives
+// every table back.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "archive/archive_error.h"
+#include "archive/archive_options.h"
+#include "archive/crc32.h"
+#include "archive/file_spec_list.h"
+#include "archive/target_dir.h"
+#include "archive/zip_directory.h"
+#include "archive/zip_extract.h"
+#include "archive/zip_handlers.h"
+#include "base/heap.h"
+#include "fuzz_drive.h"
+
+namespace {
+
+struct Member {
+  std::uint16_t method = 0;
+  std::uint16_t flags = 0;
+  std::uint32_t crc = 0;
+  std::uint32_t size = 0;
+  std::string data;
+};
+
+std::uint32_t Get(const std::uint8_t* p, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
+  return v;
+}
+
+void Add(std::string& s, std::uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) s += static_cast<char>(v >> (8 * i) & 0xFF);
+}
+
+std::vector<Member> ParseInput(const std::uint8_t* data, std::size_t size) {
+  std::vector<Member> members;
+  std::size_t at = 0;
+  while (at + 30 <= size && Get(data + at, 4) == 0x04034B50 && members.size() < 4) {
+    const std::uint8_t* h = data + at;
+    Member m;
+    m.flags = static_cast<std::uint16_t>(Get(h + 6, 2) & 0x0006);  // never encrypted
+    m.method = static_cast<std::uint16_t>(Get(h + 8, 2));
+    m.crc = Get(h + 14, 4);
+    m.size = Get(h + 22, 4);
+    std::size_t start = at + 30 + Get(h + 26, 2) + Get(h + 28, 2);
+    if (start > size) break;
+    std::size_t packed = std::min<std::size_t>(Get(h + 18, 4), size - start);
+    m.data.assign(reinterpret_cast<const char*>(data + start), packed);
+    members.push_back(m);
+    at = start + packed;
+  }
+  if (at == 0 && size >= 3) {
+    Member m;
+    m.method = static_cast<std::uint16_t>(1 + data[0] % 6);
+    m.flags = static_cast<std::uint16_t>(data[0] >> 3 & 0x0006);
+    m.size = Get(data + 1, 2) * 4u;
+    m.data.assign(reinterpret_cast<const char*>(data + 3), size - 3);
+    members.push_back(m);
+  }
+  return members;
+}
+
+std::string BuildArchive(const std::vector<Member>& members) {
+  std::string zip, central;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const Member& m = members[i];
+    const std::string name = "M" + std::to_string(i) + ".BIN";
+    auto common = [&](std::string& s) {
+      Add(s, 10, 2);
+      Add(s, m.flags, 2);
+      Add(s, m.method, 2);
+      Add(s, 0, 4);  // time and date
+      Add(s, m.crc, 4);
+      Add(s, static_cast<std::uint32_t>(m.data.size()), 4);
+      Add(s, m.size, 4);
+      Add(s, static_cast<std::uint32_t>(name.size()), 2);
+      Add(s, 0, 2);
+    };
+    const auto offset = static_cast<std::uint32_t>(zip.size());
+    Add(zip, 0x04034B50, 4);
+    common(zip);
+    zip += name + m.data;
+    Add(central, 0x02014B50, 4);
+    Add(central, 10, 2);
+    common(central);
+    Add(central, 0, 2);  // comment length
+    Add(central, 0, 2);  // disk
+    Add(central, 0, 2);  // internal attributes
+    Add(central, 0x20, 4);
+    Add(central, offset, 4);
+    central += name;
+  }
+  const auto central_at = static_cast<std::uint32_t>(zip.size());
+  zip += central;
+  Add(zip, 0x06054B50, 4);
+  Add(zip, 0, 4);
+  Add(zip, static_cast<std::uint32_t>(members.size()), 2);
+  Add(zip, static_cast<std::uint32_t>(members.size()), 2);
+  Add(zip, static_cast<std::uint32_t>(central.size()), 4);
+  Add(zip, central_at, 4);
+  Add(zip, 0, 2);
+  return zip;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  namespace fs = std::filesystem;
+  std::vector<Member> members = ParseInput(data, size);
+  if (members.empty()) return 0;
+  const fs::path& root = fuzz_support::DriveRoot();
+  fuzz_support::ResetEngine();
+  const std::string zip = BuildArchive(members);
+  fuzz_support::WriteArchive(reinterpret_cast<const std::uint8_t*>(zip.data()), zip.size());
+  fs::create_directory(root / "OUT");
+  const std::size_t heap_before = base::HeapInUse();
+  // Shrink knows no size: a damaged stream may expand far; 64 MB is enough.
+  archive::ZipSetProgressHandler([](std::int32_t done, std::int32_t) { return done < (64 << 20); });
+  archive::ArchiveSetTargetDir("C:\\OUT");
+  archive::ZipOpen("C:\\FUZZ.ZIP");
+  if (archive::ArchiveError != 0) std::abort();  // the archive is well formed
+  // One member at a time, so that every member's code is seen.
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    archive::FileSpecList one;
+    archive::FileSpecListInit(one);
+    archive::FileSpecListAdd("M" + std::to_string(i) + ".BIN", one);
+    archive::ZipExtractMatching(one);
+    const std::uint16_t code = archive::ArchiveError;
+    archive::FileSpecListFree(one);
+    const bool old_method = members[i].method >= 1 && members[i].method <= 6;
+    if (old_method && code != 0 && code != archive::ErrBadArchiveData &&
+        code != archive::ErrEntryBadCrc && code != archive::ErrCancelled)
+      std::abort();
+    if (code == archive::ErrBadArchiveData &&
+        fs::exists(root / "OUT" / ("M" + std::to_string(i) + ".BIN")))
+      std::abort();
+  }
+  fuzz_support::ResetEngine();
+  if (base::HeapInUse() != heap_before) std::abort();
+  std::error_code ec;
+  fs::remove_all(root / "OUT", ec);
+  return 0;
+}
