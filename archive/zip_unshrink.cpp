@@ -36,7 +36,8 @@ struct ShrinkTables {
 };
 
 // Frees every code from 257 to next_free - 1 that is no other code's prefix
-// and returns the lowest free code; false for a prefix outside the tables.
+// and sets next_free to the lowest free code; false for a prefix outside
+// the tables.
 bool ClearPartially(std::uint16_t* prefix, std::uint16_t& next_free) {
   for (std::uint16_t c = kFirstNewCode; c < next_free; ++c) prefix[c] |= kUnusedBit;
   for (std::uint16_t c = kFirstNewCode; c < next_free; ++c) {

@@ -119,10 +119,10 @@ TEST_F(ZipOldExtractTest, DamagedMembersEndWithBadCrcOrBadData) {
   for (const char* name : kArchives) {
     for (const LocalMember& m : zip_old_testing::ReadLocalMembers(Legacy(name))) {
       if (m.method < 1 || m.method > 6) continue;
-      for (int part : {1, 2, 3}) {
-        SCOPED_TRACE(std::string(name) + " " + m.name + " part " + std::to_string(part));
+      for (int quarter : {1, 2, 3}) {
+        SCOPED_TRACE(std::string(name) + " " + m.name + " at quarter " + std::to_string(quarter));
         LocalMember damaged = m;
-        std::size_t at = damaged.data.size() * static_cast<std::size_t>(part) / 4;
+        std::size_t at = damaged.data.size() * static_cast<std::size_t>(quarter) / 4;
         damaged.data[at] = static_cast<char>(damaged.data[at] ^ 0x5A);
         std::uint16_t code = Extract(zip_old_testing::MakeZip({damaged}));
         EXPECT_TRUE(code == archive::ErrEntryBadCrc || code == archive::ErrBadArchiveData) << code;
