@@ -19,6 +19,7 @@ constexpr std::uint32_t kWindowMask = kWindowSize - 1;
 // Decoded bytes wait in the window until this many are pending, and are
 // then handed to the output ring in one run.
 constexpr std::uint32_t kForwardAt = 16384;
+constexpr std::uint16_t kInputBlock = 32768;
 
 // Operations of a table entry.
 constexpr std::uint8_t kOpLiteral = 16;
@@ -245,14 +246,16 @@ class Inflater {
  private:
   // Hands the bytes decoded since the last call to the output ring.
   void Forward() {
-    while (fwd_ != pos_) {
-      std::uint32_t end = pos_ > fwd_ ? pos_ : kWindowSize;
-      ZipPutBytes(win_ + fwd_, end - fwd_);
-      fwd_ = end & kWindowMask;
+    while (fwd_ < out_) {
+      const std::uint32_t at = static_cast<std::uint32_t>(fwd_) & kWindowMask;
+      const std::uint32_t n = static_cast<std::uint32_t>(std::min<std::uint64_t>(out_ - fwd_, kWindowSize - at));
+      ZipPutBytes(win_ + at, n);
+      fwd_ += n;
       if (ArchiveError) return;
     }
   }
-  std::uint32_t Pending() const { return (pos_ - fwd_) & kWindowMask; }
+  std::uint64_t Pending() const { return out_ - fwd_; }
+  std::uint32_t Pos() const { return static_cast<std::uint32_t>(out_) & kWindowMask; }
 
   // Fills the bit buffer to at least 56 bits. False when a read failed.
   bool Refill() {
@@ -298,10 +301,7 @@ class Inflater {
     bb_ >>= n;
     bc_ -= n;
   }
-  void PutByte(std::uint8_t b) {
-    win_[pos_] = b;
-    pos_ = (pos_ + 1) & kWindowMask;
-  }
+  void PutByte(std::uint8_t b) { win_[out_++ & kWindowMask] = b; }
 
   // Looks up the next code, following links; null for an invalid code.
   const InflateEntry* Decode(const InflateEntry* table, unsigned bits) {
@@ -360,10 +360,10 @@ class Inflater {
         }
       }
       std::uint32_t n = std::min<std::uint32_t>({len, static_cast<std::uint32_t>(ZipInCount - ZipInPos + 1),
-                                                 kWindowSize - pos_});
-      std::memcpy(win_ + pos_, ZipInBuf + ZipInPos - 1, n);
+                                                 kWindowSize - Pos()});
+      std::memcpy(win_ + Pos(), ZipInBuf + ZipInPos - 1, n);
       ZipInPos = static_cast<std::uint16_t>(ZipInPos + n);
-      pos_ = (pos_ + n) & kWindowMask;
+      out_ += n;
       len -= n;
       if (!ForwardIfDue()) return false;
     }
@@ -478,13 +478,15 @@ class Inflater {
   // position reaches the end of the window. A source that overlaps the
   // bytes being written repeats them.
   void Copy(std::uint32_t len, std::uint32_t dist) {
-    std::uint32_t src = (pos_ - dist) & kWindowMask;
+    std::uint32_t pos = Pos();
+    std::uint32_t src = (pos - dist) & kWindowMask;
+    out_ += len;
     while (len) {
-      std::uint32_t n = std::min(len, kWindowSize - std::max(src, pos_));
-      std::uint8_t* d = win_ + pos_;
+      std::uint32_t n = std::min(len, kWindowSize - std::max(src, pos));
+      std::uint8_t* d = win_ + pos;
       const std::uint8_t* s = win_ + src;
-      if (src < pos_ && pos_ - src < n) {
-        const std::uint32_t gap = pos_ - src;
+      if (src < pos && pos - src < n) {
+        const std::uint32_t gap = pos - src;
         if (gap == 1) {
           std::memset(d, *s, n);
         } else if (gap < 8) {
@@ -495,7 +497,7 @@ class Inflater {
       } else {
         std::memmove(d, s, n);
       }
-      pos_ = (pos_ + n) & kWindowMask;
+      pos = (pos + n) & kWindowMask;
       src = (src + n) & kWindowMask;
       len -= n;
     }
@@ -520,41 +522,51 @@ class Inflater {
   }
 
   template <typename Save>
-  static bool Fail(Save& save) {
+  static int Fail(Save& save) {
     save();
-    return false;
+    return 0;
   }
 
-  // The hot loop keeps the bit buffer and the window position in locals:
-  // stores into the window (a byte pointer) could otherwise alias them.
+  // Decodes a block's codes. The hot loop keeps the bit buffer, the output
+  // count and the input position in locals: stores into the window (a byte
+  // pointer) could otherwise alias them. Until the compressed data is used
+  // up no zero bits have been appended, so the loop need not check for them;
+  // from then on it runs in its careful form.
   bool Codes(const InflateTable& lit, unsigned bl, const InflateTable& dist, unsigned bd) {
     if (!lit.root) return false;
-    const InflateEntry* const lt = lit.root;
-    const InflateEntry* const dt = dist.root;
+    if (!end_) {
+      int r = CodesLoop<false>(lit.root, bl, dist.root, bd);
+      if (r >= 0) return r != 0;
+    }
+    return CodesLoop<true>(lit.root, bl, dist.root, bd) != 0;
+  }
+
+  // 1 at the end of the block, 0 for a fault or a pending code, -1 when the
+  // data ran out and the careful form must go on.
+  template <bool kCareful>
+  int CodesLoop(const InflateEntry* const lt, unsigned bl, const InflateEntry* const dt, unsigned bd) {
     const std::uint64_t lmask = Mask(bl);
     const std::uint64_t dmask = Mask(bd);
     std::uint8_t* const win = win_;
     std::uint64_t bb = bb_;
     unsigned bc = bc_;
-    std::uint32_t pos = pos_;
-    std::uint32_t fwd = fwd_;
-    unsigned phantom = phantom_;
+    std::uint64_t out = out_;
+    std::uint64_t forwardAt = fwd_ + kForwardAt;
     const std::uint8_t* in = ZipInBuf + ZipInPos - 1;
     const std::uint8_t* inEnd = ZipInBuf + ZipInCount;
     auto save = [&] {
       bb_ = bb;
       bc_ = bc;
-      pos_ = pos;
+      out_ = out;
       ZipInPos = static_cast<std::uint16_t>(in - ZipInBuf + 1);
     };
     auto load = [&] {
       bb = bb_;
       bc = bc_;
-      pos = pos_;
+      out = out_;
       in = ZipInBuf + ZipInPos - 1;
       inEnd = ZipInBuf + ZipInCount;
-      phantom = phantom_;
-      fwd = fwd_;
+      forwardAt = fwd_ + kForwardAt;
     };
     for (;;) {
       // One symbol with its length and distance takes at most 48 bits.
@@ -569,31 +581,36 @@ class Inflater {
           bc += take * 8;
         } else {
           save();
-          if (!Refill()) return false;
+          if (!Refill()) return 0;
           load();
+          if (!kCareful && end_) return -1;
         }
       }
-      if (bc < phantom) return Fail(save);  // the stream ran past its data
+      if (kCareful && bc < phantom_) return Fail(save);  // the stream ran past its data
       const InflateEntry* e = &lt[bb & lmask];
       if (e->op == kOpLiteral) {
-        // Literals come in runs: a second one fits in the bits held, as a
-        // primary literal entry takes at most 9 of the 48.
+        // Literals come in runs: two more fit in the bits held, as a primary
+        // literal entry takes at most 9 of the 48.
         bb >>= e->bits;
         bc -= e->bits;
-        win[pos] = static_cast<std::uint8_t>(e->value);
-        pos = (pos + 1) & kWindowMask;
+        win[out++ & kWindowMask] = static_cast<std::uint8_t>(e->value);
         e = &lt[bb & lmask];
         if (e->op == kOpLiteral) {
           bb >>= e->bits;
           bc -= e->bits;
-          win[pos] = static_cast<std::uint8_t>(e->value);
-          pos = (pos + 1) & kWindowMask;
+          win[out++ & kWindowMask] = static_cast<std::uint8_t>(e->value);
+          e = &lt[bb & lmask];
+          if (e->op == kOpLiteral) {
+            bb >>= e->bits;
+            bc -= e->bits;
+            win[out++ & kWindowMask] = static_cast<std::uint8_t>(e->value);
+          }
         }
-        if (((pos - fwd) & kWindowMask) >= kForwardAt) {
+        if (out >= forwardAt) {
           save();
           Forward();
-          if (ArchiveError) return false;
-          fwd = fwd_;
+          if (ArchiveError) return 0;
+          forwardAt = fwd_ + kForwardAt;
         }
         continue;
       }
@@ -609,11 +626,10 @@ class Inflater {
       bc -= e->bits;
       const unsigned op = e->op;
       if (op == kOpLiteral) {
-        win[pos] = static_cast<std::uint8_t>(e->value);
-        pos = (pos + 1) & kWindowMask;
+        win[out++ & kWindowMask] = static_cast<std::uint8_t>(e->value);
       } else if (op == kOpEndOfBlock) {
         save();
-        return WithinData();
+        return WithinData() ? 1 : 0;
       } else {
         const std::uint32_t len = e->value + static_cast<std::uint32_t>(bb & Mask(op));
         bb >>= op;
@@ -633,28 +649,40 @@ class Inflater {
         const std::uint32_t distance = d->value + static_cast<std::uint32_t>(bb & Mask(d->op));
         bb >>= d->op;
         bc -= d->op;
-        std::uint32_t src = (pos - distance) & kWindowMask;
-        if (src < pos && pos + len <= kWindowSize && distance >= 8) {
+        const std::uint32_t pos = static_cast<std::uint32_t>(out) & kWindowMask;
+        const std::uint32_t src = (pos - distance) & kWindowMask;
+        if (len <= 16 && distance >= len && src < pos && pos + 32 <= kWindowSize) {
+          // A short copy in one 16-byte step; the 16 bytes after it are
+          // saved first and put back, so nothing past the copy changes.
+          std::uint8_t* dp = win + pos;
+          std::uint8_t keep[16];
+          std::uint8_t step[16];
+          std::memcpy(keep, dp + len, 16);
+          std::memcpy(step, win + src, 16);
+          std::memcpy(dp, step, 16);
+          std::memcpy(dp + len, keep, 16);
+          out += len;
+        } else if (src < pos && pos + len <= kWindowSize && distance >= 8) {
           CopyRun(win + pos, win + src, len);
-          pos = (pos + len) & kWindowMask;
+          out += len;
         } else {
-          pos_ = pos;
+          out_ = out;
           Copy(len, distance);
-          pos = pos_;
+          out = out_;
         }
       }
-      if (((pos - fwd) & kWindowMask) >= kForwardAt) {
+      if (out >= forwardAt) {
         save();
         Forward();
-        if (ArchiveError) return false;
-        fwd = fwd_;
+        if (ArchiveError) return 0;
+        forwardAt = fwd_ + kForwardAt;
       }
     }
   }
 
   std::uint8_t* win_;
-  std::uint32_t pos_ = 0;  // next window position to write
-  std::uint32_t fwd_ = 0;  // first window position not yet handed to the ring
+  std::uint64_t out_ = 0;  // bytes written into the window; the next goes to out_ mod 32768
+  std::uint64_t fwd_ = 0;  // bytes handed to the output ring
   std::uint64_t bb_ = 0;
   unsigned bc_ = 0;
   unsigned phantom_ = 0;
@@ -664,14 +692,24 @@ class Inflater {
 }  // namespace
 
 void ZipInflate() {
-  std::uint8_t* window = nullptr;
-  if (!base::GetMemChecked(window, kWindowSize, "inflate window")) {
+  // The window and a larger input block in one request: the decoder reads
+  // its compressed data 32768 bytes at a time, which saves system calls and
+  // changes nothing else (it stops at its next check after any error).
+  std::uint8_t* block = nullptr;
+  if (!base::GetMemChecked(block, kWindowSize + kInputBlock, "inflate window")) {
     ArchiveError = ErrNoMemory;
     return;
   }
-  std::memset(window, 0, kWindowSize);
-  Inflater(window).Run();
-  base::FreeMemChecked(window, kWindowSize);
+  std::memset(block, 0, kWindowSize);
+  std::uint8_t* const savedBuf = ZipInBuf;
+  const std::uint16_t savedCapacity = ZipInCapacity;
+  ZipInBuf = block + kWindowSize;
+  ZipInCapacity = kInputBlock;
+  Inflater(block).Run();
+  ZipInBuf = savedBuf;
+  ZipInCapacity = savedCapacity;
+  ZipInPos = static_cast<std::uint16_t>(ZipInCount + 1);
+  base::FreeMemChecked(block, kWindowSize + kInputBlock);
 }
 
 }  // namespace archive

@@ -28,6 +28,61 @@ constexpr std::uint32_t kSearchBlock = 64 * 1024;
 
 bool SigAt(const std::uint8_t* p) { return std::memcmp(p, kEndSig, 4) == 0; }
 
+// Read-ahead over ZipFile while the central directory is walked: the
+// record reads are served from one block read instead of a system call
+// each. Positions, bytes and codes are those of direct reads; when the walk
+// ends the file is moved to where the direct reads would have left it.
+struct ReadAhead {
+  bool active = false;
+  std::uint32_t start = 0;  // file position of buf[0]
+  std::size_t len = 0;      // bytes in buf
+  std::size_t at = 0;       // next unread byte
+  std::uint8_t buf[kSearchBlock];
+
+  void Begin(std::uint32_t pos) {
+    active = true;
+    start = pos;
+    len = at = 0;
+  }
+  void End() {
+    if (!active) return;
+    active = false;
+    (void)ZipFile.Seek(static_cast<std::uint32_t>(start + at));
+  }
+  std::uint16_t ReadExact(void* dst, std::size_t n) {
+    auto* out = static_cast<std::uint8_t*>(dst);
+    while (n) {
+      if (at == len) {
+        start += static_cast<std::uint32_t>(at);
+        len = at = 0;
+        if (std::uint16_t code = ZipFile.Seek(start)) return code;
+        if (std::uint16_t code = ZipFile.Read(buf, sizeof buf, len)) return code;
+        if (len == 0) return ErrShortRead;
+      }
+      std::size_t k = std::min(n, len - at);
+      std::memcpy(out, buf + at, k);
+      out += k;
+      at += k;
+      n -= k;
+    }
+    return 0;
+  }
+  void Skip(std::uint32_t count) {
+    if (count <= len - at) {
+      at += count;
+    } else {
+      start += static_cast<std::uint32_t>(at) + count;
+      len = at = 0;
+    }
+  }
+};
+
+ReadAhead g_ahead;
+
+std::uint16_t ReadExact(void* dst, std::size_t n) {
+  return g_ahead.active ? g_ahead.ReadExact(dst, n) : ZipFile.ReadExact(dst, n);
+}
+
 // The search examines 64-byte windows from the end of the file: the first
 // is [p0, size) with p0 = size - 64 (or 0), each further one is the 60 bytes
 // before the previous window's start followed by that window's first four
@@ -142,13 +197,17 @@ void ZipFindEndRecord() {
 
 std::uint16_t ZipSkipBytes(std::int32_t count) {
   if (count <= 0) return 0;
+  if (g_ahead.active) {
+    g_ahead.Skip(static_cast<std::uint32_t>(count));
+    return 0;
+  }
   std::uint32_t pos = 0;
   return ZipFile.SeekBy(count, pos);
 }
 
 std::uint16_t ZipReadSignature(std::uint32_t& signature) {
   std::uint8_t b[4];
-  std::uint16_t code = ZipFile.ReadExact(b, 4);
+  std::uint16_t code = ReadExact(b, 4);
   signature = code ? 0 : Le32(b);
   return code;
 }
@@ -156,7 +215,7 @@ std::uint16_t ZipReadSignature(std::uint32_t& signature) {
 std::uint16_t ZipReadName(std::uint16_t length, base::PathString& name, std::uint8_t limit) {
   std::size_t keep = std::min<std::size_t>({length, limit, base::PathString::capacity});
   char buf[base::PathString::capacity];
-  std::uint16_t code = ZipFile.ReadExact(buf, keep);
+  std::uint16_t code = ReadExact(buf, keep);
   if (code) return code;
   name.assign(std::string_view(buf, keep));
   return ZipSkipBytes(static_cast<std::int32_t>(length - keep));
@@ -165,7 +224,7 @@ std::uint16_t ZipReadName(std::uint16_t length, base::PathString& name, std::uin
 std::uint16_t ZipReadBlock(std::uint8_t*& block, std::uint16_t size) {
   block = nullptr;
   if (!base::GetMemChecked(block, size, "zip block")) return ErrNoMemory;
-  std::uint16_t code = ZipFile.ReadExact(block, size);
+  std::uint16_t code = ReadExact(block, size);
   if (code) ZipFreeBlock(block, size);
   return code;
 }
@@ -174,7 +233,7 @@ void ZipFreeBlock(std::uint8_t*& block, std::uint16_t size) { base::FreeMemCheck
 
 std::uint16_t ZipReadCentralHeader(ZipCentralHeader& header, base::PathString& name) {
   std::uint8_t b[ZipCentralHeaderSize];
-  std::uint16_t code = ZipFile.ReadExact(b, sizeof b);
+  std::uint16_t code = ReadExact(b, sizeof b);
   if (code) return code;
   header = DecodeCentralHeader(b);
   if ((code = ZipReadName(header.nameLength, name, kNameLimit))) return code;
@@ -184,7 +243,7 @@ std::uint16_t ZipReadCentralHeader(ZipCentralHeader& header, base::PathString& n
 
 std::uint16_t ZipReadLocalHeader(ZipLocalHeader& header, base::PathString& name) {
   std::uint8_t b[ZipLocalHeaderSize];
-  std::uint16_t code = ZipFile.ReadExact(b, sizeof b);
+  std::uint16_t code = ReadExact(b, sizeof b);
   if (code) return code;
   header = DecodeLocalHeader(b);
   if ((code = ZipReadName(header.nameLength, name, kNameLimit))) return code;
@@ -194,7 +253,7 @@ std::uint16_t ZipReadLocalHeader(ZipLocalHeader& header, base::PathString& name)
 std::uint16_t ZipReadEndRecord(ZipEndRecord& record, std::uint8_t*& comment) {
   comment = nullptr;
   std::uint8_t b[ZipEndRecordSize];
-  std::uint16_t code = ZipFile.ReadExact(b, sizeof b);
+  std::uint16_t code = ReadExact(b, sizeof b);
   if (code) return code;
   record = DecodeEndRecord(b);
   if (record.commentLength != 0) code = ZipReadBlock(comment, record.commentLength);
@@ -256,6 +315,7 @@ void ZipReadDirectory(ZipEntryList& list, const FileSpecList& specs) {
 
   ArchiveError = ZipSeekCentralDirectory(ZipLastEndRecord);
   if (ArchiveError) return;
+  g_ahead.Begin(ZipLastEndRecord.centralOffset);
   ZipCentralHeader header;
   base::PathString name;
   for (;;) {
@@ -276,6 +336,7 @@ void ZipReadDirectory(ZipEntryList& list, const FileSpecList& specs) {
       break;
     }
   }
+  g_ahead.End();
   if (ArchiveError == 0 && list.head == nullptr) ArchiveError = ErrNoEntryFound;
 }
 

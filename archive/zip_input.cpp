@@ -8,6 +8,7 @@
 namespace archive {
 
 std::uint8_t* ZipInBuf = nullptr;
+std::uint16_t ZipInCapacity = ZipInBufSize;
 std::uint16_t ZipInPos = ZipInBufSize + 1;
 std::uint16_t ZipInCount = 0;
 std::int32_t ZipPackedLeft = 0;
@@ -30,7 +31,7 @@ bool ZipFillInput() {
     ZipInPos = static_cast<std::uint16_t>(ZipInCount + 1);
     return false;
   }
-  std::size_t want = std::min<std::size_t>(static_cast<std::size_t>(ZipPackedLeft), ZipInBufSize);
+  std::size_t want = std::min<std::size_t>(static_cast<std::size_t>(ZipPackedLeft), ZipInCapacity);
   std::size_t got = 0;
   ArchiveError = ZipFile.Read(ZipInBuf, want, got);
   ZipInCount = static_cast<std::uint16_t>(got);
