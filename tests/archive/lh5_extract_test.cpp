@@ -202,6 +202,21 @@ TEST_F(Lh5ExtractTest, FailureCodesAndWhatStays) {
   EXPECT_FALSE(OutExists("MEM.TXT"));
 }
 
+// Extended headers of types the reader does not keep stay counted in the
+// packed size, so the decoder may read on into the next header; the
+// original size ends the member all the same. Kept ones are taken off.
+TEST_F(Lh5ExtractTest, ExtendedHeadersInThePackedSize) {
+  const std::string a = lh5_test::TextData(30000, 23);
+  const std::string b = lh5_test::BinaryData(20000, 24);
+  lzh_test::Member first = Packed("A.TXT", a);
+  first.ext = {std::string("\x41") + std::string(40, 'x'), std::string("\x40\x20\x00")};
+  lzh_test::Member second = Packed("B.DAT", b);
+  second.ext = {std::string("\x02") + "SUB\xFF"};
+  ASSERT_EQ(Extract(lzh_test::Build({first, second})), 0);
+  EXPECT_TRUE(Out("A.TXT") == a);
+  EXPECT_TRUE(Out("SUB/B.DAT") == b);
+}
+
 TEST_F(Lh5ExtractTest, ProgressThroughTheHandler) {
   const std::string text = lh5_test::TextData(40000, 22);
   LzhSetProgressHandler(Progress);
