@@ -1,0 +1,15 @@
+#include "frame_marks.h"
+
+#include "kit/constants.h"
+
+namespace support {
+
+void AddFrameMarks(kit::Frame& frame, std::uint8_t code, const WindowColourSet& colours) {
+  frame.AddHeaderAt("[ ]", kit::HeaderTopLeft, 2, 0, colours[2 * kit::PairFrame],
+                    colours[2 * kit::PairFrame + 1]);
+  frame.AddHeaderAt("\xFE", kit::HeaderTopLeft, 3, 0, colours[2 * kit::PairHeader],
+                    colours[2 * kit::PairHeader + 1]);
+  frame.AddHotSpot(kit::HotSpot{kit::Corner::TopLeft, 2, 0, 3, 1, code});
+}
+
+}  // namespace support
