@@ -504,7 +504,7 @@ class Inflater {
   }
 
   // Copies len (3..258) bytes within one run whose source lies at least 8
-  // bytes before the destination. The steps overlap instead of running a
+  // bytes before the destination, or after its end. The steps overlap instead of running a
   // byte loop; a step reads only bytes that an earlier step has written, so
   // the result equals a byte-by-byte copy. Nothing past d + len is touched.
   static void CopyRun(std::uint8_t* d, const std::uint8_t* s, std::uint32_t len) {
@@ -651,7 +651,12 @@ class Inflater {
         bc -= d->op;
         const std::uint32_t pos = static_cast<std::uint32_t>(out) & kWindowMask;
         const std::uint32_t src = (pos - distance) & kWindowMask;
-        if (len <= 16 && distance >= len && src < pos && pos + 32 <= kWindowSize) {
+        // The fast copies need both runs, and 16 bytes after them, inside
+        // the window, and a source either before the destination or (from
+        // the previous lap) well after it.
+        const bool inside = pos + len + 16 <= kWindowSize && src + len + 16 <= kWindowSize &&
+                            (src < pos || src >= pos + len + 16);
+        if (inside && len <= 16 && distance >= len) {
           // A short copy in one 16-byte step; the 16 bytes after it are
           // saved first and put back, so nothing past the copy changes.
           std::uint8_t* dp = win + pos;
@@ -662,7 +667,7 @@ class Inflater {
           std::memcpy(dp, step, 16);
           std::memcpy(dp + len, keep, 16);
           out += len;
-        } else if (src < pos && pos + len <= kWindowSize && distance >= 8) {
+        } else if (inside && distance >= 8) {
           CopyRun(win + pos, win + src, len);
           out += len;
         } else {
