@@ -69,7 +69,9 @@ void ArchiveMakeOutputDirectory(std::string_view dir) {
     if (code != dos::kOk && code != dos::kAccessDenied) break;  // 5: the level exists
   }
   if (last != dos::kOk && last != dos::kAccessDenied) {
-    ArchiveError = last;
+    // Every level is made in turn, so a missing path means a level that
+    // cannot be made: it is reported as access denied, never as 3.
+    ArchiveError = last == dos::kPathNotFound ? dos::kAccessDenied : last;
     return;
   }
   // 5 also means a file of that name or a level that may not be made.
@@ -81,7 +83,11 @@ void ArchiveMakeOutputDirectory(std::string_view dir) {
     return;
   }
   dos::Code ac = dos::Sys().GetAttr(probe, attr);
-  ArchiveError = (ac == 0 && (attr & kAttrDirectory)) ? dos::kOk : (ac ? ac : dos::kAccessDenied);
+  if (ac == 0 && (attr & kAttrDirectory)) {
+    ArchiveError = dos::kOk;
+  } else {
+    ArchiveError = (ac && ac != dos::kPathNotFound) ? ac : dos::kAccessDenied;
+  }
 }
 
 }  // namespace archive

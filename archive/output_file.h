@@ -16,7 +16,8 @@ void ArchiveCreateOutputFile(dos::File& file, std::string_view name);
 
 // Makes every level of the directory path dir (ending in '\' or not) the
 // way ArchiveCreateOutputFile makes them, for directory members. Leaves 0
-// in ArchiveError when the directory exists afterwards, else an I/O code.
+// in ArchiveError when the directory exists afterwards, else an I/O code
+// (never 3: a level that cannot be made gives 5).
 void ArchiveMakeOutputDirectory(std::string_view dir);
 
 }  // namespace archive

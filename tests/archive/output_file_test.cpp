@@ -137,6 +137,11 @@ TEST_F(OutputFileTest, DirectoryMembersMakeTheirLevels) {
   EXPECT_NE(ArchiveError, 0);
   ArchiveMakeOutputDirectory("Q:\\X\\");
   EXPECT_EQ(ArchiveError, 15);
+  for (const char* bad : {"C:\\T\\A*B\\", "C:\\T\\...\\", "C:\\T\\A:B\\"}) {
+    ArchiveMakeOutputDirectory(bad);
+    EXPECT_NE(ArchiveError, 0) << bad;
+    EXPECT_NE(ArchiveError, 3) << bad;  // a directory member never ends a run with "path not found"
+  }
 }
 
 TEST_F(OutputFileTest, OutputNamesStayBelowTheTargetOrFail) {
