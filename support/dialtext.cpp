@@ -1,0 +1,122 @@
+#include "dialtext.h"
+
+#include <type_traits>
+
+#include "box_kind.h"
+#include "kit/constants.h"
+#include "kit/crt.h"
+#include "kit/mouse.h"
+#include "kit/scroll_bar.h"
+
+namespace support {
+
+const std::uint8_t LineIndent = 2;
+const std::uint8_t BoxMargin = 3;
+
+static_assert(std::is_trivially_copyable_v<DialtextLine>, "lines are kept as records");
+
+namespace {
+
+constexpr std::string_view kListFullText = "Kein Speicher f\x81r weitere Eintr\x84ge!";
+
+std::uint8_t Upper(std::uint8_t attr) { return static_cast<std::uint8_t>(attr & 0xF0); }
+
+void AddLine(std::string_view text, bool centred, Dialtext& d) {
+  d.pending.attr = kit::PairAttr(d.colours, kit::PairPrompt);
+  d.pending.centred = centred;
+  d.pending.text = text;
+  if (d.list_full) return;
+  if (RecordListAddReserved(&d.pending, d.lines)) return;
+  d.pending.text = kListFullText;
+  RecordListAdd(&d.pending, d.lines);
+  d.list_full = true;
+}
+
+}  // namespace
+
+void DialtextInit(std::uint8_t x, std::uint8_t y, std::uint8_t rows, std::string_view title,
+                  DialtextLayout layout, Dialtext& d) {
+  d.title = title.substr(0, 65);
+  d.rows = rows;
+  d.x1 = x;
+  d.y1 = y;
+  d.layout = layout;
+  d.button_count = 0;
+  d.content_width = 0;
+  d.x2 = d.y2 = 0;
+  d.left = d.top = d.right = d.bottom = 0;
+  d.buttons.fill(DialtextButton{});
+  d.list_full = d.opened = d.scroll_bar = false;
+  LoadWindowColours(d.colours);
+  LoadDialogColours(d.dlg_colours);
+  d.colours[2 * kit::PairText] = 0x77;
+  d.colours[2 * kit::PairFrame] = 0x7F;
+  d.colours[2 * kit::PairHeader] = 0x70;
+  d.colours[2 * kit::PairPrompt] = 0x30;
+  d.dlg_colours[2 * kit::DlgPairButtonShadow] = Upper(d.colours[2 * kit::PairText]);
+  d.dlg_colours[2 * kit::DlgPairButtonShadow + 1] = Upper(d.colours[2 * kit::PairText + 1]);
+  RecordListInit(sizeof(DialtextLine), 1, d.lines);
+}
+
+void DialtextSetBoxKind(std::uint8_t kind, Dialtext& d) {
+  BoxKindColours(d.colours, kind);
+  BoxKindDialogColours(d.dlg_colours, kind);
+  d.dlg_colours[2 * kit::DlgPairButtonShadow] = Upper(d.colours[2 * kit::PairText]);
+}
+
+void DialtextSetColours(std::uint8_t colour_attr, std::uint8_t mono_attr, Dialtext& d) {
+  for (int mono = 0; mono <= 1; ++mono) {
+    const std::uint8_t a = mono ? mono_attr : colour_attr;
+    if (a == 0xFF) continue;
+    d.colours[2 * kit::PairText + mono] = a;
+    d.colours[2 * kit::PairPrompt + mono] = a;
+    d.dlg_colours[2 * kit::DlgPairButtonShadow + mono] = Upper(a);
+  }
+}
+
+void DialtextAddButton(std::string_view text, bool is_default, std::uint8_t command, Dialtext& d) {
+  if (d.button_count >= kDialtextMaxButtons) return;
+  d.buttons[d.button_count] = DialtextButton{text, is_default, command};
+  ++d.button_count;
+}
+
+void DialtextAddLine(std::string_view text, Dialtext& d) { AddLine(text, false, d); }
+void DialtextAddCentredLine(std::string_view text, Dialtext& d) { AddLine(text, true, d); }
+
+std::int32_t DialtextLineCount(const Dialtext& d) {
+  return d.lines.record_size == 0 ? 0 : d.lines.last_index - d.lines.first_index + 1;
+}
+
+kit::ScrollBar* DialtextBar(const Dialtext& d) {
+  if (!d.bar_holder || d.bar_holder->ScrollBarCount() == 0) return nullptr;
+  return d.bar_holder->Bar(0);
+}
+
+void DialtextDrawLines(Dialtext& d, std::int32_t from, std::int32_t to) {
+  for (std::int32_t i = from; i <= to; ++i) {
+    if (!RecordListGet(i, &d.pending, d.lines)) continue;
+    const int row = d.top + static_cast<int>(i - from);
+    kit::FastFill(d.content_width, ' ', row, d.left, d.pending.attr);
+    base::Str<65> text = d.pending.text;
+    const std::string_view v = text.view();
+    if (const std::size_t nul = v.find('\0'); nul != std::string_view::npos) {
+      text = base::Concat<65>(v.substr(0, nul), v.substr(nul + 1));
+    }
+    const int len = static_cast<int>(text.size());
+    const int col = d.pending.centred ? d.left + (d.content_width - len) / 2 : d.left + LineIndent;
+    kit::FastWrite(text, row, col, d.pending.attr);
+  }
+}
+
+void DialtextDone(Dialtext& d) {
+  RecordListDone(d.lines);
+  kit::HideMouse();
+  kit::ClearMouseEvents();
+  d.bar_holder.reset();
+  d.dialog.Done();
+  d.commands.reset();
+  d.opened = false;
+  if (kit::MouseInstalled()) kit::ShowMouse();
+}
+
+}  // namespace support

@@ -1,0 +1,102 @@
+#include "record_list.h"
+
+#include <cstring>
+#include <string>
+
+#include "base/heap.h"
+#include "kit/crt.h"
+#include "kit/kit.h"
+#include "kit/sound.h"
+
+namespace support {
+namespace {
+
+// What a node takes on the heap besides its record copy.
+constexpr std::size_t kNodeCharge = 14;
+
+[[noreturn]] void SizeReport(std::uint16_t size) {
+  kit::SetTextAttr(0x0F);
+  kit::ClrScr();
+  kit::Write("OPLISTE: Internal ERROR\r\n");
+  kit::Write("\a         Die Gr\x94\xE1" "e ihres Records (" + std::to_string(size) +
+             " Bytes) \x81" "berschreitet\r\n");
+  kit::Write("         die " + std::to_string(kMaxRecordSize) + " Bytes-Grenze.\r\n");
+  kit::Delay(1000);
+  kit::Terminate(1);
+}
+
+RecordNode* NewRecordNode(const void* rec, std::uint16_t size) {
+  RecordNode* node = base::NewNode<RecordNode>(kNodeCharge);
+  if (!node) return nullptr;
+  if (!base::GetMemChecked(node->record, size, "record")) {
+    base::DeleteNode(node);
+    return nullptr;
+  }
+  std::memcpy(node->record, rec, size);
+  return node;
+}
+
+}  // namespace
+
+RecordList::~RecordList() { RecordListDone(*this); }
+
+void RecordListInit(std::uint16_t size, std::int32_t first, RecordList& l) {
+  if (size == 0 || size > kMaxRecordSize) SizeReport(size);
+  RecordListDone(l);
+  l.record_size = size;
+  l.first_index = first;
+  l.last_index = first - 1;
+}
+
+bool RecordListAddReserved(const void* rec, RecordList& l) {
+  if (base::MaxAvail() <= kRecordListReserve) return false;
+  return RecordListAdd(rec, l);
+}
+
+bool RecordListAdd(const void* rec, RecordList& l) {
+  if (l.record_size == 0) return false;
+  RecordNode* node = NewRecordNode(rec, l.record_size);
+  if (!node) return false;
+  l.current = node;
+  l.nodes.Append(node);
+  ++l.last_index;
+  return true;
+}
+
+RecordNode* RecordListNodeAt(std::int32_t index, RecordList& l) {
+  if (index < l.first_index || index > l.last_index) return nullptr;
+  const std::int64_t half = (static_cast<std::int64_t>(l.last_index) - l.first_index) / 2;
+  if (half >= index) {
+    base::DoubleNode* n = l.nodes.Head();
+    for (std::int32_t i = l.first_index; i < index; ++i) n = n->Next();
+    return static_cast<RecordNode*>(n);
+  }
+  base::DoubleNode* n = l.nodes.Tail();
+  for (std::int32_t i = l.last_index; i > index; --i) n = n->Prev();
+  return static_cast<RecordNode*>(n);
+}
+
+bool RecordListGet(std::int32_t index, void* buffer, RecordList& l) {
+  std::memset(buffer, 0, l.record_size);
+  l.current = RecordListNodeAt(index, l);
+  if (!l.current) return false;
+  std::memcpy(buffer, l.current->record, l.record_size);
+  return true;
+}
+
+void RecordListDone(RecordList& l) {
+  while (base::DoubleNode* head = l.nodes.Head()) {
+    auto* node = static_cast<RecordNode*>(head);
+    base::FreeMemChecked(node->record, l.record_size);
+    l.nodes.Remove(node);
+    base::DeleteNode(node);
+  }
+  l.current = nullptr;
+  l.first_index = 0;
+  l.last_index = 0;
+  l.record_size = 0;
+}
+
+void InitRecordListUnit() {}
+
+}  // namespace support
