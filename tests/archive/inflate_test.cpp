@@ -411,6 +411,13 @@ TEST_F(InflateTest, RealArchiveFailures) {
   m.centralCompressedSize = 4000;  // past the end of the archive
   EXPECT_NE(ExtractBytes(ZipBuilder{{m}, "", ""}.Build(), {}, "CUT2.ZIP"), 0);
   EXPECT_FALSE(fs::exists(Out("plain.txt")));
+
+  // A real archive cut anywhere ends with an error, never with a hang.
+  const std::string whole = Read(C("CRC.ZIP"));
+  for (std::size_t keep : {whole.size() - 1, whole.size() - 22, whole.size() / 2, std::size_t(60), std::size_t(3)}) {
+    SCOPED_TRACE(keep);
+    EXPECT_NE(ExtractBytes(whole.substr(0, keep), {}, "TRUNC.ZIP"), 0);
+  }
 }
 
 }  // namespace
