@@ -57,35 +57,43 @@ Lh5Match Lh5MatchInsert(const std::uint8_t* text, std::uint32_t pos) {
   std::uint16_t* greaterSlot = &son[2 * (pos & kMask) + 1];  // gets the next string above it
   std::uint32_t lessLen = 0;
   std::uint32_t greaterLen = 0;
-  Lh5Match best{0, 0};
+  std::uint32_t bestLength = 0;
+  std::uint32_t bestPosition = 0;
 
-  while (cur != 0 && cur >= oldest) {
+  // Positions are at least 8192, so the oldest is at least 1 and 0 (none)
+  // ends the walk as well.
+  while (cur >= oldest) {
     const std::uint8_t* const cand = text + cur;
     std::uint16_t* const pair = &son[2 * (cur & kMask)];
     std::uint32_t len = Extend(key, cand, lessLen < greaterLen ? lessLen : greaterLen);
-    if (len > best.length) {
-      best.length = static_cast<std::uint16_t>(len);
-      best.position = static_cast<std::uint16_t>(cur);
-      if (len == kLh5MaxMatch) {
-        // The same 256 bytes: the new position takes the old one's place.
-        *lessSlot = pair[0];
-        *greaterSlot = pair[1];
-        return best;
-      }
+    if (len == kLh5MaxMatch) {
+      // The same 256 bytes: the new position takes the old one's place.
+      *lessSlot = pair[0];
+      *greaterSlot = pair[1];
+      return {static_cast<std::uint16_t>(kLh5MaxMatch), static_cast<std::uint16_t>(cur)};
     }
+    const bool longer = len > bestLength;
+    bestPosition = longer ? cur : bestPosition;
+    bestLength = longer ? len : bestLength;
     // Below the key: cur goes to the lower side and the walk on to its
     // upper link; above it, the other way round.
     const bool below = cand[len] < key[len];
-    std::uint16_t*& slot = below ? lessSlot : greaterSlot;
-    *slot = static_cast<std::uint16_t>(cur);
-    slot = &pair[below ? 1 : 0];
-    (below ? lessLen : greaterLen) = len;
-    cur = *slot;
+    const std::uint32_t next = pair[below ? 1 : 0];
+    if (below) {
+      *lessSlot = static_cast<std::uint16_t>(cur);
+      lessSlot = &pair[1];
+      lessLen = len;
+    } else {
+      *greaterSlot = static_cast<std::uint16_t>(cur);
+      greaterSlot = &pair[0];
+      greaterLen = len;
+    }
+    cur = next;
   }
   *lessSlot = 0;
   *greaterSlot = 0;
-  if (best.length < kLh5MinMatch) best.length = 0;
-  return best;
+  if (bestLength < kLh5MinMatch) bestLength = 0;
+  return {static_cast<std::uint16_t>(bestLength), static_cast<std::uint16_t>(bestPosition)};
 }
 
 void Lh5MatchSlide() {

@@ -25,7 +25,7 @@ struct Lh5Match {
 // Empties the trees.
 void Lh5MatchInit();
 // Finds the match for pos in text (positions before pos that were inserted)
-// and inserts pos. text holds at least pos + 264 bytes.
+// and inserts pos (8192 to 16383). text holds at least pos + 264 bytes.
 Lh5Match Lh5MatchInsert(const std::uint8_t* text, std::uint32_t pos);
 // The window moved down by 8192 bytes: every stored position follows it.
 void Lh5MatchSlide();
