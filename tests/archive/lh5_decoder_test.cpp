@@ -102,6 +102,16 @@ TEST(Lh5Decode, SingleSymbolCodes) {
   EXPECT_EQ(r.error, 0);
   EXPECT_EQ(r.output, std::string(65536, 'A') + "B");
 
+  // Position 8191, the farthest: a copy from 8192 bytes back.
+  BitWriter far;
+  SingleSymbolBlock(far, 1, 'b');
+  SingleSymbolBlock(far, 8191, 'a');
+  SingleSymbolBlock(far, 1, 256, 13);  // length 3, position 4096 + 4095
+  far.Put(12, 4095);
+  r = Decode(far.Bytes(), 8192 + 3);
+  EXPECT_EQ(r.error, 0);
+  EXPECT_EQ(r.output, "b" + std::string(8191, 'a') + "baa");
+
   // A match before the first output byte copies the ring's spaces; a copy
   // crossing the ring's end goes on at its start.
   BitWriter sp;
