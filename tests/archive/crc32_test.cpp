@@ -50,14 +50,19 @@ TEST(Crc32Test, NoInversionInsideTheUpdateAndZeroCountKeepsTheValue) {
   EXPECT_EQ(zero, 0u);
 }
 
-TEST(Crc32Test, SlicedUpdateEqualsBytewiseAtEveryLengthAndSplit) {
+// The update takes whole blocks at a time (table slices, or folding with
+// carry-less multiplication where the processor has it); every length,
+// start and register value gives what the byte-at-a-time rule gives.
+TEST(Crc32Test, UpdateEqualsBytewiseAtEveryLengthAndSplit) {
   std::vector<std::uint8_t> data(1000);
   std::uint32_t x = 1;
   for (auto& b : data) b = static_cast<std::uint8_t>((x = x * 1103515245u + 12345u) >> 16);
-  for (std::size_t n = 0; n < 40; ++n) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    Crc32Update(crc, data.data() + 3, n);  // unaligned start
-    EXPECT_EQ(crc, BytewiseCrc(data.data() + 3, n, 0xFFFFFFFFu)) << n;
+  for (std::size_t n = 0; n < 300; ++n) {
+    for (std::uint32_t init : {0xFFFFFFFFu, 0u, 0x12345678u}) {
+      std::uint32_t crc = init;
+      Crc32Update(crc, data.data() + 3 + n % 13, n);  // unaligned starts
+      ASSERT_EQ(crc, BytewiseCrc(data.data() + 3 + n % 13, n, init)) << n;
+    }
   }
   std::uint32_t whole = 0xFFFFFFFFu;
   Crc32Update(whole, data.data(), data.size());
