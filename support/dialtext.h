@@ -46,7 +46,7 @@ struct Dialtext {
   std::uint8_t button_count = 0;
   std::uint8_t rows = 0;  // asked for (0: as needed), then 0..16 once built
   std::uint8_t content_width = 0;
-  std::uint8_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // interior; 0: centre
+  std::uint8_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;            // interior; 0: centre
   std::uint8_t left = 0, top = 0, right = 0, bottom = 0;  // the line area
   std::array<DialtextButton, kDialtextMaxButtons> buttons{};
   DialtextLayout layout = ButtonsBelow;

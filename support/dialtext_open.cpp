@@ -5,8 +5,8 @@
 #include "kit/constants.h"
 #include "kit/kit.h"
 #include "kit/mouse.h"
-#include "kit/scroll_bar.h"
 #include "kit/screen.h"
+#include "kit/scroll_bar.h"
 #include "kit/shared_key_sets.h"
 #include "window_openers.h"
 
@@ -20,9 +20,9 @@ struct Binding {
   kit::Command command;
 };
 constexpr Binding kBoxKeys[] = {
-    {kit::KeyUp, 247},     {kit::KeyDown, 248},       {kit::KeyPgUp, 249}, {kit::KeyPgDn, 250},
-    {kit::KeyHome, 251},   {kit::KeyEnd, 252},        {kit::MouseHeld, 253}, {0x0020, 254},
-    {kit::KeyEsc, kit::CmdEscape},
+    {kit::KeyUp, 247},     {kit::KeyDown, 248}, {kit::KeyPgUp, 249},
+    {kit::KeyPgDn, 250},   {kit::KeyHome, 251}, {kit::KeyEnd, 252},
+    {kit::MouseHeld, 253}, {0x0020, 254},       {kit::KeyEsc, kit::CmdEscape},
 };
 
 int MeasuredLength(const DialtextLine& line) {
@@ -33,7 +33,8 @@ int MeasuredLength(const DialtextLine& line) {
 void SettleButtons(Dialtext& d) {
   if (d.button_count == 0) DialtextAddButton("   &Ok   ", true, kit::CmdEscape, d);
   const auto begin = d.buttons.begin(), end = begin + d.button_count;
-  const auto marked = std::count_if(begin, end, [](const DialtextButton& b) { return b.is_default; });
+  const auto marked =
+      std::count_if(begin, end, [](const DialtextButton& b) { return b.is_default; });
   if (marked == 1) return;
   for (auto it = begin; it != end; ++it) it->is_default = false;
   d.buttons[0].is_default = true;
@@ -50,7 +51,8 @@ void AddScrollBar(Dialtext& d, std::int32_t lines) {
   kit::Frame& frame = d.dialog.GetFrame();
   const int dx = BoxMargin + 1;
   frame.AddHotSpot(kit::HotSpot{kit::Corner::TopRight, dx, 1, 1, 1, kit::SpotBoxUpArrow});
-  if (d.rows > 2) frame.AddHotSpot(kit::HotSpot{kit::Corner::TopRight, dx, 2, 1, d.rows - 2, kit::SpotBoxTrack});
+  if (d.rows > 2)
+    frame.AddHotSpot(kit::HotSpot{kit::Corner::TopRight, dx, 2, 1, d.rows - 2, kit::SpotBoxTrack});
   frame.AddHotSpot(kit::HotSpot{kit::Corner::TopRight, dx, d.rows, 1, 1, kit::SpotBoxDownArrow});
 }
 
@@ -81,7 +83,8 @@ void DialtextOpen(Dialtext& d) {
   const std::int32_t lines = DialtextLineCount(d);
   int longest = 0;
   for (std::int32_t i = 1; i <= lines; ++i)
-    if (RecordListGet(i, &d.pending, d.lines)) longest = std::max(longest, MeasuredLength(d.pending));
+    if (RecordListGet(i, &d.pending, d.lines))
+      longest = std::max(longest, MeasuredLength(d.pending));
   d.content_width = static_cast<std::uint8_t>(longest + 2 * LineIndent);
 
   SettleButtons(d);

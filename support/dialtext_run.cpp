@@ -38,24 +38,15 @@ bool HandleMouse(Dialtext& d, std::int32_t& p, std::int32_t lines) {
   const std::uint8_t spot = d.dialog.HotSpotUnderMouse();
   kit::HideMouse();
   switch (spot) {
-    case kit::SpotDrag:
-      FollowFrame(d);
-      break;
-    case kit::SpotBoxUpArrow:
-      --p;
-      break;
-    case kit::SpotBoxDownArrow:
-      ++p;
-      break;
-    case kit::SpotBoxTrack:
-      p = TrackLine(d, lines);
-      break;
+    case kit::SpotDrag: FollowFrame(d); break;
+    case kit::SpotBoxUpArrow: --p; break;
+    case kit::SpotBoxDownArrow: ++p; break;
+    case kit::SpotBoxTrack: p = TrackLine(d, lines); break;
     case kit::SpotDialtextClose:
       kit::WaitForButtonRelease();
       kit::ClearMouseEvents();
       return true;
-    default:
-      break;
+    default: break;
   }
   return false;
 }
@@ -96,24 +87,12 @@ std::uint8_t DialtextRun(Dialtext& d) {
     const std::int32_t previous = p;
     bool ended = false;
     switch (cmd) {
-      case 247:
-        --p;
-        break;
-      case 248:
-        ++p;
-        break;
-      case 249:
-        p -= d.rows;
-        break;
-      case 250:
-        p += d.rows;
-        break;
-      case 251:
-        p = 1;
-        break;
-      case 252:
-        p = lines;
-        break;
+      case 247: --p; break;
+      case 248: ++p; break;
+      case 249: p -= d.rows; break;
+      case 250: p += d.rows; break;
+      case 251: p = 1; break;
+      case 252: p = lines; break;
       case kit::CmdMouseClick:
       case 253:
         if (HandleMouse(d, p, lines)) return kit::CmdEscape;
@@ -122,12 +101,8 @@ std::uint8_t DialtextRun(Dialtext& d) {
       case kit::CmdEscape:
       case kit::CmdError:
       case kit::CmdDialogEnd47:
-      case kit::CmdDialogEnd255:
-        ended = true;
-        break;
-      default:
-        ended = IsButtonCommand(d, cmd);
-        break;
+      case kit::CmdDialogEnd255: ended = true; break;
+      default: ended = IsButtonCommand(d, cmd); break;
     }
     if (p < d.rows) p = d.rows;
     if (p > lines) p = lines;

@@ -8,7 +8,8 @@
 
 namespace support {
 
-void ProgressBarInit(std::uint8_t x, std::uint8_t y, std::uint8_t width, std::uint8_t attr, ProgressBar& b) {
+void ProgressBarInit(std::uint8_t x, std::uint8_t y, std::uint8_t width, std::uint8_t attr,
+                     ProgressBar& b) {
   b = ProgressBar{x, y, width, attr};
 }
 

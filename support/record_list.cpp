@@ -18,8 +18,12 @@ constexpr std::size_t kNodeCharge = 14;
   kit::SetTextAttr(0x0F);
   kit::ClrScr();
   kit::Write("OPLISTE: Internal ERROR\r\n");
-  kit::Write("\a         Die Gr\x94\xE1" "e ihres Records (" + std::to_string(size) +
-             " Bytes) \x81" "berschreitet\r\n");
+  kit::Write(
+      "\a         Die Gr\x94\xE1"
+      "e ihres Records (" +
+      std::to_string(size) +
+      " Bytes) \x81"
+      "berschreitet\r\n");
   kit::Write("         die " + std::to_string(kMaxRecordSize) + " Bytes-Grenze.\r\n");
   kit::Delay(1000);
   kit::Terminate(1);

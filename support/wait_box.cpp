@@ -44,7 +44,8 @@ void WaitBoxShow(WaitBox& w) {
   for (std::size_t i = 0; i < w.lines.size(); ++i) {
     const MessageLine& line = w.lines[i];
     if (line.empty()) continue;
-    kit::FastWrite(line, w.y1 + 2 + static_cast<int>(i), 40 - static_cast<int>(line.size()) / 2, attr);
+    kit::FastWrite(line, w.y1 + 2 + static_cast<int>(i), 40 - static_cast<int>(line.size()) / 2,
+                   attr);
   }
   if (mouse) kit::ShowMouse();
 }

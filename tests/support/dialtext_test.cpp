@@ -60,7 +60,8 @@ TEST(Dialtext, GeometryByTheNumberOfLines) {
       EXPECT_EQ(run.cell(in.y2 + 1, in.x2 + 1), 0xD9) << c.lines;
       EXPECT_EQ(run.rowText(in.y1 - 1, in.x1 + 1, in.x1 + 3), "[\xFE]") << c.lines;
       // The button row, then a blank row, at the bottom of the interior.
-      EXPECT_TRUE(run.rowText(in.y2 - 1, in.x1, in.x2).find("   Ok   ") != std::string::npos) << c.lines;
+      EXPECT_TRUE(run.rowText(in.y2 - 1, in.x1, in.x2).find("   Ok   ") != std::string::npos)
+          << c.lines;
       if (c.lines > 0) {
         EXPECT_EQ(run.rowText(in.y1, 36, 44), LineText(1)) << c.lines;
         EXPECT_EQ(run.rowText(in.y1 + 15, 36, 44), LineText(16)) << c.lines;
@@ -131,6 +132,35 @@ TEST(Dialtext, ScrollingByKeysTrackAndArrows) {
   DialtextDone(d);
 }
 
+TEST(Dialtext, DraggedBoxScrollsAtItsNewPlaceAndAHeldArrowRepeats) {
+  kit::HeadlessSession run;
+  Dialtext d;
+  Fill(d, 300);
+  // The frame (30, 3)-(51, 23) dragged 10 columns left and one row down.
+  run.drag({{3, 40}, {4, 30}});
+  run.key(kit::KeyPgDn);
+  run.check([&] {
+    EXPECT_EQ(d.dialog.FrameRect(), (kit::Rect{20, 4, 41, 24}));
+    EXPECT_EQ(d.left, 24);
+    EXPECT_EQ(d.top, 5);
+    EXPECT_EQ(d.bottom, 20);
+    EXPECT_EQ(run.rowText(5, 26, 34), LineText(17));
+    EXPECT_EQ(run.rowText(20, 26, 34), LineText(32));
+    EXPECT_EQ(run.cell(5, 37), 0x1E) << "the bar moved along";
+    EXPECT_EQ(run.cell(20, 37), 0x1F);
+    EXPECT_EQ(DialtextBar(d)->Value(), 17);
+  });
+  // Held on the down arrow, the box goes on scrolling with the repeats.
+  run.press(20, 37).hold(600).release();
+  int first = 0;
+  run.check([&] { first = std::stoi(run.rowText(5, 32, 34)); });
+  run.key(kit::KeyEsc);
+  EXPECT_EQ(DialtextRun(d), kit::CmdEscape);
+  EXPECT_GT(first, 19);
+  DialtextDone(d);
+  EXPECT_EQ(run.cell(4, 20), ' ');
+}
+
 TEST(Dialtext, EndedByKeysButtonsAndTheCloseMark) {
   struct Case {
     const char* what;
@@ -139,13 +169,17 @@ TEST(Dialtext, EndedByKeysButtonsAndTheCloseMark) {
     std::uint8_t result;
   } cases[] = {
       {"Esc", true, [](kit::HeadlessSession& r) { r.key(kit::KeyEsc); }, 4},
-      {"Enter on the default button", true, [](kit::HeadlessSession& r) { r.key(kit::KeyEnter); }, 201},
+      {"Enter on the default button", true, [](kit::HeadlessSession& r) { r.key(kit::KeyEnter); },
+       201},
       {"hot letter", true, [](kit::HeadlessSession& r) { r.type("n"); }, 202},
-      {"Alt and the hot letter", true, [](kit::HeadlessSession& r) { r.key(kit::AltKeyWord('N')); }, 202},
-      {"Tab and Enter", true, [](kit::HeadlessSession& r) { r.key(kit::KeyTab).key(kit::KeyEnter); }, 202},
+      {"Alt and the hot letter", true, [](kit::HeadlessSession& r) { r.key(kit::AltKeyWord('N')); },
+       202},
+      {"Tab and Enter", true,
+       [](kit::HeadlessSession& r) { r.key(kit::KeyTab).key(kit::KeyEnter); }, 202},
       {"Enter on the Ok of a box without buttons", false,
        [](kit::HeadlessSession& r) { r.key(kit::KeyEnter); }, 4},
-      {"a command the kit ends dialogs with", true, [](kit::HeadlessSession& r) { r.key(kit::KeyF2); }, 47},
+      {"a command the kit ends dialogs with", true,
+       [](kit::HeadlessSession& r) { r.key(kit::KeyF2); }, 47},
   };
   for (const Case& c : cases) {
     kit::HeadlessSession run;
@@ -173,7 +207,8 @@ TEST(Dialtext, CloseMarkEndsOnlyAfterTheButtonIsReleased) {
   DialtextAddButton(" &Ja ", true, 201, d);
   // 3 lines of 9: interior (31, 10)-(49, 15); the close mark at row 9, columns 32-34.
   run.press(9, 33).wait(200);
-  run.check([&] { EXPECT_TRUE(run.contains("Zeile 002")) << "still open while the button is down"; });
+  run.check(
+      [&] { EXPECT_TRUE(run.contains("Zeile 002")) << "still open while the button is down"; });
   run.release();
   EXPECT_EQ(DialtextRun(d), kit::CmdEscape);
   EXPECT_EQ(run.pending(), 0u);
@@ -197,7 +232,8 @@ TEST(Dialtext, KeysTypedAheadAreDroppedAndItsBindingsStay) {
 
   // The box's keys hold for every later dialog on the shared set.
   kit::Dialog later;
-  ASSERT_TRUE(later.Init(20, 5, 60, 10, kit::KitWindowColours(), kit::KitDialogColours(), kit::WinOptDialog));
+  ASSERT_TRUE(later.Init(20, 5, 60, 10, kit::KitWindowColours(), kit::KitDialogColours(),
+                         kit::WinOptDialog));
   kit::CommandProcessor p(kit::DialogKeys(), 330);
   later.AttachProcessor(p);
   later.AddPushButton("&Ok", 2, 2, 8, 201, true);
@@ -228,7 +264,8 @@ TEST(Dialtext, ButtonsDefaultRulesAndPlaces) {
     Fill(d, 1);
     DialtextAddLine(std::string(40, '-'), d);
     for (std::size_t i = 0; i < c.marked.size(); ++i)
-      DialtextAddButton("&B" + std::to_string(i), c.marked[i], static_cast<std::uint8_t>(201 + i), d);
+      DialtextAddButton("&B" + std::to_string(i), c.marked[i], static_cast<std::uint8_t>(201 + i),
+                        d);
     run.key(kit::KeyEsc);
     run.check([&] {
       ASSERT_EQ(d.dialog.FieldCount(), static_cast<int>(c.defaults.size()));
@@ -324,8 +361,10 @@ TEST(Dialtext, FailureReportAndARunThatCannotUseTheBox) {
       EXPECT_EQ(run.rowText(4, 1, 44), "  - zu wenig Speicher f\x81r Fensterverwaltung!");
       EXPECT_EQ(run.rowText(5, 1, 60), std::string(60, ' '));
       EXPECT_EQ(run.rowText(6, 1, 12), "Fehlerwerte:");
-      EXPECT_EQ(run.rowText(7, 1, 19 + static_cast<int>(c.values.size())), "  InitStatus     : " + c.values);
-      EXPECT_EQ(run.rowText(8, 1, 19 + static_cast<int>(c.values.size())), "  RawError       : " + c.values);
+      EXPECT_EQ(run.rowText(7, 1, 19 + static_cast<int>(c.values.size())),
+                "  InitStatus     : " + c.values);
+      EXPECT_EQ(run.rowText(8, 1, 19 + static_cast<int>(c.values.size())),
+                "  RawError       : " + c.values);
       EXPECT_EQ(run.rowText(11, 1, 42) == "Sie haben zu wenig Speicher frei, um einen", c.warning);
     });
     run.key(kit::KeyEnter);

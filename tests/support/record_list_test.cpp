@@ -103,8 +103,14 @@ TEST(RecordList, SizeOutsideTheLimitsEndsTheProgramAfterTheReport) {
     std::uint16_t size;
     std::string line2;
   } cases[] = {
-      {0, "\a         Die Gr\x94\xE1" "e ihres Records (0 Bytes) \x81" "berschreitet"},
-      {4097, "\a         Die Gr\x94\xE1" "e ihres Records (4097 Bytes) \x81" "berschreitet"},
+      {0,
+       "\a         Die Gr\x94\xE1"
+       "e ihres Records (0 Bytes) \x81"
+       "berschreitet"},
+      {4097,
+       "\a         Die Gr\x94\xE1"
+       "e ihres Records (4097 Bytes) \x81"
+       "berschreitet"},
   };
   for (const Case& c : cases) {
     kit::HeadlessSession run;

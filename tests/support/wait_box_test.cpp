@@ -32,7 +32,9 @@ TEST(WaitBox, ShownUntilDoneWithItsLinesOnTheirRows) {
     WaitBoxShow(w);
     EXPECT_EQ(run.cell(c.frame.y1, c.frame.x1), 0xC9) << c.l1;
     EXPECT_EQ(run.cell(c.frame.y2, c.frame.x2), 0xBC) << c.l1;
-    EXPECT_EQ(run.rowText(c.row_l1, c.col_l1, c.col_l1 + static_cast<int>(std::string(c.l1).size()) - 1), c.l1);
+    EXPECT_EQ(
+        run.rowText(c.row_l1, c.col_l1, c.col_l1 + static_cast<int>(std::string(c.l1).size()) - 1),
+        c.l1);
     EXPECT_EQ(run.attr(c.row_l1, c.col_l1), 0x4E);
     if (*c.l3) {
       EXPECT_EQ(run.rowText(c.row_l3, c.col_l3, c.col_l3 + 11), c.l3);
