@@ -24,7 +24,9 @@ constexpr std::uint8_t kEndSig[4] = {0x50, 0x4B, 0x05, 0x06};
 
 // The backward search reads blocks of this size and applies the window
 // rule to them in memory.
-constexpr std::uint32_t kSearchBlock = 64 * 1024;
+constexpr std::uint32_t kSearchBlock = 256 * 1024;
+// The directory walk reads ahead in blocks of this size.
+constexpr std::uint32_t kAheadBlock = 64 * 1024;
 
 bool SigAt(const std::uint8_t* p) { return std::memcmp(p, kEndSig, 4) == 0; }
 
@@ -37,7 +39,7 @@ struct ReadAhead {
   std::uint32_t start = 0;  // file position of buf[0]
   std::size_t len = 0;      // bytes in buf
   std::size_t at = 0;       // next unread byte
-  std::uint8_t buf[kSearchBlock];
+  std::uint8_t buf[kAheadBlock];
 
   void Begin(std::uint32_t pos) {
     active = true;
