@@ -63,8 +63,10 @@ struct Lh5WorkArea {
 // The size the work area is charged with on the heap.
 inline constexpr std::size_t kLh5WorkBytes = 30720;
 
-// Encode-mode blocks of the compressor's match finder.
-inline constexpr std::size_t kLh5NextEntries = 3 * kLh5DictSize;    // links, then hash heads
+// Encode-mode blocks of the compressor's match finder, with the sizes of a
+// suffix tree over the dictionary (links and hash heads; parents and
+// positions of nodes and roots; back links, levels and child counts).
+inline constexpr std::size_t kLh5NextEntries = 3 * kLh5DictSize;
 inline constexpr std::size_t kLh5NodeEntries = kLh5DictSize + 256;  // internal nodes and roots
 inline constexpr std::size_t kLh5NextBytes = kLh5NextEntries * 2;
 inline constexpr std::size_t kLh5ParentBytes = 2 * kLh5DictSize * 2 + kLh5NodeEntries * 2;
@@ -74,9 +76,12 @@ inline constexpr std::size_t kLh5SymbolBufMax = 16384;  // the buffer stays belo
 
 extern Lh5WorkArea* Lh5Work;
 // Compressor blocks; null outside encode mode.
-extern std::uint16_t* Lh5Next;    // kLh5NextEntries
-extern std::uint16_t* Lh5Parent;  // parent[0..16383], then position[0..8447]
-extern std::uint16_t* Lh5Prev;    // prev[0..16383], then level/child-count byte pairs
+// The binary-tree match finder keeps its hash heads in Lh5Next[16384..24575]
+// and two links per dictionary position in Lh5Parent[0..16383]; the rest,
+// and Lh5Prev, it leaves unused.
+extern std::uint16_t* Lh5Next;
+extern std::uint16_t* Lh5Parent;
+extern std::uint16_t* Lh5Prev;
 extern std::uint8_t* Lh5SymbolBuf;
 extern std::size_t Lh5SymbolBufSize;
 extern std::size_t Lh5SymbolLimit;
