@@ -89,7 +89,10 @@ TEST_F(ZipDirectoryTest, EndRecordSearchWindows) {
   } cases[] = {
       {"no comment: 22 bytes before the end", withComment(""), 0, 0},
       {"signature straddles two 60-byte windows", withComment(std::string(44, 'c')), 0, 0},
-      {"signature straddles a read block", withComment(std::string(65516, 'c')), 0, 0},
+      {"a comment of 65516 bytes", withComment(std::string(65516, 'c')), 0, 0},
+      {"signature straddles a 256 KiB read block", sigFirst + std::string(262146 - 22, '\x55'), 0,
+       ErrNoEntryFound},
+      {"signature straddles a 64 KiB boundary", sigFirst + std::string(65538 - 22, '\x55'), 0, ErrNoEntryFound},
       {"longest comment", withComment(std::string(65535, 'c')), 0, 0},
       {"comment signature in a window nearer the end wins", withComment(fakeNearEnd), 0, 100},
       {"within one window the first occurrence wins", withComment(fakeBehindReal), 0, 0},
