@@ -1,0 +1,93 @@
+// Arbitrary bytes as the Deflate stream of one member of a well-formed
+// archive, so that every input reaches the decoder. The decoded bytes must
+// reach the file whole: a member that decodes without a data error leaves
+// 0 or a CRC mismatch, and its output's size equals what was produced.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "archive/archive_error.h"
+#include "archive/archive_options.h"
+#include "archive/file_spec_list.h"
+#include "archive/target_dir.h"
+#include "archive/zip_extract.h"
+#include "archive/zip_handlers.h"
+#include "base/heap.h"
+#include "fuzz_drive.h"
+
+namespace {
+
+std::int32_t g_done = 0;
+
+void Put(std::string& s, std::uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+std::string OneMember(const std::uint8_t* data, std::size_t size) {
+  const std::string name = "OUT.BIN";
+  std::string z;
+  Put(z, 0x04034B50, 4);
+  for (std::uint32_t v : {20u, 0u, 8u, 0u, 0u}) Put(z, v, 2);
+  Put(z, 0, 4);
+  Put(z, static_cast<std::uint32_t>(size), 4);
+  Put(z, 0, 4);
+  Put(z, static_cast<std::uint32_t>(name.size()), 2);
+  Put(z, 0, 2);
+  z += name;
+  z.append(reinterpret_cast<const char*>(data), size);
+  const std::uint32_t central = static_cast<std::uint32_t>(z.size());
+  Put(z, 0x02014B50, 4);
+  for (std::uint32_t v : {20u, 20u, 0u, 8u, 0u, 0u}) Put(z, v, 2);
+  Put(z, 0, 4);
+  Put(z, static_cast<std::uint32_t>(size), 4);
+  Put(z, 0, 4);
+  Put(z, static_cast<std::uint32_t>(name.size()), 2);
+  for (int i = 0; i < 4; ++i) Put(z, 0, 2);
+  Put(z, 0, 4);
+  Put(z, 0, 4);
+  z += name;
+  const std::uint32_t centralSize = static_cast<std::uint32_t>(z.size()) - central;
+  Put(z, 0x06054B50, 4);
+  Put(z, 0, 4);
+  Put(z, 1, 2);
+  Put(z, 1, 2);
+  Put(z, centralSize, 4);
+  Put(z, central, 4);
+  Put(z, 0, 2);
+  return z;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  namespace fs = std::filesystem;
+  const fs::path& root = fuzz_support::DriveRoot();
+  fuzz_support::ResetEngine();
+  const std::string zip = OneMember(data, size);
+  fuzz_support::WriteArchive(reinterpret_cast<const std::uint8_t*>(zip.data()), zip.size());
+  const std::size_t heapBefore = base::HeapInUse();
+  g_done = 0;
+  archive::ZipSetProgressHandler([](std::int32_t done, std::int32_t) {
+    g_done = done;
+    return done < (64 << 20);
+  });
+  archive::ArchiveOptionsSet(archive::ArcOptKeepPaths);
+  archive::ArchiveSetTargetDir("C:\\OUT");
+  archive::ZipOpen("C:\\FUZZ.ZIP");
+  if (archive::ArchiveError) std::abort();  // the archive itself is always well formed
+  archive::FileSpecList none;
+  archive::FileSpecListInit(none);
+  archive::ZipExtractMatching(none);
+  const std::uint16_t code = archive::ArchiveError;
+  fuzz_support::ResetEngine();
+  if (base::HeapInUse() != heapBefore) std::abort();
+  const fs::path out = root / "OUT" / "OUT.BIN";
+  std::error_code ec;
+  if (code == archive::ErrEntryBadCrc || code == 0) {
+    if (!fs::exists(out) || static_cast<std::int32_t>(fs::file_size(out)) != g_done) std::abort();
+  } else if (fs::exists(out)) {
+    std::abort();  // a failed member leaves no file
+  }
+  fs::remove_all(root / "OUT", ec);
+  return 0;
+}
