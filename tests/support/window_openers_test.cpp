@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/heap.h"
 #include "kit/constants.h"
 #include "kit/crt.h"
 #include "kit/headless.h"
@@ -134,13 +135,18 @@ TEST(OP_RawW, DoubleFrameEmptyHeaderAndShadow) {
 
 TEST(OP_RawW, FailureReportWaitsForAKeyAndLeavesTheWindowUncreated) {
   struct Case {
-    std::optional<std::size_t> budget;
+    std::size_t free_bytes;
     int x1;
     std::string init_status;
     bool warning;
-  } cases[] = {{200, 2, "8", true}, {std::nullopt, 0, "8100", false}};
+  } cases[] = {
+      {200, 2, "8", true},        // no memory for the window
+      {80000, 0, "8100", false},  // bad coordinates, enough memory left
+      {79999, 0, "8100", true},
+  };
   for (const Case& c : cases) {
-    kit::HeadlessSession run({.heap_budget = c.budget});
+    kit::HeadlessSession run;
+    base::ScopedHeapBudget budget(base::HeapInUse() + c.free_bytes);
     kit::FastFill(80, 'z', 20, 1, 0x07);
     kit::Window w;
     run.now().key('a');  // typed ahead: dropped, the report waits for a new key
@@ -154,8 +160,8 @@ TEST(OP_RawW, FailureReportWaitsForAKeyAndLeavesTheWindowUncreated) {
                                            std::string(11 - c.init_status.size(), ' '));
       EXPECT_EQ(run.rowText(6, 1, 30), "  RawError       : " + c.init_status +
                                            std::string(11 - c.init_status.size(), ' '));
-      EXPECT_EQ(run.rowText(7, 1, 19), "  Freier Speicher: ");
-      EXPECT_TRUE(run.rowText(7, 1, 60).find(" Bytes") != std::string::npos);
+      const std::string free_line = "  Freier Speicher: " + std::to_string(c.free_bytes) + " Bytes";
+      EXPECT_EQ(run.rowText(7, 1, static_cast<int>(free_line.size())), free_line);
       if (c.warning) {
         EXPECT_EQ(run.rowText(9, 1, 42), "Sie haben zu wenig Speicher frei, um einen");
         EXPECT_EQ(run.rowText(10, 1, 41), "sicheren Programmablauf zu gew\x84hrleisten!");
