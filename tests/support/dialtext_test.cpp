@@ -292,6 +292,18 @@ TEST(Dialtext, ButtonsDefaultRulesAndPlaces) {
   DialtextDone(d);
 }
 
+TEST(Dialtext, ButtonRowWiderThanTheBoxStartsAtItsFirstColumn) {
+  kit::HeadlessSession run;
+  Dialtext d;
+  Fill(d, 0);  // an interior of 10 columns (36-45) for a row of 13
+  DialtextAddButton(" &Ja ", true, 201, d);
+  DialtextAddButton(" &Nein ", false, 202, d);
+  run.check([&] { EXPECT_EQ(run.rowText(13, 36, 39), " Ja "); });
+  run.type("n");
+  EXPECT_EQ(DialtextRun(d), 202);
+  DialtextDone(d);
+}
+
 TEST(Dialtext, LinesColoursCentringAndCuts) {
   kit::HeadlessSession run;
   Dialtext d;
