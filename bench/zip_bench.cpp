@@ -3,8 +3,8 @@
 // - rejecting a 1 GiB file that is no ZIP archive, against `cat > /dev/null`;
 // - extracting one 200 MB member (half text-like, half random, deflated by
 //   `zip -6`) to a real file, against `unzip -o -d`.
-// Each of ours reports `vs_tool`, its time divided by the tool's time in
-// the same run. The inputs are made once and kept in the temporary folder.
+// Each of ours reports `vs_tool`, its best time divided by the tool's best
+// of three runs in the same process. The inputs are made once and kept in the temporary folder.
 // With FB_BENCH_QUICK set (the smoke test) the inputs are small.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -188,18 +188,23 @@ fs::path BigMember(std::size_t size) {
   return zip;
 }
 
-// Times the loop body's own runs, for the ratio against the tool.
+// Times the loop body's own runs; the ratio against the tool compares the
+// best run of each, as the machine may be busy with other work.
 struct Stopwatch {
-  double total = 0;
+  double best = -1;
   std::chrono::steady_clock::time_point t0;
   void Start() { t0 = std::chrono::steady_clock::now(); }
-  void Stop() { total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); }
+  void Stop() {
+    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (best < 0 || s < best) best = s;
+  }
 };
 
 void Report(benchmark::State& state, const Stopwatch& ours, double toolSeconds) {
-  if (toolSeconds > 0 && state.iterations() > 0) {
+  if (toolSeconds > 0 && ours.best > 0) {
     state.counters["tool_ms"] = toolSeconds * 1000;
-    state.counters["vs_tool"] = ours.total / static_cast<double>(state.iterations()) / toolSeconds;
+    state.counters["best_ms"] = ours.best * 1000;
+    state.counters["vs_tool"] = ours.best / toolSeconds;
   }
 }
 
