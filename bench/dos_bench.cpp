@@ -42,4 +42,8 @@ static void BM_DosCreateManyInOneFolder(benchmark::State& state) {
   }
   state.SetComplexityN(n);
 }
-BENCHMARK(BM_DosCreateManyInOneFolder)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DosCreateManyInOneFolder)
+    ->Arg(1000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();

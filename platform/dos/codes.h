@@ -22,11 +22,11 @@ inline constexpr Code kFileNotOpen = 103;
 
 // Hardware (critical) errors are 150 plus the critical-error number.
 inline constexpr Code Critical(unsigned n) { return static_cast<Code>(150 + n); }
-inline constexpr Code kWriteProtected = Critical(0);  // 150
-inline constexpr Code kNotReady = Critical(2);        // 152
-inline constexpr Code kWriteFault = Critical(10);     // 160
-inline constexpr Code kReadFault = Critical(11);      // 161
-inline constexpr Code kGeneralFailure = Critical(12); // 162
+inline constexpr Code kWriteProtected = Critical(0);   // 150
+inline constexpr Code kNotReady = Critical(2);         // 152
+inline constexpr Code kWriteFault = Critical(10);      // 160
+inline constexpr Code kReadFault = Critical(11);       // 161
+inline constexpr Code kGeneralFailure = Critical(12);  // 162
 
 // The console handle refused as print output.
 inline constexpr Code kConsoleOutput = 17101;

@@ -45,9 +45,7 @@ bool IsValid83(std::string_view n) {
   return true;
 }
 
-bool HasWildcards(std::string_view s) {
-  return s.find_first_of("*?") != std::string_view::npos;
-}
+bool HasWildcards(std::string_view s) { return s.find_first_of("*?") != std::string_view::npos; }
 
 bool HasReservedChar(std::string_view s) {
   for (unsigned char c : s) {

@@ -8,8 +8,8 @@
 
 namespace dos {
 
-char DriveHolding(const std::map<char, std::filesystem::path>& drives, const std::filesystem::path& host,
-                  std::filesystem::path* rest) {
+char DriveHolding(const std::map<char, std::filesystem::path>& drives,
+                  const std::filesystem::path& host, std::filesystem::path* rest) {
   char best = 0;
   std::size_t bestDepth = 0;
   for (const auto& [letter, root] : drives) {
@@ -41,7 +41,7 @@ std::int32_t System::DiskFree(std::uint8_t drive) {
   if (drive > 26) return -1;
   auto it = m.config.drives.find(letter);
   if (it == m.config.drives.end()) return -1;
-  struct statvfs st{};
+  struct statvfs st {};
   if (m.host->Statvfs(it->second.string(), st) < 0) return -1;
   unsigned long long bytes = static_cast<unsigned long long>(st.f_bavail) * st.f_frsize;
   return bytes > 0x7FFFFFFFull ? 0x7FFFFFFF : static_cast<std::int32_t>(bytes);
@@ -51,7 +51,8 @@ char System::CurrentDrive() const { return impl_->config.currentDrive; }
 
 std::string System::CurrentDir(char drive) const {
   const Config& c = impl_->config;
-  char letter = drive == 0 ? c.currentDrive : static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
+  char letter = drive == 0 ? c.currentDrive
+                           : static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
   auto it = c.currentDirs.find(letter);
   if (it != c.currentDirs.end() && !it->second.empty()) return it->second;
   return std::string(1, letter) + ":\\";

@@ -4,6 +4,7 @@
 #include <fnmatch.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 
 #include "dos/errno_map.h"
@@ -16,15 +17,14 @@ class FaultHost final : public Host {
   FaultHost(Host& inner, const std::map<char, std::filesystem::path>& roots, Faults& faults)
       : inner_(inner), faults_(faults) {
     for (const auto& [letter, root] : roots) roots_[letter] = root.string();
-    for (const auto& [letter, df] : faults.drives)
-      if (df.freeBytes) budget_[letter] = *df.freeBytes;
   }
 
   int Open(const std::string& path, int flags, mode_t mode) override {
     bool changes = (flags & O_ACCMODE) != O_RDONLY || (flags & (O_CREAT | O_TRUNC));
     char d = DriveOf(path);
     if (int e = Gate(HostOp::Open, d, path, changes)) return e;
-    if (faults_.maxOpenFiles > 0 && static_cast<int>(fds_.size()) >= faults_.maxOpenFiles) return -EMFILE;
+    if (faults_.maxOpenFiles > 0 && static_cast<int>(fds_.size()) >= faults_.maxOpenFiles)
+      return -EMFILE;
     int fd = inner_.Open(path, flags, mode);
     if (fd >= 0) fds_[fd] = {d, path};
     return fd;
@@ -36,13 +36,13 @@ class FaultHost final : public Host {
   long Write(int fd, const void* buf, std::size_t n) override {
     if (int e = GateFd(HostOp::Write, fd, true)) return e;
     auto it = fds_.find(fd);
-    auto b = it == fds_.end() ? budget_.end() : budget_.find(it->second.drive);
-    if (b != budget_.end()) {
-      if (b->second <= 0) return -ENOSPC;
-      if (static_cast<std::int64_t>(n) > b->second) n = static_cast<std::size_t>(b->second);
+    std::optional<std::int64_t>* budget = it == fds_.end() ? nullptr : Budget(it->second.drive);
+    if (budget) {
+      if (**budget <= 0) return -ENOSPC;
+      if (static_cast<std::int64_t>(n) > **budget) n = static_cast<std::size_t>(**budget);
     }
     long r = inner_.Write(fd, buf, n);
-    if (r > 0 && b != budget_.end()) b->second -= r;
+    if (r > 0 && budget) **budget -= r;
     return r;
   }
   std::int64_t Lseek(int fd, std::int64_t offset, int whence) override {
@@ -93,11 +93,10 @@ class FaultHost final : public Host {
     char d = DriveOf(path);
     if (int e = Gate(HostOp::StatFs, d, path, false)) return e;
     int r = inner_.Statvfs(path, st);
-    auto b = budget_.find(d);
-    if (r == 0 && b != budget_.end()) {
+    if (auto* budget = Budget(d); r == 0 && budget) {
       st.f_frsize = 1;
       st.f_bsize = 1;
-      st.f_bavail = st.f_bfree = static_cast<fsblkcnt_t>(b->second < 0 ? 0 : b->second);
+      st.f_bavail = st.f_bfree = static_cast<fsblkcnt_t>(**budget < 0 ? 0 : **budget);
     }
     return r;
   }
@@ -135,6 +134,12 @@ class FaultHost final : public Host {
     return best;
   }
 
+  // The drive's remaining write budget, when it has one.
+  std::optional<std::int64_t>* Budget(char drive) {
+    auto f = faults_.drives.find(drive);
+    return f != faults_.drives.end() && f->second.freeBytes ? &f->second.freeBytes : nullptr;
+  }
+
   int GateFd(HostOp op, int fd, bool changes) {
     auto it = fds_.find(fd);
     if (it == fds_.end()) return 0;
@@ -159,7 +164,6 @@ class FaultHost final : public Host {
   Host& inner_;
   Faults& faults_;
   std::map<char, std::string> roots_;
-  std::map<char, std::int64_t> budget_;
   std::map<int, OpenFile> fds_;
 };
 

@@ -13,13 +13,27 @@
 
 namespace dos {
 
-enum class HostOp { Open, Read, Write, Seek, Stat, ReadDir, MakeDir, Unlink, Chmod, SetTime, StatFs, Close, Rename };
+enum class HostOp {
+  Open,
+  Read,
+  Write,
+  Seek,
+  Stat,
+  ReadDir,
+  MakeDir,
+  Unlink,
+  Chmod,
+  SetTime,
+  StatFs,
+  Close,
+  Rename
+};
 
 struct DriveFaults {
-  bool notReady = false;        // every call fails with ENXIO (152); free space -1
-  bool writeProtected = false;  // changing calls fail with EROFS (5) ...
-  Code protectCode = kOk;       // ... or give this code when it is not 0 (e.g. 150)
-  std::optional<std::int64_t> freeBytes;  // reported free space and write budget
+  bool notReady = false;                  // every call fails with ENXIO (152); free space -1
+  bool writeProtected = false;            // changing calls fail with EROFS (5) ...
+  Code protectCode = kOk;                 // ... or give this code when it is not 0 (e.g. 150)
+  std::optional<std::int64_t> freeBytes;  // reported free space and write budget; writes use it up
 };
 
 struct FailNth {

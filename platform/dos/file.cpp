@@ -105,7 +105,7 @@ Code File::Open(std::uint8_t mode) {
   if (r.finalInvalid || !m.Lookup(r.dirHost, r.final, true, hostName)) return kFileNotFound;
   std::string hp = JoinHost(r.dirHost, hostName);
   std::uint8_t access = mode & 7;
-  struct stat st{};
+  struct stat st {};
   if (access != kOpenRead) {
     if (int e = m.host->Lstat(hp, st); e < 0) return MapErrno(-e, ErrContext::Other);
     if (S_ISLNK(st.st_mode)) return kAccessDenied;  // never written through a link
@@ -116,7 +116,10 @@ Code File::Open(std::uint8_t mode) {
   }
   if (!S_ISREG(st.st_mode) || st.st_size > kMaxFileSize) return kAccessDenied;
   if (access != kOpenRead && m.IsReadOnly(hp, st)) return kAccessDenied;
-  int flags = (access == kOpenRead ? O_RDONLY : access == kOpenWrite ? O_WRONLY : O_RDWR) | O_NONBLOCK;
+  int flags = (access == kOpenRead    ? O_RDONLY
+               : access == kOpenWrite ? O_WRONLY
+                                      : O_RDWR) |
+              O_NONBLOCK;
   if (access != kOpenRead) flags |= O_NOFOLLOW;
   int fd = m.host->Open(hp, flags, 0);
   if (fd < 0) return MapErrno(-fd, ErrContext::Other);
@@ -140,7 +143,7 @@ Code CreateFile(System::Impl& m, const std::string& name, bool createNew, const 
   if (r.namesDir) return r.trailingSep ? kPathNotFound : kAccessDenied;
   if (r.finalInvalid || HasReservedChar(r.final)) return kAccessDenied;
   (void)name;
-  struct stat st{};
+  struct stat st {};
   DirStamp before;
   m.StampOf(r.dirHost, before);
   std::string existing;
@@ -166,7 +169,8 @@ Code CreateFile(System::Impl& m, const std::string& name, bool createNew, const 
     return kAccessDenied;
   }
   hostName = Cp437ToHostName(r.final);
-  int fd = m.host->Open(JoinHost(r.dirHost, hostName), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+  int fd =
+      m.host->Open(JoinHost(r.dirHost, hostName), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
   if (fd < 0) return MapErrno(-fd, createNew ? ErrContext::CreateNew : ErrContext::Create);
   m.NoteAdded(r.dirHost, hostName, before);
   newHost.clear();
@@ -259,7 +263,8 @@ Code File::WriteDevice(const void* buf, std::size_t n, std::size_t& put) {
   System::Impl& m = sys_->impl();
   if (fd_ < 0) {
     if (!m.config.lpt1) return kNotReady;
-    int fd = m.host->Open(m.config.lpt1->string(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK, 0666);
+    int fd =
+        m.host->Open(m.config.lpt1->string(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK, 0666);
     if (fd < 0) return fd == -ENXIO ? kNotReady : MapErrno(-fd, ErrContext::Write);
     int fl = m.host->Fcntl(fd, F_GETFL, 0);
     if (fl >= 0) m.host->Fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
@@ -337,9 +342,10 @@ Code File::Size(std::int32_t& size) {
   size = 0;
   if (!IsOpen() || !SystemAlive(sys_)) return kFileNotOpen;
   if (device_) return kOk;
-  struct stat st{};
+  struct stat st {};
   if (int e = sys_->impl().host->Fstat(fd_, st); e < 0) return MapErrno(-e, ErrContext::Other);
-  size = st.st_size > kMaxFileSize ? static_cast<std::int32_t>(kMaxFileSize) : static_cast<std::int32_t>(st.st_size);
+  size = st.st_size > kMaxFileSize ? static_cast<std::int32_t>(kMaxFileSize)
+                                   : static_cast<std::int32_t>(st.st_size);
   return kOk;
 }
 
@@ -355,7 +361,7 @@ Code File::GetTime(Packed& t) {
   t = Packed{};
   if (!IsOpen() || !SystemAlive(sys_)) return kFileNotOpen;
   if (device_) return kOk;
-  struct stat st{};
+  struct stat st {};
   if (int e = sys_->impl().host->Fstat(fd_, st); e < 0) return MapErrno(-e, ErrContext::Other);
   t = PackHostTime(st.st_mtim.tv_sec, sys_->impl().config.utcTimes);
   return kOk;
@@ -381,18 +387,11 @@ Code File::DeviceInfo(std::uint16_t& info) {
   info = 0;
   if (!IsOpen() || !SystemAlive(sys_)) return kFileNotOpen;
   switch (static_cast<Device>(device_)) {
-    case Device::Con:
-      info = 0x80D3;
-      return kOk;
-    case Device::Nul:
-      info = 0x8084;
-      return kOk;
+    case Device::Con: info = 0x80D3; return kOk;
+    case Device::Nul: info = 0x8084; return kOk;
     case Device::Prn:
-    case Device::Lpt1:
-      info = 0x80C0;
-      return kOk;
-    case Device::None:
-      break;
+    case Device::Lpt1: info = 0x80C0; return kOk;
+    case Device::None: break;
   }
   info = static_cast<std::uint16_t>(((drive_ - 'A') & 0x3F) | (written_ ? 0 : 0x40));
   return kOk;

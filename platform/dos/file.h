@@ -75,9 +75,9 @@ class File {
   bool timeSet_ = false;
   bool writtenAfterTime_ = false;
   Packed time_;
-  std::string dirHost_;   // host directory of the file
-  std::string hostName_;  // host name of the file in it
-  std::string newHost_;   // the replacement being written, when replacing
+  std::string dirHost_;     // host directory of the file
+  std::string hostName_;    // host name of the file in it
+  std::string newHost_;     // the replacement being written, when replacing
   std::string backupHost_;  // the replaced file, kept until the object moves on
 };
 

@@ -65,7 +65,7 @@ Code System::FindFirst(std::string_view pattern, std::uint8_t mask, FindRec& rec
   if (Code c = m.Resolve(pattern, r, FinalKind::Pattern)) return c;
   const std::string& pat = r.finalRaw;
   if (pat.empty()) return kNoMoreFiles;
-  struct stat st{};
+  struct stat st {};
   if (int e = m.host->Stat(r.dirHost, st); e < 0) return MapErrno(-e, ErrContext::Directory);
   bool atRoot = r.hostParts.empty();
   bool utc = m.config.utcTimes;
@@ -78,14 +78,14 @@ Code System::FindFirst(std::string_view pattern, std::uint8_t mask, FindRec& rec
   };
   auto entryOf = [&](const std::string& hostName, const std::string& shown, FindEntry& e) {
     std::string hp = JoinHost(r.dirHost, hostName);
-    struct stat est{};
+    struct stat est {};
     if (m.host->Stat(hp, est) < 0) return false;
     if (!S_ISDIR(est.st_mode) && !S_ISREG(est.st_mode)) return false;
     e.name = shown;
     e.attr = m.AttrOf(hostName, hp, est);
-    e.size = S_ISDIR(est.st_mode) ? 0
+    e.size = S_ISDIR(est.st_mode)       ? 0
              : est.st_size > 0x7FFFFFFF ? 0x7FFFFFFF
-                                         : static_cast<std::int32_t>(est.st_size);
+                                        : static_cast<std::int32_t>(est.st_size);
     e.time = ToLong(PackHostTime(est.st_mtim.tv_sec, utc));
     return true;
   };
@@ -118,7 +118,8 @@ Code System::FindFirst(std::string_view pattern, std::uint8_t mask, FindRec& rec
       std::string shown = idx->Shown(hostName);
       if (!MatchPattern(folded, shown)) continue;
       FindEntry e;
-      if (entryOf(hostName, shown, e) && Admitted(e.attr, mask)) rec.entries.push_back(std::move(e));
+      if (entryOf(hostName, shown, e) && Admitted(e.attr, mask))
+        rec.entries.push_back(std::move(e));
     }
   }
   if (rec.entries.empty()) return kNoMoreFiles;

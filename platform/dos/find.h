@@ -22,7 +22,7 @@ inline constexpr std::uint8_t kAttrAny = 0x3F;
 struct FindEntry {
   std::string name;  // shown name, at most 12 characters
   std::uint8_t attr = 0;
-  std::int32_t size = 0;  // capped at 0x7FFFFFFF
+  std::int32_t size = 0;   // capped at 0x7FFFFFFF
   std::uint32_t time = 0;  // packed: date high, time low
 };
 

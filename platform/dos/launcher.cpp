@@ -33,7 +33,8 @@ fs::path HomeDir(const std::map<std::string, std::string>& env) {
   auto it = env.find("HOME");
   if (it != env.end() && !it->second.empty() && it->second[0] == '/' && IsDir(it->second))
     return it->second;
-  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/' && IsDir(pw->pw_dir))
+  if (const passwd* pw = ::getpwuid(::getuid());
+      pw && pw->pw_dir && pw->pw_dir[0] == '/' && IsDir(pw->pw_dir))
     return pw->pw_dir;
   std::error_code ec;
   return fs::current_path(ec);
@@ -68,13 +69,15 @@ bool ParseDosVariable(std::string_view value, DosVariable& out, std::string& err
     std::optional<fs::path> target;
     if (!path.empty()) target = fs::path(path);
     std::string upper;
-    for (char c : key) upper.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    for (char c : key)
+      upper.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
     if (upper == "LPT1") {
       out.lpt1 = target;
     } else if (upper.size() == 1 && upper[0] >= 'A' && upper[0] <= 'Z' && upper[0] != 'T') {
       out.drives[upper[0]] = target;
     } else if (upper == "T") {
-      error = "FILEBROWSER_DOS: T: is the private temporary drive and cannot be mapped: " + std::string(entry);
+      error = "FILEBROWSER_DOS: T: is the private temporary drive and cannot be mapped: " +
+              std::string(entry);
       return false;
     } else {
       error = "FILEBROWSER_DOS: unknown key: " + std::string(entry);

@@ -59,7 +59,7 @@ class NameIndex {
   std::map<std::string, Entry> entries_;
   std::set<std::pair<std::string, std::string>> byFold_;  // (folded, host)
   bool aliasesValid_ = false;
-  std::map<std::string, std::string> aliasOf_;    // host -> alias
+  std::map<std::string, std::string> aliasOf_;  // host -> alias
   std::map<std::string, std::string> hostOfAlias_;
   DirStamp stamp_;
 };

@@ -17,14 +17,14 @@ DirStamp StampFrom(const struct stat& st) {
 }  // namespace
 
 bool System::Impl::StampOf(const std::string& dirHost, DirStamp& t) {
-  struct stat st{};
+  struct stat st {};
   if (host->Stat(dirHost, st) < 0) return false;
   t = StampFrom(st);
   return true;
 }
 
 NameIndex* System::Impl::IndexOf(const std::string& dirHost, int& err) {
-  struct stat st{};
+  struct stat st {};
   if (int r = host->Stat(dirHost, st); r < 0) {
     err = -r;
     return nullptr;
@@ -46,7 +46,7 @@ bool System::Impl::Lookup(const std::string& dirHost, std::string_view dosName, 
                           std::string& hostName) {
   if (dosName.empty() || HasReservedChar(dosName)) return false;
   std::string exact = Cp437ToHostName(dosName);
-  struct stat st{};
+  struct stat st {};
   if (host->Lstat(JoinHost(dirHost, exact), st) == 0) {
     hostName = exact;
     return true;
@@ -82,7 +82,7 @@ void System::Impl::NoteAdded(const std::string& dirHost, const std::string& host
 }
 
 void System::Impl::NoteRemoved(const std::string& dirHost, const std::string& hostName,
-                             const DirStamp& before) {
+                               const DirStamp& before) {
   auto it = indexes.find(dirHost);
   if (it == indexes.end()) return;
   DirStamp after;

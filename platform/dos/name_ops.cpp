@@ -20,7 +20,8 @@ std::uint8_t System::Impl::AttrOf(const std::string& hostName, const std::string
                                   const struct stat& st) {
   std::uint8_t a = S_ISDIR(st.st_mode) ? kAttrDirectory : kAttrArchive;
   if (IsReadOnly(hostPath, st)) a |= kAttrReadOnly;
-  if (!hostName.empty() && hostName[0] == '.' && hostName != "." && hostName != "..") a |= kAttrHidden;
+  if (!hostName.empty() && hostName[0] == '.' && hostName != "." && hostName != "..")
+    a |= kAttrHidden;
   return a;
 }
 
@@ -34,7 +35,7 @@ Code System::GetAttr(std::string_view path, std::uint8_t& attr) {
   if (DeviceOf(path) != Device::None) return kOk;
   Resolved r;
   if (Code c = m.Resolve(path, r)) return c;
-  struct stat st{};
+  struct stat st {};
   if (r.namesDir) {
     if (int e = m.host->Stat(r.dirHost, st); e < 0) return MapErrno(-e, ErrContext::Directory);
     attr = m.AttrOf(r.hostParts.empty() ? std::string() : r.hostParts.back(), r.dirHost, st);
@@ -45,7 +46,8 @@ Code System::GetAttr(std::string_view path, std::uint8_t& attr) {
   std::string hp = JoinHost(r.dirHost, hostName);
   if (int e = m.host->Stat(hp, st); e < 0) {
     Code c = MapErrno(-e, ErrContext::Other);
-    return c == kAccessDenied || c == kPathNotFound ? kFileNotFound : c;  // a dangling or looping link
+    return c == kAccessDenied || c == kPathNotFound ? kFileNotFound
+                                                    : c;  // a dangling or looping link
   }
   if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) return kFileNotFound;
   attr = m.AttrOf(hostName, hp, st);
@@ -57,7 +59,7 @@ Code System::SetAttr(std::string_view path, std::uint8_t attr) {
   if (DeviceOf(path) != Device::None) return kOk;
   Resolved r;
   if (Code c = m.Resolve(path, r)) return c;
-  struct stat st{};
+  struct stat st {};
   if (r.namesDir) {
     if (int e = m.host->Stat(r.dirHost, st); e < 0) return MapErrno(-e, ErrContext::Directory);
     return kOk;
@@ -105,7 +107,7 @@ Code System::Erase(std::string_view path) {
   std::string hostName;
   if (r.finalInvalid || !m.Lookup(r.dirHost, r.final, true, hostName)) return kFileNotFound;
   std::string hp = JoinHost(r.dirHost, hostName);
-  struct stat st{};
+  struct stat st {};
   if (int e = m.host->Lstat(hp, st); e < 0) return MapErrno(-e, ErrContext::Other);
   if (!S_ISLNK(st.st_mode)) {
     if (!S_ISREG(st.st_mode)) return kAccessDenied;

@@ -49,7 +49,7 @@ Code System::Impl::Resolve(std::string_view path, Resolved& out, FinalKind kind)
   out.drive = drive;
 
   const std::string rootHost = root->second.string();
-  struct stat st{};
+  struct stat st {};
   if (int r = host->Stat(rootHost, st); r < 0) {
     Code c = MapErrno(-r, ErrContext::Directory);
     return c == kPathNotFound ? kNotReady : c;

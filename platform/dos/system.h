@@ -43,8 +43,8 @@ class System {
   Code FindNext(FindRec& rec);
 
   // Drives. Drive numbers: 0 the current drive, 1 A:, 2 B:, ...
-  std::int32_t DiskFree(std::uint8_t drive);  // bytes, at most 0x7FFFFFFF; -1 unknown
-  char CurrentDrive() const;                  // upper-case letter
+  std::int32_t DiskFree(std::uint8_t drive);     // bytes, at most 0x7FFFFFFF; -1 unknown
+  char CurrentDrive() const;                     // upper-case letter
   std::string CurrentDir(char drive = 0) const;  // "X:\DIR" or "X:\"; 0 is the current drive
   void DiskReset() {}
   bool IsPhantom(std::uint8_t /*drive*/) const { return false; }

@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,13 +18,13 @@ namespace dos {
 // A DOS path taken apart and its folders found on the host.
 struct Resolved {
   char drive = 0;
-  std::string dirHost;                // host folder that holds the final component
-  std::vector<std::string> hostParts; // host names from the root to dirHost
-  std::string final;                  // final component, trailing dots and blanks stripped
-  std::string finalRaw;               // final component as given
-  bool namesDir = false;              // the path names dirHost itself
-  bool trailingSep = false;           // the path ends in a separator
-  bool finalInvalid = false;          // the final component strips to nothing or dots
+  std::string dirHost;                 // host folder that holds the final component
+  std::vector<std::string> hostParts;  // host names from the root to dirHost
+  std::string final;                   // final component, trailing dots and blanks stripped
+  std::string finalRaw;                // final component as given
+  bool namesDir = false;               // the path names dirHost itself
+  bool trailingSep = false;            // the path ends in a separator
+  bool finalInvalid = false;           // the final component strips to nothing or dots
 };
 
 enum class FinalKind { Navigate, Pattern };
@@ -51,7 +51,8 @@ struct System::Impl {
   // nullptr (and err) when the folder cannot be read.
   NameIndex* IndexOf(const std::string& dirHost, int& err);
   // Finds an entry by a DOS name: exact, then folded, then (if allowed) alias.
-  bool Lookup(const std::string& dirHost, std::string_view dosName, bool alias, std::string& hostName);
+  bool Lookup(const std::string& dirHost, std::string_view dosName, bool alias,
+              std::string& hostName);
   // Keeps the index of dirHost current after the layer's own change;
   // before: the folder's stamp before the change.
   void NoteAdded(const std::string& dirHost, const std::string& hostName, const DirStamp& before);
@@ -60,7 +61,8 @@ struct System::Impl {
 
   // Read-only as the layer sees it: no write bit at all, or no write access.
   bool IsReadOnly(const std::string& hostPath, const struct stat& st);
-  std::uint8_t AttrOf(const std::string& hostName, const std::string& hostPath, const struct stat& st);
+  std::uint8_t AttrOf(const std::string& hostName, const std::string& hostPath,
+                      const struct stat& st);
 
   // A fresh hidden name in dirHost for a file made with create-new.
   std::string HiddenName();

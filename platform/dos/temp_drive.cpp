@@ -10,7 +10,8 @@
 
 namespace dos {
 
-std::optional<std::filesystem::path> MakePrivateTempDir(const std::map<std::string, std::string>& hostEnv) {
+std::optional<std::filesystem::path> MakePrivateTempDir(
+    const std::map<std::string, std::string>& hostEnv) {
   std::string parent = "/tmp";
   for (const char* name : {"TMPDIR", "TMP", "TEMP"}) {
     auto it = hostEnv.find(name);

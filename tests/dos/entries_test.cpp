@@ -22,12 +22,24 @@ TEST_F(DosTest, AttributesOfFilesFoldersAndRoots) {
     dos::Code code;
     std::uint8_t attr;
   } cases[] = {
-      {"C:\\F.TXT", 0, 0x20},     {"C:\\RO.TXT", 0, 0x21},   {"C:\\SECRET~1", 0, 0x22},
-      {"C:\\DIR", 0, 0x10},       {"C:\\DIR\\", 0, 0x10},    {"C:\\DIR\\.", 0, 0x10},
-      {"C:\\CACHE~1", 0, 0x12},   {"C:\\", 0, 0x10},         {"C:", 0, 0x10},
-      {"C:\\.", 0, 0x10},         {"D:", 0, 0x10},           {"C:\\NONE", 2, 0},
-      {"C:\\NONE\\X", 3, 0},      {"C:\\*.TXT", 2, 0},       {"C:\\F.TXT\\X", 3, 0},
-      {"C:\\..", 3, 0},           {"A:\\", 15, 0},           {"LPT1", 0, 0},
+      {"C:\\F.TXT", 0, 0x20},
+      {"C:\\RO.TXT", 0, 0x21},
+      {"C:\\SECRET~1", 0, 0x22},
+      {"C:\\DIR", 0, 0x10},
+      {"C:\\DIR\\", 0, 0x10},
+      {"C:\\DIR\\.", 0, 0x10},
+      {"C:\\CACHE~1", 0, 0x12},
+      {"C:\\", 0, 0x10},
+      {"C:", 0, 0x10},
+      {"C:\\.", 0, 0x10},
+      {"D:", 0, 0x10},
+      {"C:\\NONE", 2, 0},
+      {"C:\\NONE\\X", 3, 0},
+      {"C:\\*.TXT", 2, 0},
+      {"C:\\F.TXT\\X", 3, 0},
+      {"C:\\..", 3, 0},
+      {"A:\\", 15, 0},
+      {"LPT1", 0, 0},
       {"", 3, 0},
   };
   for (const auto& c : cases) {
@@ -44,7 +56,7 @@ TEST_F(DosTest, ReadOnlyIsEnforcedByTheLayer) {
   Write(C("f.txt"), "keep");
   Start();
   ASSERT_EQ(dos::Sys().SetAttr("C:\\F.TXT", 0x01), 0);
-  struct stat st{};
+  struct stat st {};
   ::stat(C("f.txt").c_str(), &st);
   EXPECT_EQ(st.st_mode & 0222, 0u);
   std::uint8_t a = 0;
@@ -99,7 +111,7 @@ TEST_F(DosTest, SymlinksAreFollowedForReadingButNeverWrittenThrough) {
   EXPECT_FALSE(std::filesystem::exists(tmp_ / "missing"));
   // Setting attributes by name leaves the link's target alone.
   EXPECT_EQ(dos::Sys().SetAttr("C:\\LINK.TXT", 0x01), 0);
-  struct stat st{};
+  struct stat st {};
   ::stat((tmp_ / "outside.txt").c_str(), &st);
   EXPECT_NE(st.st_mode & 0200, 0u);
   // Erasing removes the link itself.

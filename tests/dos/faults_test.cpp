@@ -78,7 +78,7 @@ TEST_F(FaultTest, FreeBytesIsTheReportedSpaceAndAWriteBudget) {
   EXPECT_EQ(f.Write("0123456", 7, put), 0);
   EXPECT_EQ(put, 7u);
   EXPECT_EQ(f.WriteExact("789ab", 5), dos::kWriteShort);  // 3 fit
-  EXPECT_EQ(f.Write("c", 1, put), 0);  // full: a short count, no code
+  EXPECT_EQ(f.Write("c", 1, put), 0);                     // full: a short count, no code
   EXPECT_EQ(put, 0u);
   EXPECT_EQ(dos::Sys().DiskFree(3), 0);
   EXPECT_EQ(f.Close(), 0);
@@ -144,16 +144,21 @@ TEST(ErrnoMap, Table) {
     C ctx;
     dos::Code code;
   } cases[] = {
-      {ENOENT, C::Other, 2},       {ENOENT, C::Directory, 3},   {ENOTDIR, C::Directory, 3},
-      {ENAMETOOLONG, C::Directory, 3}, {ELOOP, C::Directory, 3}, {ELOOP, C::Create, 5},
-      {ENXIO, C::Other, 152},      {ENODEV, C::Other, 152},     {ENOMEDIUM, C::Read, 152},
-      {ESTALE, C::Other, 152},     {ETIMEDOUT, C::Other, 152},  {EHOSTDOWN, C::Other, 152},
-      {ENOTCONN, C::Other, 152},   {EACCES, C::Other, 5},       {EPERM, C::Other, 5},
-      {EROFS, C::Create, 5},       {EISDIR, C::Other, 5},       {ETXTBSY, C::Other, 5},
-      {EBUSY, C::Other, 5},        {EEXIST, C::MakeDir, 5},     {EEXIST, C::CreateNew, 80},
-      {EMFILE, C::Other, 4},       {ENFILE, C::Other, 4},       {ENOSPC, C::Create, 5},
-      {EDQUOT, C::MakeDir, 5},     {EIO, C::Read, 161},         {EIO, C::Write, 160},
-      {EIO, C::Other, 162},        {EINVAL, C::Other, 162},     {EOVERFLOW, C::Read, 162},
+      {ENOENT, C::Other, 2},      {ENOENT, C::Directory, 3},
+      {ENOTDIR, C::Directory, 3}, {ENAMETOOLONG, C::Directory, 3},
+      {ELOOP, C::Directory, 3},   {ELOOP, C::Create, 5},
+      {ENXIO, C::Other, 152},     {ENODEV, C::Other, 152},
+      {ENOMEDIUM, C::Read, 152},  {ESTALE, C::Other, 152},
+      {ETIMEDOUT, C::Other, 152}, {EHOSTDOWN, C::Other, 152},
+      {ENOTCONN, C::Other, 152},  {EACCES, C::Other, 5},
+      {EPERM, C::Other, 5},       {EROFS, C::Create, 5},
+      {EISDIR, C::Other, 5},      {ETXTBSY, C::Other, 5},
+      {EBUSY, C::Other, 5},       {EEXIST, C::MakeDir, 5},
+      {EEXIST, C::CreateNew, 80}, {EMFILE, C::Other, 4},
+      {ENFILE, C::Other, 4},      {ENOSPC, C::Create, 5},
+      {EDQUOT, C::MakeDir, 5},    {EIO, C::Read, 161},
+      {EIO, C::Write, 160},       {EIO, C::Other, 162},
+      {EINVAL, C::Other, 162},    {EOVERFLOW, C::Read, 162},
   };
   for (const auto& c : cases) EXPECT_EQ(dos::MapErrno(c.err, c.ctx), c.code) << c.err;
 }

@@ -1,3 +1,5 @@
+#include "dos/file.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -5,7 +7,6 @@
 #include <cstring>
 #include <vector>
 
-#include "dos/file.h"
 #include "dos_fixture.h"
 
 namespace dos_test {
@@ -67,14 +68,10 @@ TEST_F(DosTest, OpenErrors) {
     std::uint8_t mode;
     dos::Code code;
   } cases[] = {
-      {"C:\\NOPE.TXT", 0, dos::kFileNotFound},
-      {"C:\\NODIR\\F.TXT", 0, dos::kPathNotFound},
-      {"Q:\\F.TXT", 0, dos::kInvalidDrive},
-      {"C:\\DIR", 0, dos::kAccessDenied},
-      {"C:\\DIR\\", 0, dos::kPathNotFound},
-      {"C:\\DIR\\F.TXT", 3, dos::kInvalidAccess},
-      {"C:\\DIR\\F.TXT", 0x20, dos::kOk},
-      {"c:/dir/f.txt", 2, dos::kOk},
+      {"C:\\NOPE.TXT", 0, dos::kFileNotFound}, {"C:\\NODIR\\F.TXT", 0, dos::kPathNotFound},
+      {"Q:\\F.TXT", 0, dos::kInvalidDrive},    {"C:\\DIR", 0, dos::kAccessDenied},
+      {"C:\\DIR\\", 0, dos::kPathNotFound},    {"C:\\DIR\\F.TXT", 3, dos::kInvalidAccess},
+      {"C:\\DIR\\F.TXT", 0x20, dos::kOk},      {"c:/dir/f.txt", 2, dos::kOk},
   };
   for (const auto& c : cases) {
     File f(c.name);

@@ -1,9 +1,10 @@
+#include "dos/find.h"
+
 #include <sys/stat.h>
 
 #include <vector>
 
 #include "dos/file.h"
-#include "dos/find.h"
 #include "dos_fixture.h"
 
 namespace dos_test {
@@ -16,7 +17,8 @@ struct Found {
 };
 std::ostream& operator<<(std::ostream& o, const Found& f) { return o << f.name << "/" << f.attr; }
 
-std::vector<Found> FindAll(const std::string& pattern, std::uint8_t mask, dos::Code* first = nullptr) {
+std::vector<Found> FindAll(const std::string& pattern, std::uint8_t mask,
+                           dos::Code* first = nullptr) {
   std::vector<Found> out;
   dos::FindRec r;
   dos::Code c = dos::Sys().FindFirst(pattern, mask, r);
@@ -40,15 +42,16 @@ class FindTest : public DosTest {
 
 TEST_F(FindTest, ListsInFixedOrderWithDotsOnlyInSubfolders) {
   Start();
-  std::vector<Found> expected{{".", 0x10},         {"..", 0x10},  {"HIDDEN~1", 0x22}, {"Z.TXT", 0x20},
-                              {"A.TXT", 0x20},     {"B.TXT", 0x20}, {"INNER", 0x10},   {"NOEXT", 0x20}};
+  std::vector<Found> expected{{".", 0x10},     {"..", 0x10},    {"HIDDEN~1", 0x22},
+                              {"Z.TXT", 0x20}, {"A.TXT", 0x20}, {"B.TXT", 0x20},
+                              {"INNER", 0x10}, {"NOEXT", 0x20}};
   EXPECT_EQ(FindAll("C:\\SUB\\*.*", 0x3F), expected);
   EXPECT_EQ(FindAll("C:\\*.*", 0x3F), (std::vector<Found>{{"SUB", 0x10}, {"TOP.TXT", 0x20}}));
   // Entries carry size and packed time.
   dos::FindRec r;
   ASSERT_EQ(dos::Sys().FindFirst("C:\\SUB\\Z.TXT", 0, r), 0);
   EXPECT_EQ(r.size, 3);
-  struct stat st{};
+  struct stat st {};
   ::stat(C("SUB/Z.TXT").c_str(), &st);
   EXPECT_EQ(r.packed(), dos::PackHostTime(st.st_mtim.tv_sec, true));
   EXPECT_EQ(dos::Sys().FindNext(r), dos::kNoMoreFiles);
@@ -107,14 +110,28 @@ TEST(MatchPattern, DosFieldMatching) {
     const char* name;
     bool match;
   } cases[] = {
-      {"*.*", "README.TXT", true},  {"*.*", "README", true},       {"*", "README", true},
-      {"*", "README.TXT", false},   {"*.TXT", "a.txt", true},      {"R*.T?T", "README.TXT", true},
-      {"?.TXT", "AB.TXT", false},   {"??.TXT", "A.TXT", true},     {"A*B.TXT", "AXYZ.TXT", true},
-      {"*.T", "A.TXT", false},      {"readme.*", "README", true},  {"*.", "README", true},
-      {"*.", "A.TXT", false},       {"????????.???", "ABCDEFGH.IJK", true},
-      {"*.T*", "A.TXT", true},      {"\x84*.*", "\x8E" "RGER.TXT", true},
+      {"*.*", "README.TXT", true},
+      {"*.*", "README", true},
+      {"*", "README", true},
+      {"*", "README.TXT", false},
+      {"*.TXT", "a.txt", true},
+      {"R*.T?T", "README.TXT", true},
+      {"?.TXT", "AB.TXT", false},
+      {"??.TXT", "A.TXT", true},
+      {"A*B.TXT", "AXYZ.TXT", true},
+      {"*.T", "A.TXT", false},
+      {"readme.*", "README", true},
+      {"*.", "README", true},
+      {"*.", "A.TXT", false},
+      {"????????.???", "ABCDEFGH.IJK", true},
+      {"*.T*", "A.TXT", true},
+      {"\x84*.*",
+       "\x8E"
+       "RGER.TXT",
+       true},
   };
-  for (const auto& c : cases) EXPECT_EQ(dos::MatchPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(dos::MatchPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
 TEST_F(FindTest, SnapshotIgnoresChangesDuringTheListing) {

@@ -1,12 +1,13 @@
 // Start-up from the host: FILEBROWSER_DOS, the private T:, arguments,
 // program path, environment and current folders.
+#include "dos/launcher.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <vector>
 
 #include "common/test_support.h"
-#include "dos/launcher.h"
 #include "dos/system.h"
 
 namespace dos_test {
@@ -19,18 +20,11 @@ TEST(DosVariable, Syntax) {
     const char* value;
     bool ok;
   } cases[] = {
-      {"", true},
-      {"D=/mnt/cd", true},
-      {"d=/mnt/cd;LPT1=/tmp/print.txt", true},
-      {"Z=;LPT1=", true},
-      {"C=/home/u;", true},
-      {"D=mnt/cd", false},  // relative
-      {"T=/tmp/x", false},  // the private drive
-      {"t=/tmp/x", false},
-      {"DD=/x", false},     // unknown key
-      {"LPT2=/x", false},
-      {"1=/x", false},
-      {"D", false},         // no '='
+      {"", true},          {"D=/mnt/cd", true},  {"d=/mnt/cd;LPT1=/tmp/print.txt", true},
+      {"Z=;LPT1=", true},  {"C=/home/u;", true}, {"D=mnt/cd", false},  // relative
+      {"T=/tmp/x", false},                                             // the private drive
+      {"t=/tmp/x", false}, {"DD=/x", false},                           // unknown key
+      {"LPT2=/x", false},  {"1=/x", false},      {"D", false},         // no '='
   };
   for (const auto& c : cases) {
     dos::DosVariable v;
@@ -53,8 +47,11 @@ class LauncherTest : public ::testing::Test {
     fs::create_directories(tmp_ / "c" / "bbs" / "Sub Dir");
     fs::create_directories(tmp_ / "d");
     fs::current_path(tmp_ / "c");
-    env_ = {"HOME=" + (tmp_ / "c").string(), "TMPDIR=" + tmp_.path().string(), "TMP=/var/tmp",
-            "TEMP=/var/tmp", "LANG=C",
+    env_ = {"HOME=" + (tmp_ / "c").string(),
+            "TMPDIR=" + tmp_.path().string(),
+            "TMP=/var/tmp",
+            "TEMP=/var/tmp",
+            "LANG=C",
             "FILEBROWSER_DOS=D=" + (tmp_ / "d").string() + ";LPT1=" + (tmp_ / "lpt1").string()};
   }
   ~LauncherTest() override { fs::current_path(oldCwd_); }
@@ -67,7 +64,8 @@ class LauncherTest : public ::testing::Test {
     for (auto& e : env_) envp.push_back(e.data());
     envp.push_back(nullptr);
     args_ = std::move(args);
-    return dos::ConfigFromHost(static_cast<int>(argv.size() - 1), argv.data(), envp.data(), config, error);
+    return dos::ConfigFromHost(static_cast<int>(argv.size() - 1), argv.data(), envp.data(), config,
+                               error);
   }
 
   testing_support::TempDir tmp_;
@@ -82,7 +80,7 @@ TEST_F(LauncherTest, TranslatesHostArgumentsAndSetsUpTheDrives) {
   std::string abs = (tmp_ / "c" / "bbs").string();
   ASSERT_TRUE(Run({abs, "x", "bbs/Sub Dir", "D:GAMES", "/nonexistent/thing"}, c, error)) << error;
   EXPECT_EQ(c.args, (std::vector<std::string>{"C:\\BBS", "x", "C:\\BBS\\SUB_DI~1", "D:GAMES",
-                                               "/nonexistent/thing"}));
+                                              "/nonexistent/thing"}));
   EXPECT_EQ(c.drives.at('C'), fs::canonical(tmp_ / "c"));
   EXPECT_EQ(c.drives.at('D'), fs::canonical(tmp_ / "d"));
   EXPECT_EQ(c.drives.at('Z'), fs::path("/"));
@@ -94,7 +92,7 @@ TEST_F(LauncherTest, TranslatesHostArgumentsAndSetsUpTheDrives) {
   fs::path t = c.drives.at('T');
   EXPECT_EQ(t.parent_path(), fs::canonical(tmp_.path()));
   EXPECT_EQ(t.filename().string().rfind("filebrowser.", 0), 0u);
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(t.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   EXPECT_EQ(c.env.at("TMP"), "T:\\");
@@ -166,7 +164,8 @@ TEST_F(LauncherTest, WithoutATempDriveTmpAndTempAreAbsent) {
 }
 
 TEST_F(LauncherTest, BadVariableStopsWithExitCode2AndOneLine) {
-  for (const char* bad : {"FILEBROWSER_DOS=D=relative", "FILEBROWSER_DOS=T=/tmp", "FILEBROWSER_DOS=Q"}) {
+  for (const char* bad :
+       {"FILEBROWSER_DOS=D=relative", "FILEBROWSER_DOS=T=/tmp", "FILEBROWSER_DOS=Q"}) {
     env_.back() = bad;
     dos::Config c;
     std::string error;

@@ -13,7 +13,8 @@ namespace {
 std::map<std::string, std::string> Listing(const std::string& pattern) {
   std::vector<std::string> shown;
   dos::FindRec r;
-  for (dos::Code c = dos::Sys().FindFirst(pattern, dos::kAttrAny, r); c == 0; c = dos::Sys().FindNext(r))
+  for (dos::Code c = dos::Sys().FindFirst(pattern, dos::kAttrAny, r); c == 0;
+       c = dos::Sys().FindNext(r))
     shown.push_back(r.name.str());
   std::map<std::string, std::string> out;
   for (auto& s : shown) out[s] = s;
@@ -32,10 +33,10 @@ TEST_F(DosTest, HostNamesShowAsValid83NamesOrStableUniqueAliases) {
       {".bashrc", "BASHRC~1"},
       {"a.b.c", "A_B~1.C"},
       {"longfilename.html", "LONGFI~1.HTM"},
-      {"caf\xC3\xA9.txt", "CAFE.TXT"},           // é folds to E
+      {"caf\xC3\xA9.txt", "CAFE.TXT"},               // é folds to E
       {"\xE6\x97\xA5\xE6\x9C\xAC.txt", "__~1.TXT"},  // no CP437 bytes
       {"x+y.txt", "X_Y~1.TXT"},
-      {"FOOBAR~1.TXT", "FOOBAR~1.TXT"},  // a real 8.3 name keeps its number ...
+      {"FOOBAR~1.TXT", "FOOBAR~1.TXT"},   // a real 8.3 name keeps its number ...
       {"foobarbaz.txt", "FOOBAR~2.TXT"},  // ... and the alias takes the next
       {"mixed.Md", "MIXED.MD"},
   };
@@ -73,13 +74,13 @@ TEST_F(DosTest, LookUpTriesExactThenFoldedThenAlias) {
     const char* dos;
     const char* content;
   } cases[] = {
-      {"C:\\Docs\\notes.txt", "notes"},           // exact
-      {"C:\\DOCS\\NOTES.TXT", "NOTES"},           // exact again, folder folded
-      {"C:\\docs\\Notes.Txt", "NOTES"},           // fold: first in byte order
-      {"C:\\DOCS\\NOTES~1.TXT", "notes"},         // alias of the second
-      {"C:\\DOCS\\report 2023.TXT", "long"},      // fold of a long name
-      {"C:\\DOCS\\REPORT~1.TXT", "long"},         // alias
-      {"C:\\DOCS\\NOTES.TXT.", "NOTES"},          // trailing dots stripped
+      {"C:\\Docs\\notes.txt", "notes"},       // exact
+      {"C:\\DOCS\\NOTES.TXT", "NOTES"},       // exact again, folder folded
+      {"C:\\docs\\Notes.Txt", "NOTES"},       // fold: first in byte order
+      {"C:\\DOCS\\NOTES~1.TXT", "notes"},     // alias of the second
+      {"C:\\DOCS\\report 2023.TXT", "long"},  // fold of a long name
+      {"C:\\DOCS\\REPORT~1.TXT", "long"},     // alias
+      {"C:\\DOCS\\NOTES.TXT.", "NOTES"},      // trailing dots stripped
       {"C:\\DOCS\\.\\..\\DOCS\\NOTES.TXT", "NOTES"},
   };
   for (const auto& c : cases) {
@@ -129,13 +130,29 @@ TEST_F(DosTest, ReservedNamesAndCharactersAreRefused) {
     dos::Code create;
     dos::Code open;
   } cases[] = {
-      {"C:\\A*B", 5, 2},          {"C:\\A?B", 5, 2},         {"C:\\A<B", 5, 2},
-      {"C:\\A>B", 5, 2},          {"C:\\A|B", 5, 2},         {"C:\\A\"B", 5, 2},
-      {"C:\\A:B", 5, 2},          {"C:\\A\x01" "B", 5, 2},   {"C:\\A\x7F", 5, 2},
-      {"C:\\...", 5, 2},          {"C:\\.. ", 5, 2},         {"C:\\SUB\\..", 5, 5},
-      {"C:\\SUB\\.", 5, 5},       {"C:\\SUB\\", 3, 3},       {"C:\\A*B\\F", 3, 3},
-      {"C:\\...\\F", 3, 3},       {"C:\\.. \\F", 3, 3},      {"C:\\..\\F", 3, 3},
-      {"\\\\SERVER\\SHARE", 3, 3}, {"1:\\F", 15, 15},         {"Q:\\F", 15, 15},
+      {"C:\\A*B", 5, 2},
+      {"C:\\A?B", 5, 2},
+      {"C:\\A<B", 5, 2},
+      {"C:\\A>B", 5, 2},
+      {"C:\\A|B", 5, 2},
+      {"C:\\A\"B", 5, 2},
+      {"C:\\A:B", 5, 2},
+      {"C:\\A\x01"
+       "B",
+       5, 2},
+      {"C:\\A\x7F", 5, 2},
+      {"C:\\...", 5, 2},
+      {"C:\\.. ", 5, 2},
+      {"C:\\SUB\\..", 5, 5},
+      {"C:\\SUB\\.", 5, 5},
+      {"C:\\SUB\\", 3, 3},
+      {"C:\\A*B\\F", 3, 3},
+      {"C:\\...\\F", 3, 3},
+      {"C:\\.. \\F", 3, 3},
+      {"C:\\..\\F", 3, 3},
+      {"\\\\SERVER\\SHARE", 3, 3},
+      {"1:\\F", 15, 15},
+      {"Q:\\F", 15, 15},
   };
   for (const auto& c : cases) {
     dos::File f(c.name);
@@ -154,10 +171,11 @@ TEST_F(DosTest, DevicesExistOnlyAsBareNames) {
     const char* name;
     dos::Device device;
   } cases[] = {
-      {"LPT1", dos::Device::Lpt1}, {"lpt1:", dos::Device::Lpt1}, {"PRN", dos::Device::Prn},
-      {"nul", dos::Device::Nul},   {"CON", dos::Device::Con},    {"LPT1.TXT", dos::Device::None},
-      {"C:\\LPT1", dos::Device::None}, {"D:CON", dos::Device::None}, {"ZIPS\\NUL", dos::Device::None},
-      {"LPT2", dos::Device::None},
+      {"LPT1", dos::Device::Lpt1},      {"lpt1:", dos::Device::Lpt1},
+      {"PRN", dos::Device::Prn},        {"nul", dos::Device::Nul},
+      {"CON", dos::Device::Con},        {"LPT1.TXT", dos::Device::None},
+      {"C:\\LPT1", dos::Device::None},  {"D:CON", dos::Device::None},
+      {"ZIPS\\NUL", dos::Device::None}, {"LPT2", dos::Device::None},
   };
   for (const auto& c : cases) EXPECT_EQ(dos::DeviceOf(c.name), c.device) << c.name;
   // With a prefix or an extension, a device name is an ordinary file.
