@@ -301,6 +301,20 @@ void TerminalBackend::Impl::SetupKeys() {
   bind("\033[1;5F", KeyCtrlEnd, true);
   bind("\033[1;2A", KeyShiftUp, true);
   bind("\033[1;2B", KeyShiftDown, true);
+  // The editing and cursor keys in the forms other terminals (and terminal
+  // multiplexers) send when they differ from the description in TERM;
+  // unknown, they would arrive as Esc and stray characters.
+  struct Fallback {
+    const char* seq;
+    std::uint16_t word;
+  } fallbacks[] = {
+      {"\033[1~", KeyHome}, {"\033[7~", KeyHome}, {"\033[H", KeyHome},  {"\033OH", KeyHome},
+      {"\033[4~", KeyEnd},  {"\033[8~", KeyEnd},  {"\033[F", KeyEnd},   {"\033OF", KeyEnd},
+      {"\033[2~", KeyIns},  {"\033[3~", KeyDel},  {"\033[5~", KeyPgUp}, {"\033[6~", KeyPgDn},
+      {"\033[A", KeyUp},    {"\033[B", KeyDown},  {"\033[C", KeyRight}, {"\033[D", KeyLeft},
+      {"\033OA", KeyUp},    {"\033OB", KeyDown},  {"\033OC", KeyRight}, {"\033OD", KeyLeft},
+  };
+  for (const Fallback& f : fallbacks) bind(f.seq, f.word, true);
 }
 
 int TerminalBackend::Impl::PairFor(int fg, int bg) {

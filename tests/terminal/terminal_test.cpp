@@ -78,6 +78,11 @@ TEST(TerminalBackend, FramesGlyphsAndKeyWordsInTmux) {
     const char* shown;
   } cases[] = {
       {"Up", "Taste 4800"},
+      {"Home", "Taste 4700"},
+      {"End", "Taste 4F00"},
+      {"-H 1b 5b 34 7e", "Taste 4F00"},  // End as other terminals send it
+      {"-H 1b 5b 31 7e", "Taste 4700"},  // Home likewise
+      {"DC", "Taste 5300"},
       {"PPage", "Taste 4900"},
       {"C-PPage", "Taste 8400"},
       {"F1", "Taste 3B00"},
