@@ -43,6 +43,10 @@ inline constexpr Command CmdDialogEnd47 = 47;  // ends a dialog; no default bind
 inline constexpr Command CmdToggle = 119;    // check box (Space) / pick-list mark
 inline constexpr Command CmdSelect = 120;    // pick list: mark ('+')
 inline constexpr Command CmdDeselect = 121;  // pick list: unmark ('-')
+// Pick list, multiple choice: move the bar and mark every item it passes
+// (Shift+Up, Shift+Down).
+inline constexpr Command CmdMarkUp = 122;
+inline constexpr Command CmdMarkDown = 123;
 
 inline constexpr Command CmdMousePressed = 134;
 inline constexpr Command CmdMouseMoved = 135;  // moved with a button down, or held (repeat)

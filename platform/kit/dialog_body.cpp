@@ -203,6 +203,7 @@ bool DialogBody::Apply(const ControlResult& r, Command* end) {
 bool DialogBody::Dispatch(Command cmd, std::uint16_t key, bool fromKey, Command* end) {
   DialogControl* focused = Field(focus_);
   const std::uint8_t ch = KeyChar(key);
+  if (focused) focused->NoteKey(key);
   // Printable keys are typed into a focused editable field whatever the set
   // binds them to (a blank must be typeable in a search text).
   if (fromKey && ch >= 0x20 && focused && focused->TypesPrintableKeys()) cmd = CmdChar;

@@ -41,6 +41,9 @@ class DialogControl {
   virtual bool TypesPrintableKeys() const { return false; }
 
   virtual void Draw(const DialogCanvas& canvas, bool focused) = 0;
+  // The full key word of the last key read, told to the focused control
+  // before each command it may get (a list tells keys apart by scan code).
+  virtual void NoteKey(std::uint16_t key) { (void)key; }
   // A command while the control has the focus; ch is the character of the
   // key for command 1.
   virtual ControlResult Handle(Command command, std::uint8_t ch, const DialogCanvas& canvas) {

@@ -32,6 +32,7 @@ class WindowControlField : public DialogControl {
   bool TakesCharacters() const override { return control_->TakesCharacters(); }
   bool TypesPrintableKeys() const override { return control_->TypesPrintableKeys(); }
   void Draw(const DialogCanvas& canvas, bool focused) override;
+  void NoteKey(std::uint16_t key) override { control_->NoteKey(key); }
   ControlResult Handle(Command command, std::uint8_t ch, const DialogCanvas& canvas) override {
     return control_->Handle(command, ch, canvas);
   }

@@ -1,0 +1,319 @@
+#include "kit/pick_list.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/heap.h"
+#include "kit/dialog.h"
+#include "kit/headless.h"
+#include "kit/init_status.h"
+#include "kit/shared_key_sets.h"
+
+namespace kit {
+namespace {
+
+// The browser's geometry: a dialog (4,3)-(77,22) with the list's frame at
+// its (1,2): items on screen rows 4-21, columns 6-19, the frame's right
+// side (with the scroll bar) in column 20, its bottom side on row 22.
+constexpr int kFirstRow = 4;
+constexpr int kRows = 18;
+constexpr int kBarCol = 20;
+
+class PickListTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetSharedKeySets(); }
+  void TearDown() override { ResetSharedKeySets(); }
+
+  void Build(PickChoice choice, std::uint32_t count) {
+    SetScrollArrows(kTriangleArrows);
+    ASSERT_TRUE(dialog.Init(4, 3, 77, 22, KitWindowColours(), KitDialogColours(), WinOptDialog));
+    dialog.AttachProcessor(processor);
+    ASSERT_TRUE(list.Init(2, 2, 15, 19, KitWindowColours(), WinOptListControl, 14, choice, count,
+                          [this](std::uint32_t item, std::uint8_t mode, std::uint8_t& type, base::String255& text,
+                                 PickList&) {
+                            calls.push_back({item, mode});
+                            EXPECT_EQ(type, PickItemNormal);
+                            if (isProtected(item)) type = PickItemProtected;
+                            text = "Item " + std::to_string(item);
+                          }));
+    list.GetFrame().SetChars(kDoubleFrame);
+    list.GetFrame().SetAltChars(kSingleFrame);
+    list.SetChoiceMarks("\xAF", "\xAE");
+    list.SetMoreIndicator(" || ", HeaderBottomRight, 2, 3, 0x18, 0x19);
+    list.GetFrame().AddScrollBar(Side::Right, 1, 1, 1, 2147483647, 0x12, 0xB1);
+    list.SetMoveHook([this](PickList& l) { moves.push_back(l.Current()); });
+    ASSERT_EQ(dialog.AddWindowControl("", 0, 0, 1, 2, list), 0);
+    dialog.AddPushButton(" &Ende ", 19, 38, 8, 203, false);
+  }
+
+  // Runs the dialog until Esc, with the checks between the keys.
+  void Run() {
+    run.key(KeyEsc);
+    EXPECT_EQ(dialog.Process(), CmdEscape);
+  }
+
+  // The calls since the last check are all for items on screen; the draw
+  // calls among them, in order.
+  std::vector<std::uint32_t> DrawCalls() {
+    std::vector<std::uint32_t> drawn;
+    for (const auto& [item, mode] : calls) {
+      EXPECT_GE(item, list.FirstVisible()) << "mode " << int(mode);
+      EXPECT_LT(item, list.FirstVisible() + kRows) << "mode " << int(mode);
+      if (mode == PickModeDraw) drawn.push_back(item);
+    }
+    calls.clear();
+    return drawn;
+  }
+  static std::vector<std::uint32_t> Range(std::uint32_t from, std::uint32_t n) {
+    std::vector<std::uint32_t> r(n);
+    for (std::uint32_t i = 0; i < n; ++i) r[i] = from + i;
+    return r;
+  }
+  std::vector<std::uint32_t> Marked() const {
+    std::vector<std::uint32_t> m;
+    for (std::uint32_t i = list.FirstSelected(); i != 0; i = list.NextSelected(i)) m.push_back(i);
+    return m;
+  }
+  std::string ItemRow(std::uint32_t item) const {
+    return run.rowText(kFirstRow + static_cast<int>(item - list.FirstVisible()), 6, 19);
+  }
+
+  HeadlessSession run;
+  Dialog dialog;
+  CommandProcessor processor{PickKeys(), kPickKeysCapacity};
+  PickList list;
+  std::vector<std::pair<std::uint32_t, std::uint8_t>> calls;
+  std::vector<std::uint32_t> moves;
+  std::function<bool(std::uint32_t)> isProtected = [](std::uint32_t) { return false; };
+};
+
+TEST_F(PickListTest, HookIsCalledForVisibleRowsOnlyOncePerRowAndRedraw) {
+  Build(PickChoice::Single, 3000);
+  run.check([&] {
+    DrawCalls();
+    list.Redraw();
+    EXPECT_EQ(DrawCalls(), Range(1, kRows));
+  });
+  run.key(KeyDown).check([&] {
+    EXPECT_EQ(DrawCalls(), (std::vector<std::uint32_t>{1, 2}));  // the rows the bar left and reached
+  });
+  run.key(KeyPgDn).check([&] {
+    EXPECT_EQ(list.Current(), 2u + kRows);
+    EXPECT_EQ(DrawCalls(), Range(1 + kRows, kRows));
+  });
+  run.key(KeyEnd).check([&] {
+    EXPECT_EQ(list.Current(), 3000u);
+    EXPECT_EQ(DrawCalls(), Range(3000 - kRows + 1, kRows));
+    EXPECT_EQ(ItemRow(3000), " Item 3000    ");
+  });
+  run.key(KeyHome).check([&] {
+    EXPECT_EQ(DrawCalls(), Range(1, kRows));
+    EXPECT_EQ(ItemRow(1).substr(0, 8), " Item 1 ");
+  });
+  Run();
+  EXPECT_EQ(moves.front(), 1u);  // first shown
+  EXPECT_EQ(moves.back(), 1u);
+}
+
+TEST_F(PickListTest, MoreIndicatorAndListDrivenScrollBar) {
+  Build(PickChoice::Single, 3000);
+  const auto more = [&] { return run.rowText(22, 16, 19); };
+  const auto sliderRow = [&] {
+    for (int row = kFirstRow + 1; row < kFirstRow + kRows - 1; ++row)
+      if (run.cell(row, kBarCol) == 0x12) return row;
+    return 0;
+  };
+  run.check([&] {
+    EXPECT_EQ(more(), " |\x19 ");
+    EXPECT_EQ(sliderRow(), kFirstRow + 1);
+    EXPECT_EQ(run.cell(kFirstRow, kBarCol), 0x1E);  // the kit's arrows
+  });
+  run.keys({KeyPgDn, KeyPgDn}).check([&] { EXPECT_EQ(more(), " \x18\x19 "); });
+  run.key(KeyEnd).check([&] {
+    EXPECT_EQ(more(), " \x18| ");
+    EXPECT_EQ(sliderRow(), kFirstRow + kRows - 2);
+  });
+  // Clicks on the bar: the down arrow steps, the track jumps.
+  run.click(kFirstRow + 1, kBarCol).check([&] { EXPECT_EQ(list.Current(), 1u); });
+  run.click(kFirstRow + kRows - 1, kBarCol).check([&] { EXPECT_EQ(list.Current(), 2u); });
+  run.click(kFirstRow + kRows - 2, kBarCol).check([&] { EXPECT_EQ(list.Current(), 3000u); });
+  run.click(kFirstRow + 8, kBarCol).check([&] {
+    // Track cell 7 of 16: item 1 + round(7 * 2999 / 15).
+    EXPECT_EQ(list.Current(), 1401u);
+    EXPECT_EQ(sliderRow(), kFirstRow + 8);
+  });
+  Run();
+}
+
+TEST_F(PickListTest, BarSkipsProtectedItemsAndRestsNowhereWhenAllAre) {
+  std::set<std::uint32_t> prot = {1, 3, 4, 2998, 2999, 3000};
+  isProtected = [&](std::uint32_t i) { return prot.count(i) != 0; };
+  Build(PickChoice::Single, 3000);
+  run.check([&] { EXPECT_EQ(list.Current(), 2u); });  // item 1 is protected
+  run.key(KeyDown).check([&] { EXPECT_EQ(list.Current(), 5u); });
+  run.key(KeyUp).check([&] { EXPECT_EQ(list.Current(), 2u); });
+  run.key(KeyUp).check([&] { EXPECT_EQ(list.Current(), 2u); });  // nothing above
+  run.key(KeyEnd).check([&] { EXPECT_EQ(list.Current(), 2997u); });
+  run.key(KeyDown).check([&] { EXPECT_EQ(list.Current(), 2997u); });
+  run.click(kFirstRow + kRows - 1, 8).check([&] { EXPECT_EQ(list.Current(), 2997u); });  // 3000: no
+  Run();
+  EXPECT_EQ(moves, (std::vector<std::uint32_t>{2, 5, 2, 2997}));
+
+  list.SetCurrent(3);  // the program's bar passes protected items on downwards
+  EXPECT_EQ(list.Current(), 5u);
+
+  isProtected = [](std::uint32_t) { return true; };
+  list.SetItemCount(40);
+  EXPECT_EQ(list.Current(), 0u);
+  run.keys({KeyDown, KeyEnd, KeyPgUp}).click(kFirstRow + 2, 8).check([&] { EXPECT_EQ(list.Current(), 0u); });
+  Run();
+  EXPECT_EQ(moves.back(), 0u);
+}
+
+TEST_F(PickListTest, MoveHookAfterTheProgramSetsCountOrBarEvenWhenUnchanged) {
+  Build(PickChoice::Single, 50);
+  Run();
+  EXPECT_EQ(moves.size(), 1u);  // first shown
+  Run();
+  EXPECT_EQ(moves.size(), 1u);  // nothing changed
+  list.SetItemCount(50);        // the same count, the same current item
+  Run();
+  EXPECT_EQ(moves.size(), 2u);
+  list.SetCurrent(1);
+  Run();
+  EXPECT_EQ(moves.size(), 3u);
+  list.SetItemCount(0);
+  EXPECT_EQ(list.Current(), 0u);
+  Run();
+  EXPECT_EQ(moves, (std::vector<std::uint32_t>{1, 1, 1, 0}));
+}
+
+TEST_F(PickListTest, SetFirstVisibleClampsAndKeepsTheBarVisible) {
+  Build(PickChoice::Single, 3000);
+  struct Case {
+    std::uint32_t count, current, asked, first;
+  } cases[] = {
+      {3000, 40, 35, 35},      // the search's n - 5
+      {3000, 3, 3, 3},         // n itself
+      {3000, 40, 1, 23},       // the bar stays on the last row
+      {3000, 100, 200, 100},   // ... or on the first
+      {3000, 2995, 2990, 2983},  // no empty rows after the last item
+      {10, 5, 5, 1},           // fewer items than rows
+      {0, 0, 7, 1},
+  };
+  for (const Case& c : cases) {
+    list.SetItemCount(c.count);
+    list.SetCurrent(c.current);
+    list.SetFirstVisible(c.asked);
+    EXPECT_EQ(list.FirstVisible(), c.first) << c.count << " " << c.current << " " << c.asked;
+    EXPECT_EQ(list.Current(), c.current);
+  }
+}
+
+TEST_F(PickListTest, MarksByKeysRangesAndClicksAndTheirEnumeration) {
+  std::set<std::uint32_t> prot = {12};
+  isProtected = [&](std::uint32_t i) { return prot.count(i) != 0; };
+  Build(PickChoice::Multiple, 3000);
+  run.keys({KeySpace, KeyIns});  // toggle 1 and 2, the bar moves on
+  run.keys({KeyShiftDown, KeyShiftDown, KeyShiftDown}).check([&] {
+    EXPECT_EQ(list.Current(), 6u);
+    EXPECT_EQ(ItemRow(3), "\xAFItem 3      \xAE");
+    EXPECT_EQ(ItemRow(7), " Item 7       ");
+  });
+  run.keys({KeyDown, KeyDown, KeyShiftUp, KeyShiftUp});  // 8, 7, 6 again
+  run.key(KeySpace);                                     // 6 off, bar to 7
+  // Shift+Down over the protected item 12 marks 10, 11 and 13 but not 12.
+  run.keys({KeyDown, KeyDown, KeyDown, KeyShiftDown, KeyShiftDown});
+  run.check([&] { EXPECT_EQ(list.Current(), 13u); });
+  Run();
+  EXPECT_EQ(Marked(), (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 7, 8, 10, 11, 13}));
+  EXPECT_EQ(list.SelectedCount(), 10u);
+
+  // A click moves the bar; a second click on the bar's item toggles it.
+  run.click(kFirstRow + 15 - 1, 8).check([&] { EXPECT_FALSE(list.IsSelected(15)); });
+  run.click(kFirstRow + 15 - 1, 8).check([&] { EXPECT_TRUE(list.IsSelected(15)); });
+  run.click(kFirstRow + 15 - 1, 8).check([&] { EXPECT_FALSE(list.IsSelected(15)); });
+  // Coming from another field, a click on the bar's item only gives the focus.
+  run.key(KeyTab).click(kFirstRow + 15 - 1, 8).check([&] {
+    EXPECT_EQ(list.Current(), 15u);
+    EXPECT_FALSE(list.IsSelected(15));
+  });
+  Run();
+
+  // The program's own marks: set or cleared, counted, no hook and no drawing.
+  calls.clear();
+  list.Select(12);
+  list.Select(2999);
+  list.Deselect(1);
+  list.Deselect(500);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(list.SelectedCount(), 11u);
+  EXPECT_EQ(list.NextSelected(13), 2999u);
+  EXPECT_EQ(list.NextSelected(2999), 0u);
+  // Shrinking drops the marks beyond the end; growing keeps the others.
+  list.SetItemCount(100);
+  list.SetItemCount(5000);
+  EXPECT_EQ(list.SelectedCount(), 10u);
+  EXPECT_FALSE(list.IsSelected(2999));
+}
+
+TEST_F(PickListTest, SingleChoiceMarksTheCurrentItemOnlyWithoutFocus) {
+  Build(PickChoice::Single, 30);
+  list.PickOptionsOn(PickOptMarkCurrentUnfocused);
+  run.key(KeyDown).check([&] {
+    EXPECT_EQ(ItemRow(2), " Item 2       ");
+    EXPECT_EQ(run.attr(kFirstRow + 1, 6), PairAttr(KitWindowColours(), PairListBar));
+    EXPECT_EQ(run.cell(3, 5), 0xC9);  // the focused list's double frame
+  });
+  run.key(KeyTab).check([&] {
+    EXPECT_EQ(ItemRow(2), "\xAFItem 2      \xAE");
+    EXPECT_EQ(run.attr(kFirstRow + 1, 6), PairAttr(KitWindowColours(), PairListItem));
+    EXPECT_EQ(run.cell(3, 5), 0xDA);
+  });
+  Run();
+}
+
+TEST_F(PickListTest, CharacterHookGetsTheKeyAndMayMoveTheBar) {
+  Build(PickChoice::Single, 3000);
+  std::vector<std::uint16_t> keys;
+  list.SetCharHook([&](PickList& l) {
+    EXPECT_EQ(l.LastCommand(), CmdChar);
+    keys.push_back(l.LastKey());
+    l.SetCurrent(40);
+    l.SetFirstVisible(35);
+    l.SetLastCommand(CmdNone);
+    return false;
+  });
+  run.key(KeyGreyPlus).type("a ").check([&] {
+    EXPECT_EQ(list.Current(), 40u);
+    EXPECT_EQ(list.FirstVisible(), 35u);
+    EXPECT_EQ(list.LastCommand(), CmdNone);
+  });
+  Run();
+  // The grey '+' keeps its scan code; Space in a single-choice list is a character.
+  EXPECT_EQ(keys, (std::vector<std::uint16_t>{KeyGreyPlus, 0x1E61, KeySpace}));
+  // Each time the program set the bar the move hook follows.
+  EXPECT_EQ(moves, (std::vector<std::uint32_t>{1, 40, 40, 40}));
+}
+
+TEST_F(PickListTest, ItemStorageThatCannotGrowEndsProcessingWithAnError) {
+  Build(PickChoice::Multiple, 10);
+  base::FailAllocation(1);
+  EXPECT_FALSE(list.SetItemCount(100000));
+  EXPECT_EQ(list.ItemCount(), 10u);
+  EXPECT_EQ(list.RawError(), InitOutOfMemory);
+  EXPECT_EQ(dialog.Process(), CmdError);
+
+  PickList other;
+  base::FailAllocation(2);  // the window goes through, the marks do not
+  EXPECT_FALSE(other.Init(2, 2, 57, 13, KitWindowColours(), WinOptListControl, 56, PickChoice::Multiple, 70000, {}));
+  EXPECT_EQ(InitStatus(), InitOutOfMemory);
+  EXPECT_FALSE(other.Created());
+}
+
+}  // namespace
+}  // namespace kit
