@@ -44,7 +44,7 @@ TEST(Lh5Decode, MembersOfMakeLzhAtBothLevels) {
   for (const auto& in : inputs) ts::WriteFileBytes(dir / in.name, in.bytes);
   for (int level : {0, 1}) {
     SCOPED_TRACE(level);
-    std::string cmd = ts::ShellQuote((ts::SharedToolsDir() / "make-lzh").string()) + " " +
+    std::string cmd = ts::MakeLzhCommand() + " " +
                       ts::ShellQuote((dir / "T.LZH").string());
     for (const auto& in : inputs) {
       cmd += " -lh5-:" + std::to_string(level) + ":" + in.name + "=" +
@@ -233,7 +233,7 @@ TEST(Lh5Decode, EndOfData) {
   ts::TempDir dir;
   std::string text = TextData(60000, 5);
   ts::WriteFileBytes(dir / "A.TXT", text);
-  std::string cmd = ts::ShellQuote((ts::SharedToolsDir() / "make-lzh").string()) + " " +
+  std::string cmd = ts::MakeLzhCommand() + " " +
                     ts::ShellQuote((dir / "T.LZH").string()) +
                     " -lh5-:1:A.TXT=" + ts::ShellQuote((dir / "A.TXT").string()) +
                     " >/dev/null 2>&1";
@@ -310,7 +310,7 @@ TEST(Lh5Decode, MutatedStreamsEndBoundedly) {
   ts::TempDir dir;
   std::string data = TextData(20000, 3) + MatchData(30000, 8);
   ts::WriteFileBytes(dir / "A.DAT", data);
-  std::string cmd = ts::ShellQuote((ts::SharedToolsDir() / "make-lzh").string()) + " " +
+  std::string cmd = ts::MakeLzhCommand() + " " +
                     ts::ShellQuote((dir / "T.LZH").string()) +
                     " -lh5-:0:A.DAT=" + ts::ShellQuote((dir / "A.DAT").string()) +
                     " >/dev/null 2>&1";

@@ -114,7 +114,7 @@ class LzhExtractTest : public ::testing::Test {
       return false;
     }
     std::string cmd = "TZ=UTC " +
-                      ShellQuote((testing_support::SharedToolsDir() / "make-lzh").string()) + " " +
+                      testing_support::MakeLzhCommand() + " " +
                       ShellQuote(drive_.Host(archive).string());
     int k = 0;
     for (const auto& [member, content] : members) {

@@ -78,6 +78,13 @@ fs::path SourceDir() { return fs::path(FB_SOURCE_DIR); }
 
 fs::path SharedToolsDir() { return fs::path(FB_SHARED_DIR) / "tools"; }
 
+std::string MakeLzhCommand() {
+  std::string tool = ShellQuote((SharedToolsDir() / "make-lzh").string());
+  if (FindTool("flock").empty()) return tool;
+  std::string lock = (fs::temp_directory_path() / "filebrowser-make-lzh.lock").string();
+  return "flock " + ShellQuote(lock) + " " + tool;
+}
+
 fs::path LegacyFixtureDir() {
   fs::path dir = fs::path(FB_SHARED_DIR) / "fixtures" / "legacy";
   std::error_code ec;

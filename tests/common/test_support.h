@@ -28,6 +28,11 @@ std::filesystem::path LegacyFixtureDir();
 std::filesystem::path SharedToolsDir();
 std::filesystem::path SourceDir();
 
+// The shell words that run the shared LZH writer. Its first run compiles a
+// helper class into a shared folder, so concurrent tests take turns through
+// a lock instead of racing on that compile.
+std::string MakeLzhCommand();
+
 // A fresh folder under the system's temporary folder, removed with the object.
 class TempDir {
  public:
