@@ -10,7 +10,8 @@ namespace {
 void BM_MarkByPattern50000(benchmark::State& state) {
   kit::HeadlessSession run;
   kit::PickList list;
-  list.Init(2, 2, 57, 13, kit::KitWindowColours(), kit::WinOptListControl, 56, kit::PickChoice::Multiple, 50000, {});
+  list.Init(2, 2, 57, 13, kit::KitWindowColours(), kit::WinOptListControl, 56,
+            kit::PickChoice::Multiple, 50000, {});
   for (auto _ : state) {
     for (std::uint32_t i = 1; i <= 50000; ++i)
       if (i % 3 != 0) list.Select(i);

@@ -12,8 +12,8 @@ namespace kit {
 
 CommandWindow::~CommandWindow() = default;
 
-bool CommandWindow::Init(int x1, int y1, int x2, int y2, const WindowColourSet& colours, std::uint32_t options,
-                         CommandProcessor& processor, std::uint8_t module) {
+bool CommandWindow::Init(int x1, int y1, int x2, int y2, const WindowColourSet& colours,
+                         std::uint32_t options, CommandProcessor& processor, std::uint8_t module) {
   processor_ = &processor;
   module_ = module;
   lastCommand_ = CmdNone;
@@ -28,7 +28,8 @@ bool CommandWindow::Init(int x1, int y1, int x2, int y2, const WindowColourSet& 
 
 Command CommandWindow::Process() {
   if (processor_ && (processor_->Options() & kProcessorPointerCells)) {
-    SetPointerCells({processor_->PointerCell(0), processor_->PointerCell(1), processor_->PointerCell(2)});
+    SetPointerCells(
+        {processor_->PointerCell(0), processor_->PointerCell(1), processor_->PointerCell(2)});
     UsePointerCell(0);
   }
   ProcessCommands();
@@ -97,7 +98,8 @@ std::uint16_t CommandWindow::TakeError() {
 
 // ---- Scroll bars and the mouse ----
 
-void CommandWindow::SetScrollRanges(std::int32_t hMin, std::int32_t hMax, std::int32_t vMin, std::int32_t vMax) {
+void CommandWindow::SetScrollRanges(std::int32_t hMin, std::int32_t hMax, std::int32_t vMin,
+                                    std::int32_t vMax) {
   for (int i = 0; i < GetFrame().ScrollBarCount(); ++i) {
     ScrollBar* bar = GetFrame().Bar(i);
     if (bar->Vertical())
@@ -159,15 +161,24 @@ MouseEvaluation CommandWindow::EvaluateCell(int row, int col) const {
   if (in.Contains(row, col)) {
     ev.item = MouseItemInterior;
   } else if (f.Contains(row, col)) {
-    if (row == f.y1 && col == f.x1) ev.item = 0;
-    else if (row == f.y2 && col == f.x1) ev.item = 1;
-    else if (row == f.y1 && col == f.x2) ev.item = 2;
-    else if (row == f.y2 && col == f.x2) ev.item = 3;
-    else if (row == f.y1) ev.item = 4;
-    else if (row == f.y2) ev.item = 5;
-    else if (col == f.x1) ev.item = 6;
-    else if (col == f.x2) ev.item = 7;
-    else ev.item = MouseItemInterior;  // rows of an extended frame
+    if (row == f.y1 && col == f.x1)
+      ev.item = 0;
+    else if (row == f.y2 && col == f.x1)
+      ev.item = 1;
+    else if (row == f.y1 && col == f.x2)
+      ev.item = 2;
+    else if (row == f.y2 && col == f.x2)
+      ev.item = 3;
+    else if (row == f.y1)
+      ev.item = 4;
+    else if (row == f.y2)
+      ev.item = 5;
+    else if (col == f.x1)
+      ev.item = 6;
+    else if (col == f.x2)
+      ev.item = 7;
+    else
+      ev.item = MouseItemInterior;  // rows of an extended frame
   } else if (GetFrame().HasShadow() && GetFrame().OuterRect().Contains(row, col) &&
              (row > f.y2 || col > f.x2)) {
     ev.item = MouseItemShadow;

@@ -60,7 +60,8 @@ struct MouseEvaluation {
 
 // The error procedure: the window's module number, the code (which it may
 // change) and the text.
-using ErrorProcedure = std::function<void(std::uint8_t module, std::uint16_t& code, std::string_view text)>;
+using ErrorProcedure =
+    std::function<void(std::uint8_t module, std::uint16_t& code, std::string_view text)>;
 
 class CommandWindow : public Window {
  public:

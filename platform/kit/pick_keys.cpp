@@ -32,18 +32,14 @@ ControlResult PickList::Handle(Command command, std::uint8_t ch, const DialogCan
   lastCommand_ = command;
   const auto rows = static_cast<std::int64_t>(std::max(1, Rows()));
   switch (command) {
-    case CmdUp:
-      MoveBy(-1);
-      return ControlResult::Consumed();
-    case CmdDown:
-      MoveBy(1);
-      return ControlResult::Consumed();
+    case CmdUp: MoveBy(-1); return ControlResult::Consumed();
+    case CmdDown: MoveBy(1); return ControlResult::Consumed();
     case CmdPageUp:
     case CmdPageDown: {
       if (count_ == 0) return ControlResult::Consumed();
       const std::int64_t delta = command == CmdPageUp ? -rows : rows;
-      const std::int64_t first = std::clamp<std::int64_t>(static_cast<std::int64_t>(first_) + delta, 1,
-                                                          static_cast<std::int64_t>(MaxFirst()));
+      const std::int64_t first = std::clamp<std::int64_t>(static_cast<std::int64_t>(first_) + delta,
+                                                          1, static_cast<std::int64_t>(MaxFirst()));
       const std::uint32_t oldFirst = first_;
       first_ = static_cast<std::uint32_t>(first);
       MoveByFrom(delta, oldFirst);
@@ -85,10 +81,8 @@ ControlResult PickList::Handle(Command command, std::uint8_t ch, const DialogCan
       else
         MoveBy(command == CmdMarkUp ? -1 : 1);
       return ControlResult::Consumed();
-    case CmdMouseMoved:
-      return Held();
-    default:
-      return ControlResult::NotMine();
+    case CmdMouseMoved: return Held();
+    default: return ControlResult::NotMine();
   }
 }
 
@@ -112,12 +106,8 @@ bool PickList::Contains(int row, int col, const DialogCanvas&) const {
 
 ControlResult PickList::BarClick(int part, int cell) {
   switch (static_cast<BarPart>(part)) {
-    case BarPart::FirstArrow:
-      MoveBy(-1);
-      break;
-    case BarPart::LastArrow:
-      MoveBy(1);
-      break;
+    case BarPart::FirstArrow: MoveBy(-1); break;
+    case BarPart::LastArrow: MoveBy(1); break;
     default: {
       if (count_ == 0) break;
       // The track cell as an item: cells 0..t-1 spread over 1..count.
@@ -127,7 +117,8 @@ ControlResult PickList::BarClick(int part, int cell) {
       std::int64_t item = 1;
       if (t > 1) {
         const std::int64_t n = static_cast<std::int64_t>(count_) - 1;
-        item += (static_cast<std::int64_t>(std::clamp(cell, 0, t - 1)) * n * 2 + (t - 1)) / (2 * (t - 1));
+        item += (static_cast<std::int64_t>(std::clamp(cell, 0, t - 1)) * n * 2 + (t - 1)) /
+                (2 * (t - 1));
       }
       MoveBar(static_cast<std::uint32_t>(item), item >= current_ ? 1 : -1);
       break;

@@ -29,8 +29,9 @@ ItemAttrs Four(std::uint8_t a) { return {a, a, a, a}; }
 
 PickList::~PickList() { Done(); }
 
-bool PickList::Init(int x1, int y1, int x2, int y2, const WindowColourSet& colours, std::uint32_t options,
-                    int itemWidth, PickChoice choice, std::uint32_t itemCount, PickItemHook itemHook) {
+bool PickList::Init(int x1, int y1, int x2, int y2, const WindowColourSet& colours,
+                    std::uint32_t options, int itemWidth, PickChoice choice,
+                    std::uint32_t itemCount, PickItemHook itemHook) {
   Done();
   if (!Window::Init(x1, y1, x2, y2, colours, options)) return false;
   choice_ = choice;
@@ -79,8 +80,8 @@ void PickList::SetBarAttrs(const ItemAttrs& colour, const ItemAttrs& mono) {
   barAttrsSet_ = true;
 }
 
-bool PickList::SetMoreIndicator(std::string_view text, int position, int upPos, int downPos, std::uint8_t upChar,
-                                std::uint8_t downChar) {
+bool PickList::SetMoreIndicator(std::string_view text, int position, int upPos, int downPos,
+                                std::uint8_t upChar, std::uint8_t downChar) {
   if (!GetFrame().AddHeader(text, position)) return false;
   moreHeader_ = GetFrame().HeaderCount() - 1;
   moreText_ = text;
@@ -97,7 +98,8 @@ std::uint8_t PickList::TypeOf(std::uint32_t item) {
   if (item == 0 || item > count_) return PickItemProtected;
   const bool cached = rowTypesFirst_ != 0 && item >= rowTypesFirst_ &&
                       item - rowTypesFirst_ < static_cast<std::uint32_t>(rowTypes_.size());
-  if (cached && rowTypes_[item - rowTypesFirst_] != kUnknownType) return rowTypes_[item - rowTypesFirst_];
+  if (cached && rowTypes_[item - rowTypesFirst_] != kUnknownType)
+    return rowTypes_[item - rowTypesFirst_];
   std::uint8_t type = PickItemNormal;
   if (itemHook_) {
     base::String255 text;
@@ -254,9 +256,10 @@ void PickList::DrawRow(int row) {
                                      Attr(barColour_, barMono_, 2), Attr(barColour_, barMono_, 3)}
                          : Four(PairAttribute(PairListBar));
   } else {
-    attrs = itemAttrsSet_ ? ItemAttrs{Attr(itemColour_, itemMono_, 0), Attr(itemColour_, itemMono_, 1),
-                                      Attr(itemColour_, itemMono_, 2), Attr(itemColour_, itemMono_, 3)}
-                          : Four(PairAttribute(PairListItem));
+    attrs = itemAttrsSet_
+                ? ItemAttrs{Attr(itemColour_, itemMono_, 0), Attr(itemColour_, itemMono_, 1),
+                            Attr(itemColour_, itemMono_, 2), Attr(itemColour_, itemMono_, 3)}
+                : Four(PairAttribute(PairListItem));
   }
   const bool marked = single ? (marksForCurrent && item == current_) : marks_.IsSelected(item);
 

@@ -73,8 +73,12 @@ class PickList : public Window, public WindowControl {
   void SetPadding(int left, int right);
   // Drawn left and right of a marked item; they may hold switch bytes.
   void SetChoiceMarks(std::string_view left, std::string_view right);
-  void PickOptionsOn(std::uint16_t bits) { pickOptions_ = static_cast<std::uint16_t>(pickOptions_ | bits); }
-  void PickOptionsOff(std::uint16_t bits) { pickOptions_ = static_cast<std::uint16_t>(pickOptions_ & ~bits); }
+  void PickOptionsOn(std::uint16_t bits) {
+    pickOptions_ = static_cast<std::uint16_t>(pickOptions_ | bits);
+  }
+  void PickOptionsOff(std::uint16_t bits) {
+    pickOptions_ = static_cast<std::uint16_t>(pickOptions_ & ~bits);
+  }
   std::uint16_t PickOptions() const { return pickOptions_; }
   // Attributes of items not under the bar, and under it (colour, mono).
   void SetItemAttrs(const ItemAttrs& colour, const ItemAttrs& mono);
@@ -82,8 +86,8 @@ class PickList : public Window, public WindowControl {
   // A frame header at position whose characters upPos and downPos (from 1)
   // become upChar while items lie above the first row and downChar while
   // items lie below the last.
-  bool SetMoreIndicator(std::string_view text, int position, int upPos, int downPos, std::uint8_t upChar,
-                        std::uint8_t downChar);
+  bool SetMoreIndicator(std::string_view text, int position, int upPos, int downPos,
+                        std::uint8_t upChar, std::uint8_t downChar);
   void SetItemHook(PickItemHook hook) { itemHook_ = std::move(hook); }
   void SetMoveHook(PickMoveHook hook) { moveHook_ = std::move(hook); }
   void SetCharHook(PickCharHook hook) { charHook_ = std::move(hook); }

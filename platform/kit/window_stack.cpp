@@ -54,8 +54,15 @@ void WithWindowsAboveLifted(Window& w, const std::function<void()>& change) {
   }
   std::vector<Window*> above(it + 1, s.end());
   for (auto a = above.rbegin(); a != above.rend(); ++a) WindowStackAccess::Lift(**a);
+  // The windows go back on also when change throws (a window's drawing
+  // may end by an exception that its owner catches).
+  struct PutBackAbove {
+    std::vector<Window*>& windows;
+    ~PutBackAbove() {
+      for (Window* a : windows) WindowStackAccess::PutBack(*a);
+    }
+  } putBack{above};
   change();
-  for (Window* a : above) WindowStackAccess::PutBack(*a);
 }
 
 }  // namespace detail

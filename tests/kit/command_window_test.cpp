@@ -43,7 +43,8 @@ class TinyWindow : public CommandWindow {
         if (c == CmdEscape || c >= CmdFirstProgramCommand) break;
         if (c == CmdMouseClick || c == CmdMousePressed || c == CmdMouseMoved) {
           evaluations.push_back(EvaluateMouse(c));
-          if (!evaluations.back().handled && evaluations.back().area >= 6 && c != CmdMouseMoved) break;
+          if (!evaluations.back().handled && evaluations.back().area >= 6 && c != CmdMouseMoved)
+            break;
         }
         if (c >= kReport && c < kReport + codes.size()) ReportError(codes[c - kReport], "Fehler");
         if (ErrorCode() != 0) {
@@ -77,8 +78,9 @@ class PlainWindow : public CommandWindow {
 class CommandWindowTest : public ::testing::Test {
  protected:
   CommandWindowTest() {
-    keys.Load(KeySetImage({SingleKey(KeyEsc, 4), SingleKey(KeyF1, CmdHelp), SingleKey(KeyF2, kReport),
-                           SingleKey(KeyF3, kReport + 1), SingleKey(KeyF4, kReport + 2), SingleKey(KeyF5, 50),
+    keys.Load(KeySetImage({SingleKey(KeyEsc, 4), SingleKey(KeyF1, CmdHelp),
+                           SingleKey(KeyF2, kReport), SingleKey(KeyF3, kReport + 1),
+                           SingleKey(KeyF4, kReport + 2), SingleKey(KeyF5, 50),
                            SingleKey(KeyF6, 210), SingleKey(MouseLeft, CmdMouseClick)}));
   }
   // The viewer's frame: interior (21,6)-(60,15), frame (20,5)-(61,16) with
@@ -119,9 +121,9 @@ TEST_F(CommandWindowTest, ErrorClassesDecideWhatStaysPending) {
     std::uint16_t code;
     bool shown, pending;
   } cases[] = {
-      {0, false, false},     {1, true, true},        {9999, true, true},   {10000, false, false},
-      {10001, true, false},  {19906, true, false},   {20000, false, false}, {39999, true, false},
-      {40000, false, true},  {40001, true, true},    {65535, true, true},
+      {0, false, false},    {1, true, true},      {9999, true, true},    {10000, false, false},
+      {10001, true, false}, {19906, true, false}, {20000, false, false}, {39999, true, false},
+      {40000, false, true}, {40001, true, true},  {65535, true, true},
   };
   for (const Case& c : cases) {
     shown.clear();
@@ -168,9 +170,9 @@ TEST_F(CommandWindowTest, MouseEvaluationGivesArrowsTrackValuesFrameSpotsAndPart
       {16, 48, {false, MouseAreaTrack, MouseItemBottomBar, 476}},  // cell 10 of 22
       {16, 59, {false, MouseAreaTrack, MouseItemBottomBar, 999}},
       {10, 30, {false, MouseAreaNone, MouseItemInterior, 0}},
-      {16, 20, {false, MouseAreaNone, 1, 0}},   // bottom-left corner
-      {10, 20, {false, MouseAreaNone, 6, 0}},   // left side
-      {16, 25, {false, MouseAreaNone, 5, 0}},   // bottom side, left of the bar
+      {16, 20, {false, MouseAreaNone, 1, 0}},  // bottom-left corner
+      {10, 20, {false, MouseAreaNone, 6, 0}},  // left side
+      {16, 25, {false, MouseAreaNone, 5, 0}},  // bottom side, left of the bar
       {17, 40, {false, MouseAreaNone, MouseItemShadow, 0}},
       {10, 62, {false, MouseAreaNone, MouseItemShadow, 0}},
       {20, 5, {false, MouseAreaNone, MouseItemOutside, 0}},
@@ -181,8 +183,8 @@ TEST_F(CommandWindowTest, MouseEvaluationGivesArrowsTrackValuesFrameSpotsAndPart
   ASSERT_EQ(w.evaluations.size(), std::size(cases) + 1);
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const MouseEvaluation& e = w.evaluations[i];
-    EXPECT_EQ(e, cases[i].expected) << cases[i].row << "," << cases[i].col << ": area " << e.area << " item "
-                                    << e.item << " value " << e.value;
+    EXPECT_EQ(e, cases[i].expected) << cases[i].row << "," << cases[i].col << ": area " << e.area
+                                    << " item " << e.item << " value " << e.value;
   }
   EXPECT_EQ(w.evaluations.back().area, SpotClose);
 
@@ -233,6 +235,14 @@ TEST_F(CommandWindowTest, ExceptionFromDrawingLeavesTheKitConsistent) {
     w.failDraw = false;
     run.key(KeyF5).key(KeyF6);
     EXPECT_EQ(w.Process(), 210);
+    // A resize under another window that fails in the drawing puts that
+    // window back over it.
+    top.Draw();
+    const std::string withTop = run.rowText(8, 29, 51);
+    w.failDraw = true;
+    EXPECT_THROW(w.ResizeTo(70, 20), ReadFailure);
+    EXPECT_EQ(run.rowText(8, 29, 51), withTop);
+    top.Erase();
     w.Erase();
     EXPECT_EQ(run.dump(), before);
   }
@@ -266,8 +276,8 @@ TEST_F(CommandWindowTest, RangesSlidersAndOneRowScroll) {
   w.SetSliders(999, 500);
   EXPECT_EQ(w.VerticalBar()->Max(), 1000);
   EXPECT_EQ(w.HorizontalBar()->Max(), 999);
-  EXPECT_EQ(run.cell(7 + 4, 61), 0x12);   // round(500 * 7 / 1000) = 4
-  EXPECT_EQ(run.cell(16, 59), 0x1D);      // the last track cell
+  EXPECT_EQ(run.cell(7 + 4, 61), 0x12);  // round(500 * 7 / 1000) = 4
+  EXPECT_EQ(run.cell(16, 59), 0x1D);     // the last track cell
   w.ScrollInterior(-1);
   EXPECT_EQ(run.rowText(7, 21, 24), "tiny");
   EXPECT_EQ(run.rowText(6, 21, 24), "    ");

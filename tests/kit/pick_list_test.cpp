@@ -33,8 +33,8 @@ class PickListTest : public ::testing::Test {
     ASSERT_TRUE(dialog.Init(4, 3, 77, 22, KitWindowColours(), KitDialogColours(), WinOptDialog));
     dialog.AttachProcessor(processor);
     ASSERT_TRUE(list.Init(2, 2, 15, 19, KitWindowColours(), WinOptListControl, 14, choice, count,
-                          [this](std::uint32_t item, std::uint8_t mode, std::uint8_t& type, base::String255& text,
-                                 PickList&) {
+                          [this](std::uint32_t item, std::uint8_t mode, std::uint8_t& type,
+                                 base::String255& text, PickList&) {
                             calls.push_back({item, mode});
                             EXPECT_EQ(type, PickItemNormal);
                             if (isProtected(item)) type = PickItemProtected;
@@ -99,7 +99,8 @@ TEST_F(PickListTest, HookIsCalledForVisibleRowsOnlyOncePerRowAndRedraw) {
     EXPECT_EQ(DrawCalls(), Range(1, kRows));
   });
   run.key(KeyDown).check([&] {
-    EXPECT_EQ(DrawCalls(), (std::vector<std::uint32_t>{1, 2}));  // the rows the bar left and reached
+    EXPECT_EQ(DrawCalls(),
+              (std::vector<std::uint32_t>{1, 2}));  // the rows the bar left and reached
   });
   run.key(KeyPgDn).check([&] {
     EXPECT_EQ(list.Current(), 2u + kRows);
@@ -169,7 +170,9 @@ TEST_F(PickListTest, BarSkipsProtectedItemsAndRestsNowhereWhenAllAre) {
   isProtected = [](std::uint32_t) { return true; };
   list.SetItemCount(40);
   EXPECT_EQ(list.Current(), 0u);
-  run.keys({KeyDown, KeyEnd, KeyPgUp}).click(kFirstRow + 2, 8).check([&] { EXPECT_EQ(list.Current(), 0u); });
+  run.keys({KeyDown, KeyEnd, KeyPgUp}).click(kFirstRow + 2, 8).check([&] {
+    EXPECT_EQ(list.Current(), 0u);
+  });
   Run();
   EXPECT_EQ(moves.back(), 0u);
 }
@@ -197,12 +200,12 @@ TEST_F(PickListTest, SetFirstVisibleClampsAndKeepsTheBarVisible) {
   struct Case {
     std::uint32_t count, current, asked, first;
   } cases[] = {
-      {3000, 40, 35, 35},      // the search's n - 5
-      {3000, 3, 3, 3},         // n itself
-      {3000, 40, 1, 23},       // the bar stays on the last row
-      {3000, 100, 200, 100},   // ... or on the first
+      {3000, 40, 35, 35},        // the search's n - 5
+      {3000, 3, 3, 3},           // n itself
+      {3000, 40, 1, 23},         // the bar stays on the last row
+      {3000, 100, 200, 100},     // ... or on the first
       {3000, 2995, 2990, 2983},  // no empty rows after the last item
-      {10, 5, 5, 1},           // fewer items than rows
+      {10, 5, 5, 1},             // fewer items than rows
       {0, 0, 7, 1},
   };
   for (const Case& c : cases) {
@@ -310,7 +313,8 @@ TEST_F(PickListTest, ItemStorageThatCannotGrowEndsProcessingWithAnError) {
 
   PickList other;
   base::FailAllocation(2);  // the window goes through, the marks do not
-  EXPECT_FALSE(other.Init(2, 2, 57, 13, KitWindowColours(), WinOptListControl, 56, PickChoice::Multiple, 70000, {}));
+  EXPECT_FALSE(other.Init(2, 2, 57, 13, KitWindowColours(), WinOptListControl, 56,
+                          PickChoice::Multiple, 70000, {}));
   EXPECT_EQ(InitStatus(), InitOutOfMemory);
   EXPECT_FALSE(other.Created());
 }

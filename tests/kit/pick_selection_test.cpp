@@ -22,17 +22,18 @@ TEST(PickSelectionTest, MarksAcrossWordBoundariesEnumerateInOrderAndCount) {
   ASSERT_TRUE(s.Resize(70000));
   const std::vector<std::uint32_t> items = {1, 63, 64, 65, 128, 129, 65536, 69999, 70000};
   for (std::uint32_t i : items) s.Select(i);
-  s.Select(64);      // twice: counted once
-  s.Select(0);       // outside: nothing
+  s.Select(64);  // twice: counted once
+  s.Select(0);   // outside: nothing
   s.Select(70001);
-  s.Deselect(5);     // not marked: nothing
+  s.Deselect(5);  // not marked: nothing
   EXPECT_EQ(Enumerate(s), items);
   EXPECT_EQ(s.Count(), items.size());
   EXPECT_EQ(s.Next(65), 128u);
   EXPECT_EQ(s.Next(70000), 0u);
   s.Toggle(64);
   s.Toggle(2);
-  EXPECT_EQ(Enumerate(s), (std::vector<std::uint32_t>{1, 2, 63, 65, 128, 129, 65536, 69999, 70000}));
+  EXPECT_EQ(Enumerate(s),
+            (std::vector<std::uint32_t>{1, 2, 63, 65, 128, 129, 65536, 69999, 70000}));
   // Shrinking inside a word drops the marks beyond and their count.
   ASSERT_TRUE(s.Resize(129));
   EXPECT_EQ(Enumerate(s), (std::vector<std::uint32_t>{1, 2, 63, 65, 128, 129}));
