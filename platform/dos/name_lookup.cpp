@@ -70,19 +70,19 @@ bool System::Impl::Lookup(const std::string& dirHost, std::string_view dosName, 
 
 void System::Impl::NoteAdded(const std::string& dirHost, const std::string& hostName,
                              const DirStamp& before) {
-  auto it = indexes.find(dirHost);
-  if (it == indexes.end()) return;
-  DirStamp after;
-  if (!(it->second.stamp() == before) || !StampOf(dirHost, after)) {
-    indexes.erase(it);
-    return;
-  }
-  it->second.Add(hostName);
-  it->second.set_stamp(after);
+  NoteChange(dirHost, hostName, before, true);
 }
 
 void System::Impl::NoteRemoved(const std::string& dirHost, const std::string& hostName,
                                const DirStamp& before) {
+  NoteChange(dirHost, hostName, before, false);
+}
+
+// Keeps a folder's index current after the layer's own change, as long as
+// nothing else changed the folder in between; otherwise the index is dropped
+// and rebuilt on its next use.
+void System::Impl::NoteChange(const std::string& dirHost, const std::string& hostName,
+                              const DirStamp& before, bool added) {
   auto it = indexes.find(dirHost);
   if (it == indexes.end()) return;
   DirStamp after;
@@ -90,7 +90,11 @@ void System::Impl::NoteRemoved(const std::string& dirHost, const std::string& ho
     indexes.erase(it);
     return;
   }
-  it->second.Remove(hostName);
+  if (added) {
+    it->second.Add(hostName);
+  } else {
+    it->second.Remove(hostName);
+  }
   it->second.set_stamp(after);
 }
 

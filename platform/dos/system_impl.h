@@ -57,6 +57,8 @@ struct System::Impl {
   // before: the folder's stamp before the change.
   void NoteAdded(const std::string& dirHost, const std::string& hostName, const DirStamp& before);
   void NoteRemoved(const std::string& dirHost, const std::string& hostName, const DirStamp& before);
+  void NoteChange(const std::string& dirHost, const std::string& hostName, const DirStamp& before,
+                  bool added);
   bool StampOf(const std::string& dirHost, DirStamp& t);
 
   // Read-only as the layer sees it: no write bit at all, or no write access.
