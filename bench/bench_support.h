@@ -1,0 +1,43 @@
+// What the benchmarks share: the cache folder for their large inputs, shell
+// quoting, the shared LZH writer, and side-by-side LZH extraction runs.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace bench_support {
+
+// True in the smoke run (FB_BENCH_QUICK set), which only proves that the
+// benchmarks start: inputs are then small.
+bool Quick();
+// size, or 64 KiB in the smoke run.
+std::size_t SizeOrQuick(std::size_t size);
+
+// Large inputs are made once and kept here ($TMPDIR or /tmp).
+std::filesystem::path CacheDir();
+
+std::string Quote(const std::string& s);
+
+// The LZH writer beside the project (FB_SHARED_TOOLS_DIR overrides its folder).
+std::filesystem::path MakeLzhTool();
+
+// The cached archive `name` in CacheDir(), holding one member BIG.DAT
+// written by make-lzh with `methodLevel` (e.g. "-lh5-:1") from the content
+// that writeSource puts into a file; made on first use, empty when make-lzh
+// cannot run. Private names while it is made keep runs side by side apart.
+std::filesystem::path CachedLzhArchive(const std::string& name, const std::string& methodLevel,
+                                       const std::function<void(const std::filesystem::path&)>&
+                                           writeSource);
+
+// Extracts every member of the archive into a fresh folder per iteration
+// pass, by our engine or by lhasa; memberSize counts the bytes processed.
+void RunOurLzhExtraction(benchmark::State& state, const std::filesystem::path& archive,
+                         std::size_t memberSize);
+void RunLhasaExtraction(benchmark::State& state, const std::filesystem::path& archive,
+                        std::size_t memberSize);
+
+}  // namespace bench_support
