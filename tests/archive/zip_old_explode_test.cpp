@@ -13,6 +13,9 @@
 namespace {
 
 using zip_old_testing::BitWriter;
+using zip_old_testing::Copied;
+using zip_old_testing::DecodeInMemory;
+using zip_old_testing::DecodeResult;
 using zip_old_testing::MemoryStream;
 
 constexpr std::uint16_t k4K = 0;
@@ -85,25 +88,9 @@ class Tokens {
   BitWriter w_;
 };
 
-struct Result {
-  std::uint16_t code;
-  std::string output;
-};
-
-Result Explode(const std::string& data, std::uint16_t flags, std::int32_t size) {
-  std::size_t heap_before = base::HeapInUse();
-  MemoryStream s(data);
-  std::uint16_t code = archive::ExplodeStream(s, flags, size);
-  EXPECT_EQ(base::HeapInUse(), heap_before);
-  return {code, s.output()};
-}
-
-std::string Copied(std::string out, int distance, int length) {
-  for (int i = 0; i < length; ++i) {
-    long src = static_cast<long>(out.size()) - distance;
-    out.push_back(src < 0 ? '\0' : out[static_cast<std::size_t>(src)]);
-  }
-  return out;
+DecodeResult Explode(const std::string& data, std::uint16_t flags, std::int32_t size) {
+  return DecodeInMemory(data,
+                        [&](MemoryStream& s) { return archive::ExplodeStream(s, flags, size); });
 }
 
 TEST(ZipOldExplodeTest, LiteralsAndMatches) {
@@ -133,7 +120,7 @@ TEST(ZipOldExplodeTest, LiteralsAndMatches) {
     Tokens t(c.flags);
     t.Text(c.history).Match(c.distance, c.length).Text("!");
     std::string want = Copied(c.history, c.distance, c.length) + "!";
-    Result r = Explode(t.Finish(), c.flags, static_cast<std::int32_t>(want.size()));
+    DecodeResult r = Explode(t.Finish(), c.flags, static_cast<std::int32_t>(want.size()));
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.output.size(), want.size());
     EXPECT_TRUE(r.output == want);
@@ -146,7 +133,7 @@ TEST(ZipOldExplodeTest, StopsAtTheSizeOrTheEndOfTheInput) {
   EXPECT_EQ(Explode(data, kLiterals, 0).output, "");
   EXPECT_EQ(Explode(data, kLiterals, 3).output, "ABC");
   EXPECT_EQ(Explode(data, kLiterals, 5).output, "ABCDABCDABCD");  // a match is copied whole
-  Result r = Explode(data, kLiterals, 100000);
+  DecodeResult r = Explode(data, kLiterals, 100000);
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.output.substr(0, 12), "ABCDABCDABCD");
   EXPECT_LT(r.output.size(), 100000u);
@@ -169,7 +156,7 @@ TEST(ZipOldExplodeTest, LengthTableThatOverfillsItsTreeIsBadData) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Result r = Explode(c.data + std::string(64, '\xFF'), c.flags, 100);
+    DecodeResult r = Explode(c.data + std::string(64, '\xFF'), c.flags, 100);
     EXPECT_EQ(r.code, 9964);
     EXPECT_EQ(r.output, "");
   }
@@ -181,7 +168,7 @@ TEST(ZipOldExplodeTest, EachTreeThatCannotBeHadGivesNoMemory) {
   for (std::size_t k = 1; k <= 3; ++k) {
     SCOPED_TRACE(k);
     base::FailAllocation(k);
-    Result r = Explode(data, kLiterals, 2);
+    DecodeResult r = Explode(data, kLiterals, 2);
     base::ResetHeapControls();
     EXPECT_EQ(r.code, 8);
     EXPECT_EQ(r.output, "");

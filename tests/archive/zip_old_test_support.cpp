@@ -164,4 +164,12 @@ std::uint32_t Crc32(const std::string& bytes) {
   return ~crc;
 }
 
+std::string Copied(std::string out, int distance, int length) {
+  for (int i = 0; i < length; ++i) {
+    long src = static_cast<long>(out.size()) - distance;
+    out.push_back(src < 0 ? '\0' : out[static_cast<std::size_t>(src)]);
+  }
+  return out;
+}
+
 }  // namespace zip_old_testing

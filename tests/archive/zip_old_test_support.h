@@ -3,12 +3,15 @@
 // archive read from its local headers.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "archive/zip_old_stream.h"
+#include "base/heap.h"
 
 namespace zip_old_testing {
 
@@ -77,5 +80,25 @@ std::string MakeZip(const std::vector<LocalMember>& members);
 std::string UnzipMember(const std::filesystem::path& zip, const std::string& name);
 
 std::uint32_t Crc32(const std::string& bytes);
+
+struct DecodeResult {
+  std::uint16_t code;
+  std::string output;
+};
+
+// Runs one decoder over data in memory; every table it took must be given
+// back by the time it returns.
+template <typename Decoder>
+DecodeResult DecodeInMemory(const std::string& data, Decoder decode) {
+  std::size_t heap_before = base::HeapInUse();
+  MemoryStream s(data);
+  std::uint16_t code = decode(s);
+  EXPECT_EQ(base::HeapInUse(), heap_before);
+  return {code, s.output()};
+}
+
+// What a copy of length bytes from distance back appends to out (bytes
+// before the start of the output are 0).
+std::string Copied(std::string out, int distance, int length);
 
 }  // namespace zip_old_testing

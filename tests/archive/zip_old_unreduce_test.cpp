@@ -11,6 +11,9 @@
 namespace {
 
 using zip_old_testing::BitWriter;
+using zip_old_testing::Copied;
+using zip_old_testing::DecodeInMemory;
+using zip_old_testing::DecodeResult;
 using zip_old_testing::MemoryStream;
 using namespace std::string_literals;
 
@@ -22,26 +25,9 @@ BitWriter PlainCharacters() {
   return w;
 }
 
-struct Result {
-  std::uint16_t code;
-  std::string output;
-};
-
-Result Unreduce(const std::string& data, std::uint8_t factor, std::int32_t size) {
-  std::size_t heap_before = base::HeapInUse();
-  MemoryStream s(data);
-  std::uint16_t code = archive::UnreduceStream(s, factor, size);
-  EXPECT_EQ(base::HeapInUse(), heap_before);
-  return {code, s.output()};
-}
-
-// What a copy of length bytes from distance back appends to out.
-std::string Copied(std::string out, int distance, int length) {
-  for (int i = 0; i < length; ++i) {
-    long src = static_cast<long>(out.size()) - distance;
-    out.push_back(src < 0 ? '\0' : out[static_cast<std::size_t>(src)]);
-  }
-  return out;
+DecodeResult Unreduce(const std::string& data, std::uint8_t factor, std::int32_t size) {
+  return DecodeInMemory(data,
+                        [&](MemoryStream& s) { return archive::UnreduceStream(s, factor, size); });
 }
 
 TEST(ZipOldUnreduceTest, RunMarkAndBackReferences) {
@@ -73,8 +59,8 @@ TEST(ZipOldUnreduceTest, RunMarkAndBackReferences) {
     std::string want = c.length ? Copied(text, c.distance, c.length) : text;
     want += c.tail;
     std::string chars = text + c.after + c.tail;
-    Result r = Unreduce(PlainCharacters().Bytes(chars).Finish(), c.factor,
-                        static_cast<std::int32_t>(want.size()));
+    DecodeResult r = Unreduce(PlainCharacters().Bytes(chars).Finish(), c.factor,
+                              static_cast<std::int32_t>(want.size()));
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.output == want);
   }
@@ -96,7 +82,7 @@ TEST(ZipOldUnreduceTest, FollowerSetsSelectCharacters) {
   w.Put(0, 1).Put(0, 1);  // after 0: index 0 (1 bit) -> 'a'
   w.Put(0, 1).Put(2, 2);  // after 'a': index 2 (2 bits) -> 'b'
   w.Put('c', 8);          // 'b' has no set: 8 plain bits
-  Result r = Unreduce(w.Finish(), 1, 3);
+  DecodeResult r = Unreduce(w.Finish(), 1, 3);
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.output, "abc");
 }
@@ -118,7 +104,7 @@ TEST(ZipOldUnreduceTest, FollowerCountAbove32IsBadData) {
     BitWriter w;
     w.Put(0, 6).Put(static_cast<std::uint32_t>(count), 6);  // the sets of 255 and 254
     for (int i = 0; i < 64; ++i) w.Put('A', 8);
-    Result r = Unreduce(w.Finish(), 1, 10);
+    DecodeResult r = Unreduce(w.Finish(), 1, 10);
     EXPECT_EQ(r.code, 9964);
     EXPECT_EQ(r.output, "");
   }
@@ -131,7 +117,7 @@ TEST(ZipOldUnreduceTest, FollowerCountAbove32IsBadData) {
 
 TEST(ZipOldUnreduceTest, FollowerSetsThatCannotBeHadGiveNoMemory) {
   base::FailAllocation(1);
-  Result r = Unreduce(PlainCharacters().Bytes("AB").Finish(), 1, 2);
+  DecodeResult r = Unreduce(PlainCharacters().Bytes("AB").Finish(), 1, 2);
   base::ResetHeapControls();
   EXPECT_EQ(r.code, 8);
   EXPECT_EQ(r.output, "");

@@ -11,6 +11,8 @@
 namespace {
 
 using zip_old_testing::BitWriter;
+using zip_old_testing::DecodeInMemory;
+using zip_old_testing::DecodeResult;
 using zip_old_testing::MemoryStream;
 
 // Writes shrink codes at the current code size.
@@ -37,17 +39,8 @@ class Codes {
   int size_ = 9;
 };
 
-struct Result {
-  std::uint16_t code;
-  std::string output;
-};
-
-Result Unshrink(const std::string& data) {
-  std::size_t heap_before = base::HeapInUse();
-  MemoryStream s(data);
-  std::uint16_t code = archive::UnshrinkStream(s);
-  EXPECT_EQ(base::HeapInUse(), heap_before);
-  return {code, s.output()};
+DecodeResult Unshrink(const std::string& data) {
+  return DecodeInMemory(data, [](MemoryStream& s) { return archive::UnshrinkStream(s); });
 }
 
 TEST(ZipOldUnshrinkTest, DecodesCodeSequences) {
@@ -78,7 +71,7 @@ TEST(ZipOldUnshrinkTest, DecodesCodeSequences) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Result r = Unshrink(c.codes.Finish());
+    DecodeResult r = Unshrink(c.codes.Finish());
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.output, c.want);
   }
@@ -95,7 +88,7 @@ TEST(ZipOldUnshrinkTest, FullTableAddsNoCodeUntilCleared) {
   // 8191, the last code made, is the 7935th and 7936th literals.
   codes << 8191 << 'Z' << 256 << 2 << 'Q' << 257;
   std::string want = literals + literals.substr(7934, 2) + "Z" + "Q" + "ZQ";
-  Result r = Unshrink(codes.Finish());
+  DecodeResult r = Unshrink(codes.Finish());
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.output.size(), want.size());
   EXPECT_TRUE(r.output == want);
@@ -126,7 +119,7 @@ TEST(ZipOldUnshrinkTest, DataThatWouldLeaveTheTablesIsBadData) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Result r = Unshrink(c.codes.Finish());
+    DecodeResult r = Unshrink(c.codes.Finish());
     EXPECT_EQ(r.code, 9964);
     EXPECT_EQ(r.output, c.want);
   }
@@ -137,7 +130,7 @@ TEST(ZipOldUnshrinkTest, EachTableThatCannotBeHadGivesNoMemory) {
   for (std::size_t k = 1; k <= 3; ++k) {
     SCOPED_TRACE(k);
     base::FailAllocation(k);
-    Result r = Unshrink(data);
+    DecodeResult r = Unshrink(data);
     base::ResetHeapControls();
     EXPECT_EQ(r.code, 8);
     EXPECT_EQ(r.output, "");
