@@ -147,6 +147,10 @@ TEST_F(PickListTest, MoreIndicatorAndListDrivenScrollBar) {
     EXPECT_EQ(list.Current(), 1401u);
     EXPECT_EQ(sliderRow(), kFirstRow + 8);
   });
+  // A button held on the down arrow keeps moving the bar.
+  run.press(kFirstRow + kRows - 1, kBarCol).hold(1000).release().check([&] {
+    EXPECT_GT(list.Current(), 1403u);
+  });
   Run();
 }
 
@@ -262,6 +266,53 @@ TEST_F(PickListTest, MarksByKeysRangesAndClicksAndTheirEnumeration) {
   list.SetItemCount(5000);
   EXPECT_EQ(list.SelectedCount(), 10u);
   EXPECT_FALSE(list.IsSelected(2999));
+}
+
+// The archive list's rows: marks and separators in switched attributes
+// inside the item width, its own attributes under the bar, protected lines
+// in the kit's.
+TEST_F(PickListTest, MarksAndItemTextSwitchAttributesInsideTheItemWidth) {
+  isProtected = [](std::uint32_t i) { return i == 3; };
+  ASSERT_TRUE(dialog.Init(4, 3, 77, 22, KitWindowColours(), KitDialogColours(), WinOptDialog));
+  dialog.AttachProcessor(processor);
+  ASSERT_TRUE(
+      list.Init(2, 2, 57, 13, KitWindowColours(), WinOptListControl, 56, PickChoice::Multiple, 500,
+                [this](std::uint32_t item, std::uint8_t, std::uint8_t& type, base::String255& text,
+                       PickList&) {
+                  if (isProtected(item)) type = PickItemProtected;
+                  text = "NAME" + std::to_string(item) + " \x02\xB3\x02" + std::string(60, '.');
+                }));
+  list.SetChoiceMarks("\x03\x10\x03", "\x03\x11\x03");
+  list.SetItemAttrs({0x30, 0x30, 0x31, 0x3E}, {0x0F, 0x0F, 0x0F, 0x0F});
+  list.SetBarAttrs({0xE0, 0x20, 0xE1, 0xE5}, {0x70, 0x70, 0x7F, 0x7F});
+  ASSERT_EQ(dialog.AddWindowControl("", 0, 0, 1, 2, list), 0);
+  list.Select(1);
+  list.Select(2);
+  list.Select(3);
+  run.check([&] {
+    // Row of item 2 (not under the bar): the left mark in attribute 3,
+    // the name in 0, the separator in 2, the right mark at column 61.
+    const int r = kFirstRow + 1;
+    EXPECT_EQ(run.cell(r, 6), 0x10);
+    EXPECT_EQ(run.attr(r, 6), 0x3E);
+    EXPECT_EQ(run.rowText(r, 7, 12), "NAME2 ");
+    EXPECT_EQ(run.attr(r, 7), 0x30);
+    EXPECT_EQ(run.cell(r, 13), 0xB3);
+    EXPECT_EQ(run.attr(r, 13), 0x31);
+    EXPECT_EQ(run.rowText(r, 14, 60), std::string(47, '.'));  // the text cut before the mark
+    EXPECT_EQ(run.cell(r, 61), 0x11);
+    EXPECT_EQ(run.attr(r, 61), 0x3E);
+    // Item 1 under the bar.
+    EXPECT_EQ(run.attr(kFirstRow, 6), 0xE5);
+    EXPECT_EQ(run.attr(kFirstRow, 7), 0xE0);
+    EXPECT_EQ(run.attr(kFirstRow, 13), 0xE1);
+    // Item 3 is protected: the kit's attribute for all of it, marks included.
+    const std::uint8_t prot = PairAttr(KitWindowColours(), PairListProtected);
+    EXPECT_EQ(run.cell(kFirstRow + 2, 6), 0x10);
+    EXPECT_EQ(run.attr(kFirstRow + 2, 6), prot);
+    EXPECT_EQ(run.attr(kFirstRow + 2, 13), prot);
+  });
+  Run();
 }
 
 TEST_F(PickListTest, SingleChoiceMarksTheCurrentItemOnlyWithoutFocus) {
