@@ -40,6 +40,7 @@ File& File::operator=(File&& o) noexcept {
   access_ = o.access_;
   drive_ = o.drive_;
   pos_ = o.pos_;
+  hostPos_ = o.hostPos_;
   written_ = o.written_;
   timeSet_ = o.timeSet_;
   writtenAfterTime_ = o.writtenAfterTime_;
@@ -63,6 +64,7 @@ void File::Reset() {
   fd_ = -1;
   device_ = 0;
   pos_ = 0;
+  hostPos_ = 0;  // a new descriptor starts at offset 0
   written_ = false;
   timeSet_ = false;
   writtenAfterTime_ = false;
@@ -221,14 +223,23 @@ Code File::CreateNew() {
   return kOk;
 }
 
+// Moves the descriptor to the object's position unless it is there
+// already: the position may have been set by Seek or wrapped since.
+int File::SyncHostPos() {
+  if (hostPos_ == static_cast<std::int64_t>(pos_)) return 0;
+  hostPos_ = -1;
+  if (std::int64_t e = sys_->impl().host->Lseek(fd_, pos_, SEEK_SET); e < 0) return static_cast<int>(-e);
+  hostPos_ = pos_;
+  return 0;
+}
+
 Code File::Read(void* buf, std::size_t n, std::size_t& got) {
   got = 0;
   if (!IsOpen() || !SystemAlive(sys_)) return kFileNotOpen;
   if (access_ == kOpenWrite) return kAccessDenied;
   if (device_ || n == 0) return kOk;
+  if (int e = SyncHostPos()) return MapErrno(e, ErrContext::Read);
   System::Impl& m = sys_->impl();
-  if (std::int64_t e = m.host->Lseek(fd_, pos_, SEEK_SET); e < 0)
-    return MapErrno(static_cast<int>(-e), ErrContext::Read);
   auto* p = static_cast<char*>(buf);
   Code code = kOk;
   while (got < n) {
@@ -240,6 +251,7 @@ Code File::Read(void* buf, std::size_t n, std::size_t& got) {
     if (r == 0) break;
     got += static_cast<std::size_t>(r);
   }
+  hostPos_ = code ? -1 : hostPos_ + static_cast<std::int64_t>(got);
   pos_ += static_cast<std::uint32_t>(got);
   return code;
 }
@@ -291,8 +303,7 @@ Code File::Write(const void* buf, std::size_t n, std::size_t& put) {
   std::size_t room = pos_ >= kMaxFileSize ? 0 : kMaxFileSize - pos_;
   if (n > room) n = room;
   if (n == 0) return kOk;
-  if (std::int64_t e = m.host->Lseek(fd_, pos_, SEEK_SET); e < 0)
-    return MapErrno(static_cast<int>(-e), ErrContext::Write);
+  if (int e = SyncHostPos()) return MapErrno(e, ErrContext::Write);
   const auto* p = static_cast<const char*>(buf);
   Code code = kOk;
   while (put < n) {
@@ -305,6 +316,7 @@ Code File::Write(const void* buf, std::size_t n, std::size_t& put) {
     if (r == 0) break;
     put += static_cast<std::size_t>(r);
   }
+  hostPos_ = code ? -1 : hostPos_ + static_cast<std::int64_t>(put);
   pos_ += static_cast<std::uint32_t>(put);
   if (put) {
     written_ = true;

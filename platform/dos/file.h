@@ -63,6 +63,7 @@ class File {
   void DropBackup();
   Code OpenDevice(int device);
   Code WriteDevice(const void* buf, std::size_t n, std::size_t& put);
+  int SyncHostPos();  // 0, or the errno of a failed seek
 
   std::string name_;
   System* sys_ = nullptr;
@@ -71,6 +72,7 @@ class File {
   std::uint8_t access_ = 0;
   char drive_ = 0;
   std::uint32_t pos_ = 0;
+  std::int64_t hostPos_ = 0;  // the descriptor's own offset; -1 when not known
   bool written_ = false;
   bool timeSet_ = false;
   bool writtenAfterTime_ = false;
