@@ -17,23 +17,22 @@ inline std::uint32_t Hash(const std::uint8_t* p) {
   return (v * 2654435761u) >> (32 - 13);
 }
 
-// The number of equal bytes from `from` on, up to kLh5MaxMatch.
-inline std::uint32_t Extend(const std::uint8_t* a, const std::uint8_t* b, std::uint32_t from) {
-  std::uint32_t n = from;
-  while (n + 8 <= kLh5MaxMatch) {
-    std::uint64_t x, y;
-    std::memcpy(&x, a + n, 8);
-    std::memcpy(&y, b + n, 8);
-    if (x != y) {
-      std::uint64_t d = x ^ y;
-      if constexpr (std::endian::native == std::endian::little)
-        return n + (__builtin_ctzll(d) >> 3);
-      return n + (__builtin_clzll(d) >> 3);
-    }
-    n += 8;
-  }
-  while (n < kLh5MaxMatch && a[n] == b[n]) ++n;
-  return n;
+inline std::uint64_t Load64(const std::uint8_t* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+
+// The first differing byte of two 8-byte words as loaded from memory.
+inline std::uint32_t FirstDifference(std::uint64_t d) {
+  if constexpr (std::endian::native == std::endian::little) return __builtin_ctzll(d) >> 3;
+  return __builtin_clzll(d) >> 3;
+}
+
+// The words in memory order, so that comparing them compares the bytes.
+inline std::uint64_t InByteOrder(std::uint64_t v) {
+  if constexpr (std::endian::native == std::endian::little) return __builtin_bswap64(v);
+  return v;
 }
 
 }  // namespace
@@ -53,8 +52,8 @@ Lh5Match Lh5MatchInsert(const std::uint8_t* text, std::uint32_t pos) {
 
   std::uint32_t cur = *head;
   *head = static_cast<std::uint16_t>(pos);
-  std::uint16_t* lessSlot = &son[2 * (pos & kMask)];         // gets the next string below the key
-  std::uint16_t* greaterSlot = &son[2 * (pos & kMask) + 1];  // gets the next string above it
+  // slots[0] gets the next string below the key, slots[1] the next above it.
+  std::uint16_t* slots[2] = {&son[2 * (pos & kMask)], &son[2 * (pos & kMask) + 1]};
   std::uint32_t lessLen = 0;
   std::uint32_t greaterLen = 0;
   std::uint32_t bestLength = 0;
@@ -65,33 +64,53 @@ Lh5Match Lh5MatchInsert(const std::uint8_t* text, std::uint32_t pos) {
   while (cur >= oldest) {
     const std::uint8_t* const cand = text + cur;
     std::uint16_t* const pair = &son[2 * (cur & kMask)];
-    std::uint32_t len = Extend(key, cand, lessLen < greaterLen ? lessLen : greaterLen);
-    if (len == kLh5MaxMatch) {
+    // Both links at once, before the side is known.
+    std::uint32_t links;
+    std::memcpy(&links, pair, 4);
+    // Both sides share their first min(lessLen, greaterLen) bytes with the
+    // key; compare on from there, eight bytes at a time. A word starts
+    // below the 256th byte, and the text holds 8 bytes beyond the longest
+    // match, so no word reaches past it.
+    std::uint32_t n = lessLen < greaterLen ? lessLen : greaterLen;
+    std::uint64_t k = Load64(key + n);
+    std::uint64_t c = Load64(cand + n);
+    std::uint32_t len = kLh5MaxMatch;
+    if (k == c) [[unlikely]] {
+      while ((n += 8) < kLh5MaxMatch) {
+        k = Load64(key + n);
+        c = Load64(cand + n);
+        if (k != c) break;
+      }
+    }
+    if (k != c) len = n + FirstDifference(k ^ c);
+    if (len >= kLh5MaxMatch) [[unlikely]] {
       // The same 256 bytes: the new position takes the old one's place.
-      *lessSlot = pair[0];
-      *greaterSlot = pair[1];
+      *slots[0] = pair[0];
+      *slots[1] = pair[1];
       return {static_cast<std::uint16_t>(kLh5MaxMatch), static_cast<std::uint16_t>(cur)};
     }
     const bool longer = len > bestLength;
     bestPosition = longer ? cur : bestPosition;
     bestLength = longer ? len : bestLength;
     // Below the key: cur goes to the lower side and the walk on to its
-    // upper link; above it, the other way round.
-    const bool below = cand[len] < key[len];
-    const std::uint32_t next = pair[below ? 1 : 0];
-    if (below) {
-      *lessSlot = static_cast<std::uint16_t>(cur);
-      lessSlot = &pair[1];
-      lessLen = len;
+    // upper link; above it, the other way round. The side is a coin toss
+    // for the branch predictor, so it is chosen by index and mask.
+    const std::uint32_t above = InByteOrder(c) > InByteOrder(k);
+    *slots[above] = static_cast<std::uint16_t>(cur);
+    slots[above] = &pair[above ^ 1];
+    const std::uint32_t keep = 0u - above;  // all ones when above
+    lessLen = (lessLen & keep) | (len & ~keep);
+    greaterLen = (greaterLen & ~keep) | (len & keep);
+    const std::uint32_t lowerLink = links & 0xFFFF;  // pair[0] in memory order
+    const std::uint32_t upperLink = links >> 16;
+    if constexpr (std::endian::native == std::endian::little) {
+      cur = above ? lowerLink : upperLink;
     } else {
-      *greaterSlot = static_cast<std::uint16_t>(cur);
-      greaterSlot = &pair[0];
-      greaterLen = len;
+      cur = above ? upperLink : lowerLink;
     }
-    cur = next;
   }
-  *lessSlot = 0;
-  *greaterSlot = 0;
+  *slots[0] = 0;
+  *slots[1] = 0;
   if (bestLength < kLh5MinMatch) bestLength = 0;
   return {static_cast<std::uint16_t>(bestLength), static_cast<std::uint16_t>(bestPosition)};
 }
