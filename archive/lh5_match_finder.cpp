@@ -10,11 +10,12 @@ namespace archive {
 namespace {
 
 constexpr std::uint32_t kMask = kLh5DictSize - 1;
-constexpr std::uint32_t kHeadsAt = 2 * kLh5DictSize;  // the hash heads in Lh5Next
+constexpr int kHashBits = 14;
+constexpr std::uint32_t kHeads = 1u << kHashBits;  // the hash heads, from Lh5Next[0] on
 
 inline std::uint32_t Hash(const std::uint8_t* p) {
   std::uint32_t v = p[0] | (p[1] << 8) | (p[2] << 16);
-  return (v * 2654435761u) >> (32 - 13);
+  return (v * 2654435761u) >> (32 - kHashBits);
 }
 
 inline std::uint64_t Load64(const std::uint8_t* p) {
@@ -38,7 +39,7 @@ inline std::uint64_t InByteOrder(std::uint64_t v) {
 }  // namespace
 
 void Lh5MatchInit() {
-  std::memset(Lh5Next + kHeadsAt, 0, kLh5DictSize * 2);
+  std::memset(Lh5Next, 0, kHeads * 2);
   std::memset(Lh5Parent, 0, 2 * kLh5DictSize * 2);
 }
 
@@ -46,7 +47,7 @@ Lh5Match Lh5MatchInsert(const std::uint8_t* text, std::uint32_t pos) {
   // son[2k] is the link to the strings below position k's, son[2k + 1] to
   // those above it.
   std::uint16_t* const son = Lh5Parent;
-  std::uint16_t* const head = Lh5Next + kHeadsAt + Hash(text + pos);
+  std::uint16_t* const head = Lh5Next + Hash(text + pos);
   const std::uint32_t oldest = pos - (kLh5DictSize - 1);
   const std::uint8_t* const key = text + pos;
 
@@ -56,8 +57,10 @@ Lh5Match Lh5MatchInsert(const std::uint8_t* text, std::uint32_t pos) {
   std::uint16_t* slots[2] = {&son[2 * (pos & kMask)], &son[2 * (pos & kMask) + 1]};
   std::uint32_t lessLen = 0;
   std::uint32_t greaterLen = 0;
-  std::uint32_t bestLength = 0;
-  std::uint32_t bestPosition = 0;
+  // The best match as length << 16 | position: positions fall along the
+  // walk, so the largest value is the longest match and, of the matches that
+  // long, the most recent.
+  std::uint32_t best = 0;
 
   // Positions are at least 8192, so the oldest is at least 1 and 0 (none)
   // ends the walk as well.
@@ -89,9 +92,8 @@ Lh5Match Lh5MatchInsert(const std::uint8_t* text, std::uint32_t pos) {
       *slots[1] = pair[1];
       return {static_cast<std::uint16_t>(kLh5MaxMatch), static_cast<std::uint16_t>(cur)};
     }
-    const bool longer = len > bestLength;
-    bestPosition = longer ? cur : bestPosition;
-    bestLength = longer ? len : bestLength;
+    const std::uint32_t found = len << 16 | cur;
+    best = found > best ? found : best;
     // Below the key: cur goes to the lower side and the walk on to its
     // upper link; above it, the other way round. The side is a coin toss
     // for the branch predictor, so it is chosen by index and mask.
@@ -111,8 +113,9 @@ Lh5Match Lh5MatchInsert(const std::uint8_t* text, std::uint32_t pos) {
   }
   *slots[0] = 0;
   *slots[1] = 0;
-  if (bestLength < kLh5MinMatch) bestLength = 0;
-  return {static_cast<std::uint16_t>(bestLength), static_cast<std::uint16_t>(bestPosition)};
+  const std::uint32_t bestLength = best >> 16;
+  return {static_cast<std::uint16_t>(bestLength < kLh5MinMatch ? 0 : bestLength),
+          static_cast<std::uint16_t>(best)};
 }
 
 void Lh5MatchSlide() {
@@ -120,7 +123,7 @@ void Lh5MatchSlide() {
     for (std::size_t i = 0; i < n; ++i)
       p[i] = p[i] > kLh5DictSize ? static_cast<std::uint16_t>(p[i] - kLh5DictSize) : 0;
   };
-  slide(Lh5Next + kHeadsAt, kLh5DictSize);
+  slide(Lh5Next, kHeads);
   slide(Lh5Parent, 2 * kLh5DictSize);
 }
 
