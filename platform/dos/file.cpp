@@ -182,7 +182,13 @@ Code CreateFile(System::Impl& m, const std::string& name, bool createNew, const 
 
 }  // namespace
 
-Code File::Create() {
+Code File::Create() { return MakeFile(false); }
+
+Code File::CreateNew() { return MakeFile(true); }
+
+// Makes the bound file, or with createNew only when it does not exist yet;
+// an existing file is replaced when the new one is closed.
+Code File::MakeFile(bool createNew) {
   if (IsOpen()) Close();
   DropBackup();
   sys_ = &Sys();
@@ -192,7 +198,7 @@ Code File::Create() {
   if (Code c = m.Resolve(name_, r)) return c;
   std::string hostName, newHost;
   int fd = -1;
-  if (Code c = CreateFile(m, name_, false, r, hostName, newHost, fd)) return c;
+  if (Code c = CreateFile(m, name_, createNew, r, hostName, newHost, fd)) return c;
   Reset();
   fd_ = fd;
   access_ = kOpenReadWrite;
@@ -200,26 +206,6 @@ Code File::Create() {
   dirHost_ = r.dirHost;
   hostName_ = hostName;
   newHost_ = newHost;
-  return kOk;
-}
-
-Code File::CreateNew() {
-  if (IsOpen()) Close();
-  DropBackup();
-  sys_ = &Sys();
-  System::Impl& m = sys_->impl();
-  if (Device d = DeviceOf(name_); d != Device::None) return OpenDevice(static_cast<int>(d));
-  Resolved r;
-  if (Code c = m.Resolve(name_, r)) return c;
-  std::string hostName, newHost;
-  int fd = -1;
-  if (Code c = CreateFile(m, name_, true, r, hostName, newHost, fd)) return c;
-  Reset();
-  fd_ = fd;
-  access_ = kOpenReadWrite;
-  drive_ = r.drive;
-  dirHost_ = r.dirHost;
-  hostName_ = hostName;
   return kOk;
 }
 

@@ -61,6 +61,7 @@ class File {
  private:
   void Reset();
   void DropBackup();
+  Code MakeFile(bool createNew);
   Code OpenDevice(int device);
   Code WriteDevice(const void* buf, std::size_t n, std::size_t& put);
   int SyncHostPos();  // 0, or the errno of a failed seek
