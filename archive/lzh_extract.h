@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "archive/file_spec_list.h"
+#include "archive/member_patterns.h"
 #include "archive/lzh_entry_list.h"
 #include "base/byte_string.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "archive/file_spec_list.h"
+#include "archive/member_patterns.h"
 #include "archive/lzh_entry_list.h"
 #include "archive/lzh_header.h"
 #include "dos/file.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "archive/file_spec_list.h"
+#include "archive/member_patterns.h"
 #include "archive/zip_records.h"
 #include "base/byte_string.h"
 #include "dos/file.h"

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "archive/file_spec_list.h"
+#include "archive/member_patterns.h"
 #include "archive/zip_directory.h"
 #include "archive/zip_records.h"
 #include "base/byte_string.h"

@@ -6,7 +6,7 @@
 
 #include "archive/archive_error.h"
 #include "archive/archive_options.h"
-#include "archive/file_spec_list.h"
+#include "archive/member_patterns.h"
 #include "archive/lzh_extract.h"
 #include "archive/lzh_reader.h"
 #include "archive/target_dir.h"

@@ -19,7 +19,7 @@
 
 #include "archive/archive_error.h"
 #include "archive/archive_options.h"
-#include "archive/file_spec_list.h"
+#include "archive/member_patterns.h"
 #include "archive/target_dir.h"
 #include "archive/zip_directory.h"
 #include "archive/zip_extract.h"

@@ -7,7 +7,7 @@
 
 #include "archive/archive_error.h"
 #include "archive/archive_options.h"
-#include "archive/file_spec_list.h"
+#include "archive/member_patterns.h"
 #include "archive_fixture.h"
 #include "zip_builder.h"
 

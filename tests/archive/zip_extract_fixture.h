@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "archive/file_spec_list.h"
+#include "archive/member_patterns.h"
 #include "archive/zip_directory.h"
 #include "archive/zip_extract.h"
 #include "archive/zip_handlers.h"

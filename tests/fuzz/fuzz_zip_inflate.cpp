@@ -8,7 +8,7 @@
 
 #include "archive/archive_error.h"
 #include "archive/archive_options.h"
-#include "archive/file_spec_list.h"
+#include "archive/member_patterns.h"
 #include "archive/target_dir.h"
 #include "archive/zip_extract.h"
 #include "archive/zip_handlers.h"

@@ -1,4 +1,4 @@
-#include "archive/file_spec_list.h"
+#include "archive/member_patterns.h"
 
 #include <algorithm>
 
