@@ -1,16 +1,121 @@
 #include "archive/lh5_match_finder.h"
 
+#include <bit>
 #include <cstring>
 
 #include "archive/lh5_work.h"
 
 namespace archive {
 
-using namespace lh5_match;
+namespace {
+
+constexpr std::uint32_t kMask = kLh5DictSize - 1;
+constexpr int kHashBits = 14;
+constexpr std::uint32_t kHeads = 1u << kHashBits;  // the hash heads, from Lh5Next[0] on
+
+inline std::uint32_t Hash(const std::uint8_t* p) {
+  std::uint32_t v = p[0] | (p[1] << 8) | (p[2] << 16);
+  return (v * 2654435761u) >> (32 - kHashBits);
+}
+
+inline std::uint64_t Load64(const std::uint8_t* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+
+// The first differing byte of two 8-byte words as loaded from memory.
+inline std::uint32_t FirstDifference(std::uint64_t d) {
+  if constexpr (std::endian::native == std::endian::little) return __builtin_ctzll(d) >> 3;
+  return __builtin_clzll(d) >> 3;
+}
+
+// The words in memory order, so that comparing them compares the bytes.
+inline std::uint64_t InByteOrder(std::uint64_t v) {
+  if constexpr (std::endian::native == std::endian::little) return __builtin_bswap64(v);
+  return v;
+}
+
+}  // namespace
 
 void Lh5MatchInit() {
   std::memset(Lh5Next, 0, kHeads * 2);
   std::memset(Lh5Parent, 0, 2 * kLh5DictSize * 2);
+}
+
+Lh5Match Lh5MatchInsert(const std::uint8_t* text, std::uint32_t pos) {
+  // son[2k] is the link to the strings below position k's, son[2k + 1] to
+  // those above it.
+  std::uint16_t* const son = Lh5Parent;
+  std::uint16_t* const head = Lh5Next + Hash(text + pos);
+  const std::uint32_t oldest = pos - (kLh5DictSize - 1);
+  const std::uint8_t* const key = text + pos;
+
+  std::uint32_t cur = *head;
+  *head = static_cast<std::uint16_t>(pos);
+  // slots[0] gets the next string below the key, slots[1] the next above it.
+  std::uint16_t* slots[2] = {&son[2 * (pos & kMask)], &son[2 * (pos & kMask) + 1]};
+  std::uint32_t lessLen = 0;
+  std::uint32_t greaterLen = 0;
+  // The best match as length << 16 | position: positions fall along the
+  // walk, so the largest value is the longest match and, of the matches that
+  // long, the most recent.
+  std::uint32_t best = 0;
+
+  // Positions are at least 8192, so the oldest is at least 1 and 0 (none)
+  // ends the walk as well.
+  while (cur >= oldest) {
+    const std::uint8_t* const cand = text + cur;
+    std::uint16_t* const pair = &son[2 * (cur & kMask)];
+    // Both links at once, before the side is known.
+    std::uint32_t links;
+    std::memcpy(&links, pair, 4);
+    // Both sides share their first min(lessLen, greaterLen) bytes with the
+    // key; compare on from there, eight bytes at a time. A word starts
+    // below the 256th byte, and the text holds 8 bytes beyond the longest
+    // match, so no word reaches past it.
+    std::uint32_t n = lessLen < greaterLen ? lessLen : greaterLen;
+    std::uint64_t k = Load64(key + n);
+    std::uint64_t c = Load64(cand + n);
+    std::uint32_t len = kLh5MaxMatch;
+    if (k == c) [[unlikely]] {
+      while ((n += 8) < kLh5MaxMatch) {
+        k = Load64(key + n);
+        c = Load64(cand + n);
+        if (k != c) break;
+      }
+    }
+    if (k != c) len = n + FirstDifference(k ^ c);
+    if (len >= kLh5MaxMatch) [[unlikely]] {
+      // The same 256 bytes: the new position takes the old one's place.
+      *slots[0] = pair[0];
+      *slots[1] = pair[1];
+      return {static_cast<std::uint16_t>(kLh5MaxMatch), static_cast<std::uint16_t>(cur)};
+    }
+    const std::uint32_t found = len << 16 | cur;
+    best = found > best ? found : best;
+    // Below the key: cur goes to the lower side and the walk on to its
+    // upper link; above it, the other way round. The side is a coin toss
+    // for the branch predictor, so it is chosen by index and mask.
+    const std::uint32_t above = InByteOrder(c) > InByteOrder(k);
+    *slots[above] = static_cast<std::uint16_t>(cur);
+    slots[above] = &pair[above ^ 1];
+    const std::uint32_t keep = 0u - above;  // all ones when above
+    lessLen = (lessLen & keep) | (len & ~keep);
+    greaterLen = (greaterLen & ~keep) | (len & keep);
+    const std::uint32_t lowerLink = links & 0xFFFF;  // pair[0] in memory order
+    const std::uint32_t upperLink = links >> 16;
+    if constexpr (std::endian::native == std::endian::little) {
+      cur = above ? lowerLink : upperLink;
+    } else {
+      cur = above ? upperLink : lowerLink;
+    }
+  }
+  *slots[0] = 0;
+  *slots[1] = 0;
+  const std::uint32_t bestLength = best >> 16;
+  return {static_cast<std::uint16_t>(bestLength < kLh5MinMatch ? 0 : bestLength),
+          static_cast<std::uint16_t>(best)};
 }
 
 void Lh5MatchSlide() {
