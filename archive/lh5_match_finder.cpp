@@ -13,8 +13,12 @@ constexpr std::uint32_t kMask = kLh5DictSize - 1;
 constexpr int kHashBits = 14;
 constexpr std::uint32_t kHeads = 1u << kHashBits;  // the hash heads, from Lh5Next[0] on
 
+// The hash of the first three bytes, read as one word (a fourth byte
+// always follows them in the text).
 inline std::uint32_t Hash(const std::uint8_t* p) {
-  std::uint32_t v = p[0] | (p[1] << 8) | (p[2] << 16);
+  std::uint32_t v;
+  std::memcpy(&v, p, 4);
+  v = std::endian::native == std::endian::little ? v & 0xFFFFFF : v >> 8;
   return (v * 2654435761u) >> (32 - kHashBits);
 }
 
