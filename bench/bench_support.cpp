@@ -23,7 +23,9 @@ std::size_t SizeOrQuick(std::size_t size) { return Quick() ? std::size_t{1} << 1
 
 fs::path CacheDir() {
   const char* tmp = std::getenv("TMPDIR");
-  return fs::path(tmp && *tmp ? tmp : "/tmp") / "filebrowser-bench";
+  fs::path dir = fs::path(tmp && *tmp ? tmp : "/tmp") / "filebrowser-bench";
+  fs::create_directories(dir);
+  return dir;
 }
 
 std::string Quote(const std::string& s) {

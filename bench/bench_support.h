@@ -17,7 +17,7 @@ bool Quick();
 // size, or 64 KiB in the smoke run.
 std::size_t SizeOrQuick(std::size_t size);
 
-// Large inputs are made once and kept here ($TMPDIR or /tmp).
+// Large inputs are made once and kept here ($TMPDIR or /tmp); made if missing.
 std::filesystem::path CacheDir();
 
 std::string Quote(const std::string& s);

@@ -20,6 +20,7 @@
 #include "archive/lh5_work.h"
 #include "archive/lzh_member.h"
 #include "base/heap.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -125,28 +126,16 @@ std::string Encode(const std::string& input) {
   return packed;
 }
 
-std::string Quote(const std::string& s) {
-  std::string out = "'";
-  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-fs::path ToolsDir() {
-  const char* tools = std::getenv("FB_SHARED_TOOLS_DIR");
-  return tools ? fs::path(tools)
-               : fs::path(__FILE__).parent_path().parent_path().parent_path() / "shared" / "tools";
-}
+using bench_support::Quote;
 
 // make-lzh's packed size for the input, or 0 when it cannot run.
 std::size_t MakeLzhPackedSize(const std::string& input, const std::string& name) {
-  const char* tmp = std::getenv("TMPDIR");
-  const fs::path dir = fs::path(tmp && *tmp ? tmp : "/tmp") / "filebrowser-bench";
-  fs::create_directories(dir);
+  const fs::path dir = bench_support::CacheDir();
   const fs::path source = dir / (name + ".dat");
   const fs::path archive = dir / (name + ".lzh");
   std::ofstream(source, std::ios::binary)
       .write(input.data(), static_cast<std::streamsize>(input.size()));
-  const std::string cmd = Quote((ToolsDir() / "make-lzh").string()) + " " +
+  const std::string cmd = Quote(bench_support::MakeLzhTool().string()) + " " +
                           Quote(archive.string()) + " -lh5-:0:A.DAT=" + Quote(source.string()) +
                           " >/dev/null 2>&1";
   std::size_t packed = 0;

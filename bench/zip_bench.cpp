@@ -26,25 +26,15 @@
 #include "archive/zip_handlers.h"
 #include "dos/system.h"
 #include "dos/test_config.h"
+#include "bench_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-bool Quick() { return std::getenv("FB_BENCH_QUICK") != nullptr; }
-
-fs::path CacheDir() {
-  const char* tmp = std::getenv("TMPDIR");
-  fs::path dir = fs::path(tmp && *tmp ? tmp : "/tmp") / "filebrowser-bench";
-  fs::create_directories(dir);
-  return dir;
-}
-
-std::string Quote(const std::string& s) {
-  std::string out = "'";
-  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
+using bench_support::CacheDir;
+using bench_support::Quick;
+using bench_support::Quote;
 
 double SecondsOf(const std::string& command) {
   auto t0 = std::chrono::steady_clock::now();
