@@ -35,9 +35,10 @@ class Encoder {
   // Input and window.
   std::uint32_t ReadInput(std::uint32_t at, std::uint32_t count);
   void CallProgress();
-  void UpdateTree();
-  void NextMatch();
-  void SlideWindow();
+  // wanted false: the match found is not used, only the position recorded.
+  void UpdateTree(bool wanted = true);
+  void NextMatch(bool wanted = true);
+  void SlideWindow(bool wanted);
 
   // Items and blocks.
   void Output(std::uint32_t symbol, std::uint32_t position);
@@ -89,28 +90,28 @@ void Encoder::CallProgress() {
   }
 }
 
-void Encoder::UpdateTree() {
-  Lh5Match m = Lh5MatchInsert(t_.text, pos_);
+void Encoder::UpdateTree(bool wanted) {
+  Lh5Match m = Lh5MatchInsert(t_.text, pos_, wanted);
   matchLength_ = m.length;
   matchPosition_ = m.position;
 }
 
-void Encoder::SlideWindow() {
+void Encoder::SlideWindow(bool wanted) {
   std::memmove(t_.text, t_.text + kLh5DictSize, kWindowStart);
   Lh5MatchSlide();
   std::uint32_t n = ReadInput(kWindowStart, kLh5DictSize);
   remainder_ += n;
   if (n != 0) CallProgress();
   pos_ = kLh5DictSize;
-  UpdateTree();
+  UpdateTree(wanted);
 }
 
-void Encoder::NextMatch() {
+void Encoder::NextMatch(bool wanted) {
   --remainder_;
   if (++pos_ == kSlidePoint) {
-    SlideWindow();
+    SlideWindow(wanted);
   } else {
-    UpdateTree();
+    UpdateTree(wanted);
   }
 }
 
@@ -322,7 +323,8 @@ void Encoder::Run() {
       Output(t_.text[pos_ - 1], 0);
     } else {
       Output(lastLength + 253, (pos_ - lastPosition - 2) & (kLh5DictSize - 1));
-      for (std::uint32_t k = 1; k < lastLength; ++k) NextMatch();
+      // Only the match at the last of these positions is used.
+      for (std::uint32_t k = 1; k < lastLength; ++k) NextMatch(k + 1 == lastLength);
       if (matchLength_ > remainder_) matchLength_ = remainder_;
     }
   }

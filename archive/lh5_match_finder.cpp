@@ -40,23 +40,23 @@ inline std::uint64_t InByteOrder(std::uint64_t v) {
   return v;
 }
 
-}  // namespace
+// Marks the second link of a waiting position; its first link is the
+// bucket's previous head. No position reaches 0x4000; a slide lowers the
+// mark by 8192 like every link, and a position leaves the dictionary before
+// a second slide, so a mark still reads 0xC000 or more whenever it counts.
+constexpr std::uint16_t kWaiting = 0xFFFF;
+inline bool IsWaiting(std::uint16_t link) { return link >= 0xC000; }
 
-void Lh5MatchInit() {
-  std::memset(Lh5Next, 0, kHeads * 2);
-  std::memset(Lh5Parent, 0, 2 * kLh5DictSize * 2);
-}
-
-Lh5Match Lh5MatchInsert(const std::uint8_t* text, std::uint32_t pos) {
+// Puts pos at the root of the tree whose root is cur, walking down from it
+// over the positions from oldest on and splitting the tree around pos.
+// Returns the best match as length << 16 | position (length 256 when the
+// walk met the same 256 bytes).
+std::uint32_t Walk(const std::uint8_t* text, std::uint32_t pos, std::uint32_t cur,
+                   std::uint32_t oldest) {
   // son[2k] is the link to the strings below position k's, son[2k + 1] to
   // those above it.
   std::uint16_t* const son = Lh5Parent;
-  std::uint16_t* const head = Lh5Next + Hash(text + pos);
-  const std::uint32_t oldest = pos - (kLh5DictSize - 1);
   const std::uint8_t* const key = text + pos;
-
-  std::uint32_t cur = *head;
-  *head = static_cast<std::uint16_t>(pos);
   // slots[0] gets the next string below the key, slots[1] the next above it.
   std::uint16_t* slots[2] = {&son[2 * (pos & kMask)], &son[2 * (pos & kMask) + 1]};
   std::uint32_t lessLen = 0;
@@ -65,6 +65,11 @@ Lh5Match Lh5MatchInsert(const std::uint8_t* text, std::uint32_t pos) {
   // walk, so the largest value is the longest match and, of the matches that
   // long, the most recent.
   std::uint32_t best = 0;
+  // Every string still ahead shares its first min(lessLen, greaterLen) bytes
+  // with the key. The comparison starts at that length as it stood one node
+  // back, which is no more than it is now, so the next node's loads need not
+  // wait for this node's length.
+  std::uint32_t skip = 0;
 
   // Positions are at least 8192, so the oldest is at least 1 and 0 (none)
   // ends the walk as well.
@@ -74,11 +79,11 @@ Lh5Match Lh5MatchInsert(const std::uint8_t* text, std::uint32_t pos) {
     // Both links at once, before the side is known.
     std::uint32_t links;
     std::memcpy(&links, pair, 4);
-    // Both sides share their first min(lessLen, greaterLen) bytes with the
-    // key; compare on from there, eight bytes at a time. A word starts
-    // below the 256th byte, and the text holds 8 bytes beyond the longest
-    // match, so no word reaches past it.
-    std::uint32_t n = lessLen < greaterLen ? lessLen : greaterLen;
+    // Compare on eight bytes at a time. A word starts below the 256th byte,
+    // and the text holds 8 bytes beyond the longest match, so no word
+    // reaches past it.
+    std::uint32_t n = skip;
+    skip = lessLen < greaterLen ? lessLen : greaterLen;
     std::uint64_t k = Load64(key + n);
     std::uint64_t c = Load64(cand + n);
     std::uint32_t len = kLh5MaxMatch;
@@ -94,7 +99,7 @@ Lh5Match Lh5MatchInsert(const std::uint8_t* text, std::uint32_t pos) {
       // The same 256 bytes: the new position takes the old one's place.
       *slots[0] = pair[0];
       *slots[1] = pair[1];
-      return {static_cast<std::uint16_t>(kLh5MaxMatch), static_cast<std::uint16_t>(cur)};
+      return kLh5MaxMatch << 16 | cur;
     }
     const std::uint32_t found = len << 16 | cur;
     best = found > best ? found : best;
@@ -117,6 +122,47 @@ Lh5Match Lh5MatchInsert(const std::uint8_t* text, std::uint32_t pos) {
   }
   *slots[0] = 0;
   *slots[1] = 0;
+  return best;
+}
+
+}  // namespace
+
+void Lh5MatchInit() {
+  std::memset(Lh5Next, 0, kHeads * 2);
+  std::memset(Lh5Parent, 0, 2 * kLh5DictSize * 2);
+}
+
+Lh5Match Lh5MatchInsert(const std::uint8_t* text, std::uint32_t pos, bool wanted) {
+  std::uint16_t* const son = Lh5Parent;
+  std::uint16_t* const head = Lh5Next + Hash(text + pos);
+  std::uint32_t cur = *head;
+  *head = static_cast<std::uint16_t>(pos);
+  if (!wanted) {
+    son[2 * (pos & kMask)] = static_cast<std::uint16_t>(cur);
+    son[2 * (pos & kMask) + 1] = kWaiting;
+    return {0, 0};
+  }
+
+  // The waiting positions of the bucket, newest first, down to its tree.
+  const std::uint32_t oldest = pos - (kLh5DictSize - 1);
+  std::uint16_t* const waiting = Lh5Prev;
+  std::uint32_t count = 0;
+  while (cur >= oldest && IsWaiting(son[2 * (cur & kMask) + 1])) {
+    waiting[count++] = static_cast<std::uint16_t>(cur);
+    cur = son[2 * (cur & kMask)];
+  }
+  // Positions older than this search's dictionary are never found again,
+  // and their links may already belong to newer positions: the waiting ones
+  // are sorted in among the rest only, which leaves the order of every
+  // position still in the dictionary as it would have been.
+  if (cur < oldest) cur = 0;
+  while (count != 0) {
+    const std::uint32_t p = waiting[--count];
+    Walk(text, p, cur, oldest);
+    cur = p;
+  }
+
+  const std::uint32_t best = Walk(text, pos, cur, oldest);
   const std::uint32_t bestLength = best >> 16;
   return {static_cast<std::uint16_t>(bestLength < kLh5MinMatch ? 0 : bestLength),
           static_cast<std::uint16_t>(best)};

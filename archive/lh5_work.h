@@ -76,9 +76,9 @@ inline constexpr std::size_t kLh5SymbolBufMax = 16384;  // the buffer stays belo
 
 extern Lh5WorkArea* Lh5Work;
 // Compressor blocks; null outside encode mode.
-// The binary-tree match finder keeps its hash heads in Lh5Next[0..16383]
-// and two links per dictionary position in Lh5Parent[0..16383]; the rest,
-// and Lh5Prev, it leaves unused.
+// The binary-tree match finder keeps its hash heads in Lh5Next[0..16383],
+// two links per dictionary position in Lh5Parent[0..16383] and the waiting
+// positions of a search in Lh5Prev[0..8191]; the rest it leaves unused.
 extern std::uint16_t* Lh5Next;
 extern std::uint16_t* Lh5Parent;
 extern std::uint16_t* Lh5Prev;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "archive/archive_error.h"
@@ -200,47 +201,65 @@ TEST(Lh5Encode, WorkMemory) {
 }
 
 // The match finder against every earlier position of the dictionary: the
-// longest match and, of the matches that long, the most recent.
+// longest match and, of the matches that long, the most recent. The second
+// pass leaves runs of positions unwanted, as the compressor does inside a
+// match, so they wait unsorted until a later search sorts them in.
 TEST(Lh5MatchFinder, LongestAndMostRecentAgainstBruteForce) {
   ASSERT_TRUE(archive::Lh5AllocWork(1));
   std::vector<std::string> inputs = {MatchData(20000, 31), TextData(20000, 32), RunData(20000),
                                      BinaryData(20000, 33)};
-  for (const auto& data : inputs) {
-    std::vector<std::uint8_t> text(archive::kLh5TextSize + 8, ' ');
-    archive::Lh5MatchInit();
-    std::size_t next = 0;  // next input byte
-    auto fill = [&](std::uint32_t at) {
-      for (std::uint32_t i = at; i < archive::kLh5TextSize && next < data.size(); ++i) {
-        text[i] = static_cast<std::uint8_t>(data[next++]);
-      }
-    };
-    fill(8448);
-    std::uint32_t first = 8448;  // the first position inserted, in window terms
-    int mismatches = 0;
-    for (std::uint32_t pos = 8448, step = 0; step < data.size(); ++step) {
-      if (pos == 16384) {
-        std::copy(text.begin() + 8192, text.begin() + 16640, text.begin());
-        archive::Lh5MatchSlide();
-        fill(8448);
-        first = first >= 8192 ? first - 8192 : 0;
-        pos = 8192;
-      }
-      std::uint32_t bestLen = 0, bestPos = 0;
-      const std::uint32_t from = std::max<std::uint32_t>(first, pos - 8191);
-      for (std::uint32_t c = pos; c-- > from && bestLen < 256;) {
-        std::uint32_t n = 0;
-        while (n < 256 && text[c + n] == text[pos + n]) ++n;
-        if (n > bestLen) {
-          bestLen = n;
-          bestPos = c;
+  for (const bool everyPosition : {true, false}) {
+    for (const auto& data : inputs) {
+      SCOPED_TRACE(everyPosition ? "every position wanted" : "runs of unwanted positions");
+      std::vector<std::uint8_t> text(archive::kLh5TextSize + 8, ' ');
+      archive::Lh5MatchInit();
+      std::size_t next = 0;  // next input byte
+      auto fill = [&](std::uint32_t at) {
+        for (std::uint32_t i = at; i < archive::kLh5TextSize && next < data.size(); ++i) {
+          text[i] = static_cast<std::uint8_t>(data[next++]);
         }
+      };
+      fill(8448);
+      std::uint32_t first = 8448;  // the first position inserted, in window terms
+      std::mt19937 rng(7);
+      std::uint32_t unwanted = 0;  // positions left in the current unwanted run
+      int mismatches = 0;
+      int searches = 0;
+      for (std::uint32_t pos = 8448, step = 0; step < data.size(); ++step) {
+        if (pos == 16384) {
+          std::copy(text.begin() + 8192, text.begin() + 16640, text.begin());
+          archive::Lh5MatchSlide();
+          fill(8448);
+          first = first >= 8192 ? first - 8192 : 0;
+          pos = 8192;
+        }
+        bool wanted = true;
+        if (!everyPosition) {
+          if (unwanted == 0 && rng() % 2 == 0) unwanted = rng() % 8 == 0 ? rng() % 300 : rng() % 12;
+          wanted = unwanted == 0;
+          if (unwanted != 0) --unwanted;
+        }
+        archive::Lh5Match m = archive::Lh5MatchInsert(text.data(), pos, wanted);
+        if (wanted) {
+          ++searches;
+          std::uint32_t bestLen = 0, bestPos = 0;
+          const std::uint32_t from = std::max<std::uint32_t>(first, pos - 8191);
+          for (std::uint32_t c = pos; c-- > from && bestLen < 256;) {
+            std::uint32_t n = 0;
+            while (n < 256 && text[c + n] == text[pos + n]) ++n;
+            if (n > bestLen) {
+              bestLen = n;
+              bestPos = c;
+            }
+          }
+          if (bestLen < 3) bestLen = 0;
+          if (m.length != bestLen || (bestLen != 0 && m.position != bestPos)) ++mismatches;
+        }
+        ++pos;
       }
-      if (bestLen < 3) bestLen = 0;
-      archive::Lh5Match m = archive::Lh5MatchInsert(text.data(), pos);
-      if (m.length != bestLen || (bestLen != 0 && m.position != bestPos)) ++mismatches;
-      ++pos;
+      EXPECT_GT(searches, 500);
+      EXPECT_EQ(mismatches, 0);
     }
-    EXPECT_EQ(mismatches, 0);
   }
   archive::Lh5FreeWork(1);
 }
