@@ -47,6 +47,54 @@ inline std::uint64_t InByteOrder(std::uint64_t v) {
 constexpr std::uint16_t kWaiting = 0xFFFF;
 inline bool IsWaiting(std::uint16_t link) { return link >= 0xC000; }
 
+// One step of the walk past the string at pi / 2: the tree's side for it
+// (above: cand > key, compared as big-endian words) decides which slot gets
+// it, which slot follows it, which common length it sets and which of its
+// links the walk takes. On x86-64 the five choices are conditional moves off
+// one comparison; the side is a coin toss that a branch would mispredict
+// about half the time, and the compiler turns the plain form into branches.
+struct Side {
+  std::uint32_t slot;  // son index that gets the string
+  std::uint32_t next;  // the link the walk takes
+};
+inline Side TakeSide(std::uint64_t candWord, std::uint64_t keyWord, std::uint32_t pi,
+                     std::uint32_t links, std::uint32_t len, std::uint32_t& low,
+                     std::uint32_t& high, std::uint32_t& lessLen, std::uint32_t& greaterLen) {
+  // links holds pair[0] (below) and pair[1] (above) in memory order.
+  const std::uint32_t first = links & 0xFFFF;
+  const std::uint32_t second = links >> 16;
+  const std::uint32_t lowerLink = std::endian::native == std::endian::little ? first : second;
+  std::uint32_t upperLink = std::endian::native == std::endian::little ? second : first;
+  std::uint32_t slot = low;
+  const std::uint32_t pi1 = pi + 1;
+#if defined(__x86_64__)
+  asm("cmp %[key], %[cand]\n\t"
+      "cmova %[high], %[slot]\n\t"
+      "cmova %[lower], %[next]\n\t"
+      "cmova %[pi], %[high]\n\t"
+      "cmovbe %[pi1], %[low]\n\t"
+      "cmova %[len], %[greater]\n\t"
+      "cmovbe %[len], %[less]"
+      : [slot] "+&r"(slot), [next] "+&r"(upperLink), [high] "+&r"(high), [low] "+&r"(low),
+        [greater] "+&r"(greaterLen), [less] "+&r"(lessLen)
+      : [key] "r"(keyWord), [cand] "r"(candWord), [lower] "r"(lowerLink), [pi] "r"(pi),
+        [pi1] "r"(pi1), [len] "r"(len)
+      : "cc");
+  return {slot, upperLink};
+#else
+  if (candWord > keyWord) {
+    // Above the key: to the upper side; the walk goes on below it.
+    slot = high;
+    high = pi;
+    greaterLen = len;
+    return {slot, lowerLink};
+  }
+  low = pi1;
+  lessLen = len;
+  return {slot, upperLink};
+#endif
+}
+
 // Puts pos at the root of the tree whose root is cur, walking down from it
 // over the positions from oldest on and splitting the tree around pos.
 // Returns the best match as length << 16 | position (length 256 when the
@@ -57,8 +105,9 @@ std::uint32_t Walk(const std::uint8_t* text, std::uint32_t pos, std::uint32_t cu
   // those above it.
   std::uint16_t* const son = Lh5Parent;
   const std::uint8_t* const key = text + pos;
-  // slots[0] gets the next string below the key, slots[1] the next above it.
-  std::uint16_t* slots[2] = {&son[2 * (pos & kMask)], &son[2 * (pos & kMask) + 1]};
+  // low gets the next string below the key, high the next above it.
+  std::uint32_t low = 2 * (pos & kMask);
+  std::uint32_t high = low + 1;
   std::uint32_t lessLen = 0;
   std::uint32_t greaterLen = 0;
   // The best match as length << 16 | position: positions fall along the
@@ -74,54 +123,41 @@ std::uint32_t Walk(const std::uint8_t* text, std::uint32_t pos, std::uint32_t cu
   // Positions are at least 8192, so the oldest is at least 1 and 0 (none)
   // ends the walk as well.
   while (cur >= oldest) {
-    const std::uint8_t* const cand = text + cur;
-    std::uint16_t* const pair = &son[2 * (cur & kMask)];
+    const std::uint32_t pi = 2 * (cur & kMask);
     // Both links at once, before the side is known.
     std::uint32_t links;
-    std::memcpy(&links, pair, 4);
+    std::memcpy(&links, &son[pi], 4);
     // Compare on eight bytes at a time. A word starts below the 256th byte,
     // and the text holds 8 bytes beyond the longest match, so no word
     // reaches past it.
     std::uint32_t n = skip;
     skip = lessLen < greaterLen ? lessLen : greaterLen;
     std::uint64_t k = Load64(key + n);
-    std::uint64_t c = Load64(cand + n);
+    std::uint64_t c = Load64(text + cur + n);
     std::uint32_t len = kLh5MaxMatch;
     if (k == c) [[unlikely]] {
       while ((n += 8) < kLh5MaxMatch) {
         k = Load64(key + n);
-        c = Load64(cand + n);
+        c = Load64(text + cur + n);
         if (k != c) break;
       }
     }
     if (k != c) len = n + FirstDifference(k ^ c);
     if (len >= kLh5MaxMatch) [[unlikely]] {
       // The same 256 bytes: the new position takes the old one's place.
-      *slots[0] = pair[0];
-      *slots[1] = pair[1];
+      son[low] = son[pi];
+      son[high] = son[pi + 1];
       return kLh5MaxMatch << 16 | cur;
     }
     const std::uint32_t found = len << 16 | cur;
     best = found > best ? found : best;
-    // Below the key: cur goes to the lower side and the walk on to its
-    // upper link; above it, the other way round. The side is a coin toss
-    // for the branch predictor, so it is chosen by index and mask.
-    const std::uint32_t above = InByteOrder(c) > InByteOrder(k);
-    *slots[above] = static_cast<std::uint16_t>(cur);
-    slots[above] = &pair[above ^ 1];
-    const std::uint32_t keep = 0u - above;  // all ones when above
-    lessLen = (lessLen & keep) | (len & ~keep);
-    greaterLen = (greaterLen & ~keep) | (len & keep);
-    const std::uint32_t lowerLink = links & 0xFFFF;  // pair[0] in memory order
-    const std::uint32_t upperLink = links >> 16;
-    if constexpr (std::endian::native == std::endian::little) {
-      cur = above ? lowerLink : upperLink;
-    } else {
-      cur = above ? upperLink : lowerLink;
-    }
+    const Side side =
+        TakeSide(InByteOrder(c), InByteOrder(k), pi, links, len, low, high, lessLen, greaterLen);
+    son[side.slot] = static_cast<std::uint16_t>(cur);
+    cur = side.next;
   }
-  *slots[0] = 0;
-  *slots[1] = 0;
+  son[low] = 0;
+  son[high] = 0;
   return best;
 }
 
