@@ -140,11 +140,10 @@ Code File::Open(std::uint8_t mode) {
 
 namespace {
 
-Code CreateFile(System::Impl& m, const std::string& name, bool createNew, const Resolved& r,
-                std::string& hostName, std::string& newHost, int& fdOut) {
+Code CreateFile(System::Impl& m, bool createNew, const Resolved& r, std::string& hostName,
+                std::string& newHost, int& fdOut) {
   if (r.namesDir) return r.trailingSep ? kPathNotFound : kAccessDenied;
   if (r.finalInvalid || HasReservedChar(r.final)) return kAccessDenied;
-  (void)name;
   struct stat st {};
   DirStamp before;
   m.StampOf(r.dirHost, before);
@@ -198,7 +197,7 @@ Code File::MakeFile(bool createNew) {
   if (Code c = m.Resolve(name_, r)) return c;
   std::string hostName, newHost;
   int fd = -1;
-  if (Code c = CreateFile(m, name_, createNew, r, hostName, newHost, fd)) return c;
+  if (Code c = CreateFile(m, createNew, r, hostName, newHost, fd)) return c;
   Reset();
   fd_ = fd;
   access_ = kOpenReadWrite;
