@@ -90,10 +90,8 @@ Code System::MakeDir(std::string_view path) {
   hostName = Cp437ToHostName(r.final);
   DirStamp before;
   m.StampOf(r.dirHost, before);
-  if (int e = m.host->MakeDir(JoinHost(r.dirHost, hostName), 0777); e < 0) {
-    Code c = MapErrno(-e, ErrContext::MakeDir);
-    return c;
-  }
+  if (int e = m.host->MakeDir(JoinHost(r.dirHost, hostName), 0777); e < 0)
+    return MapErrno(-e, ErrContext::MakeDir);
   m.NoteAdded(r.dirHost, hostName, before);
   return kOk;
 }
