@@ -22,6 +22,20 @@ bool OnScreen(const Rect& r) {
   return r.x1 >= 1 && r.y1 >= 1 && r.x2 <= ScreenCols() && r.y2 <= ScreenRows();
 }
 
+// While the left button is held, calls step with the pointer's movement
+// since the call began; the pointer shows pointerCell meanwhile.
+template <typename Step>
+void FollowLeftButton(int pointerCell, Step step) {
+  const int r0 = MouseRow(), c0 = MouseCol();
+  UsePointerCell(pointerCell);
+  while (MouseButtons() & 1) {
+    MouseEvent e = WaitMouseEvent();
+    if (e.kind == MouseEventKind::Move || e.kind == MouseEventKind::Repeat)
+      step(e.col - c0, e.row - r0);
+  }
+  UsePointerCell(0);
+}
+
 }  // namespace
 
 Window::~Window() { Done(); }
@@ -289,27 +303,13 @@ void Window::ResizeTo(int x2, int y2) {
 }
 
 void Window::DragWithMouse() {
-  int r0 = MouseRow(), c0 = MouseCol();
-  Rect f0 = FrameRect();
-  UsePointerCell(1);
-  while (MouseButtons() & 1) {
-    MouseEvent e = WaitMouseEvent();
-    if (e.kind == MouseEventKind::Move || e.kind == MouseEventKind::Repeat)
-      MoveTo(f0.x1 + e.col - c0, f0.y1 + e.row - r0);
-  }
-  UsePointerCell(0);
+  const Rect f0 = FrameRect();
+  FollowLeftButton(1, [&](int dx, int dy) { MoveTo(f0.x1 + dx, f0.y1 + dy); });
 }
 
 void Window::ResizeWithMouse() {
-  int r0 = MouseRow(), c0 = MouseCol();
-  Rect f0 = FrameRect();
-  UsePointerCell(2);
-  while (MouseButtons() & 1) {
-    MouseEvent e = WaitMouseEvent();
-    if (e.kind == MouseEventKind::Move || e.kind == MouseEventKind::Repeat)
-      ResizeTo(f0.x2 + e.col - c0, f0.y2 + e.row - r0);
-  }
-  UsePointerCell(0);
+  const Rect f0 = FrameRect();
+  FollowLeftButton(2, [&](int dx, int dy) { ResizeTo(f0.x2 + dx, f0.y2 + dy); });
 }
 
 std::uint8_t Window::HandleFrameMouse() {
