@@ -55,30 +55,33 @@ HeadlessBackend& HeadlessBackend::addMouse(MouseAction action, int button, int r
   return add(std::move(it));
 }
 
-HeadlessBackend& HeadlessBackend::key(std::uint16_t word) {
+HeadlessBackend& HeadlessBackend::addKey(std::uint16_t word) {
   Item it;
   it.event = InputEvent::Key(word);
-  add(std::move(it));
+  return add(std::move(it));
+}
+
+HeadlessBackend& HeadlessBackend::addTimed(ItemKind kind, int ms) {
+  Item it;
+  it.kind = kind;
+  it.ms = ms;
+  return add(std::move(it));
+}
+
+HeadlessBackend& HeadlessBackend::key(std::uint16_t word) {
+  addKey(word);
   endCall();
   return *this;
 }
 
 HeadlessBackend& HeadlessBackend::keys(std::initializer_list<std::uint16_t> words) {
-  for (std::uint16_t w : words) {
-    Item it;
-    it.event = InputEvent::Key(w);
-    add(std::move(it));
-  }
+  for (std::uint16_t w : words) addKey(w);
   endCall();
   return *this;
 }
 
 HeadlessBackend& HeadlessBackend::type(std::string_view text) {
-  for (char c : text) {
-    Item it;
-    it.event = InputEvent::Key(KeyWordForChar(static_cast<std::uint8_t>(c)));
-    add(std::move(it));
-  }
+  for (char c : text) addKey(KeyWordForChar(static_cast<std::uint8_t>(c)));
   endCall();
   return *this;
 }
@@ -117,10 +120,7 @@ HeadlessBackend& HeadlessBackend::click(int row, int col, int button) {
 }
 
 HeadlessBackend& HeadlessBackend::hold(int ms) {
-  Item it;
-  it.kind = ItemKind::Hold;
-  it.ms = ms;
-  add(std::move(it));
+  addTimed(ItemKind::Hold, ms);
   endCall();
   return *this;
 }
@@ -136,10 +136,7 @@ HeadlessBackend& HeadlessBackend::drag(const std::vector<std::pair<int, int>>& p
 }
 
 HeadlessBackend& HeadlessBackend::wait(int ms) {
-  Item it;
-  it.kind = ItemKind::Wait;
-  it.ms = ms;
-  add(std::move(it));
+  addTimed(ItemKind::Wait, ms);
   endCall();
   return *this;
 }

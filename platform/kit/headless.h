@@ -128,6 +128,9 @@ class HeadlessBackend : public Backend {
 
   HeadlessBackend& add(Item item);
   HeadlessBackend& addMouse(MouseAction action, int button, int row, int col);
+  HeadlessBackend& addKey(std::uint16_t word);
+  // A Wait or Hold item of ms milliseconds.
+  HeadlessBackend& addTimed(ItemKind kind, int ms);
   void endCall() { next_ = Item{}; }
   void checkLimits();
   [[noreturn]] void fail(const std::string& why);
