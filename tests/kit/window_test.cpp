@@ -23,6 +23,22 @@ void Backdrop() {
 
 std::vector<Cell> Snapshot() { return Screen().Save(Rect{1, 1, 80, ScreenRows()}); }
 
+// Two raw windows on the backdrop, b overlapping a's lower right; screen0
+// is the backdrop before either is drawn.
+class OverlappingWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Backdrop();
+    screen0 = Snapshot();
+    ASSERT_TRUE(a.Init(5, 5, 30, 12, KitWindowColours(), WinOptRaw));
+    ASSERT_TRUE(b.Init(20, 8, 50, 15, KitWindowColours(), WinOptRaw));
+  }
+
+  HeadlessSession run;
+  std::vector<Cell> screen0;
+  Window a, b;
+};
+
 TEST(WindowFrame, CharactersInKitOrderAroundTheInterior) {
   HeadlessSession run;
   struct Case {
@@ -118,13 +134,7 @@ TEST(WindowFrame, CloseMarkAndDragSpotPrecedenceAndShadow) {
   EXPECT_EQ(run.cell(12, 20), under);  // keeps its character
 }
 
-TEST(WindowLifecycle, SaveUnderAndEraseInLifoOrder) {
-  HeadlessSession run;
-  Backdrop();
-  auto screen0 = Snapshot();
-  Window a, b;
-  ASSERT_TRUE(a.Init(5, 5, 30, 12, KitWindowColours(), WinOptRaw));
-  ASSERT_TRUE(b.Init(20, 8, 50, 15, KitWindowColours(), WinOptRaw));
+TEST_F(OverlappingWindows, SaveUnderAndEraseInLifoOrder) {
   a.AddShadow();
   b.AddShadow();
   a.SetExplodeDelay(5);
@@ -140,13 +150,7 @@ TEST(WindowLifecycle, SaveUnderAndEraseInLifoOrder) {
   EXPECT_EQ(Snapshot(), screen0);
 }
 
-TEST(WindowLifecycle, ErasingACoveredWindowKeepsTheOneAbove) {
-  HeadlessSession run;
-  Backdrop();
-  auto screen0 = Snapshot();
-  Window a, b;
-  ASSERT_TRUE(a.Init(5, 5, 30, 12, KitWindowColours(), WinOptRaw));
-  ASSERT_TRUE(b.Init(20, 8, 50, 15, KitWindowColours(), WinOptRaw));
+TEST_F(OverlappingWindows, ErasingACoveredWindowKeepsTheOneAbove) {
   a.Draw();
   b.Draw();
   b.WriteAt(1, 1, "window b", 0x1F);
@@ -345,12 +349,6 @@ TEST(WindowFrame, SeparatorAndExtendedFrame) {
   EXPECT_EQ(run.cell(20, 14), 0xC8);
 }
 
-}  // namespace
-}  // namespace kit
-
-namespace kit {
-namespace {
-
 TEST(WindowFrame, HotSpotsAnchoredRightFollowTheFrame) {
   // A scroll bar's arrows and track as hot spots, four columns left of the
   // right side: first bar row, the rows between, the last bar row.
@@ -391,13 +389,7 @@ TEST(WindowFrame, AlternativeCharactersAndHeaderColours) {
   EXPECT_EQ(run.attr(5, 11), 0xF0);
 }
 
-TEST(WindowLifecycle, MovingACoveredWindowKeepsTheOneAbove) {
-  HeadlessSession run;
-  Backdrop();
-  auto screen0 = Snapshot();
-  Window a, b;
-  ASSERT_TRUE(a.Init(5, 5, 30, 12, KitWindowColours(), WinOptRaw));
-  ASSERT_TRUE(b.Init(20, 8, 50, 15, KitWindowColours(), WinOptRaw));
+TEST_F(OverlappingWindows, MovingACoveredWindowKeepsTheOneAbove) {
   a.AddShadow();
   a.Draw();
   a.WriteAt(1, 1, "a text", 0x1F);
