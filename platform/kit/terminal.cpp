@@ -445,45 +445,40 @@ void TerminalBackend::Impl::Decode(int r, wint_t ch) {
 
 void TerminalBackend::Impl::DecodeMouse() {
   MEVENT ev{};
-  while (getmouse(&ev) == OK) {
-    MouseInput m;
-    m.row = std::max(1, std::min(ev.y + 1, rows));
-    m.col = std::max(1, std::min(ev.x + 1, 80));
-    auto push = [&](MouseAction action, int button) {
-      m.action = action;
-      m.button = button;
-      pending.push_back(InputEvent::Mouse(m));
-    };
-    mmask_t b = ev.bstate;
-    bool moved = (b & REPORT_MOUSE_POSITION) != 0 || b == 0;
-    // A press report for a button already down is a move with it held.
-    if (b & (BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED)) {
-      if (left_down && (b & BUTTON1_PRESSED)) {
-        moved = true;
-      } else {
-        left_down = true;
-        push(MouseAction::Press, ButtonLeft);
-      }
+  if (getmouse(&ev) != OK) return;  // one report per KEY_MOUSE
+  MouseInput m;
+  m.row = std::max(1, std::min(ev.y + 1, rows));
+  m.col = std::max(1, std::min(ev.x + 1, 80));
+  auto push = [&](MouseAction action, int button) {
+    m.action = action;
+    m.button = button;
+    pending.push_back(InputEvent::Mouse(m));
+  };
+  const mmask_t b = ev.bstate;
+  bool moved = (b & REPORT_MOUSE_POSITION) != 0 || b == 0;
+  // A click reports both edges; a press report for a button already down is
+  // a move with it held.
+  auto press = [&](bool& down, mmask_t pressed, mmask_t clicks, int button) {
+    if (!(b & (pressed | clicks))) return;
+    if (down && (b & pressed)) {
+      moved = true;
+    } else {
+      down = true;
+      push(MouseAction::Press, button);
     }
-    if (b & (BUTTON3_PRESSED | BUTTON3_CLICKED | BUTTON3_DOUBLE_CLICKED)) {
-      if (right_down && (b & BUTTON3_PRESSED)) {
-        moved = true;
-      } else {
-        right_down = true;
-        push(MouseAction::Press, ButtonRight);
-      }
-    }
-    if (b & (BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED)) {
-      left_down = false;
-      push(MouseAction::Release, ButtonLeft);
-    }
-    if (b & (BUTTON3_RELEASED | BUTTON3_CLICKED | BUTTON3_DOUBLE_CLICKED)) {
-      right_down = false;
-      push(MouseAction::Release, ButtonRight);
-    }
-    if (moved) push(MouseAction::Move, 0);
-    break;  // one report per KEY_MOUSE
-  }
+  };
+  auto release = [&](bool& down, mmask_t released, mmask_t clicks, int button) {
+    if (!(b & (released | clicks))) return;
+    down = false;
+    push(MouseAction::Release, button);
+  };
+  constexpr mmask_t kLeftClicks = BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED;
+  constexpr mmask_t kRightClicks = BUTTON3_CLICKED | BUTTON3_DOUBLE_CLICKED;
+  press(left_down, BUTTON1_PRESSED, kLeftClicks, ButtonLeft);
+  press(right_down, BUTTON3_PRESSED, kRightClicks, ButtonRight);
+  release(left_down, BUTTON1_RELEASED, kLeftClicks, ButtonLeft);
+  release(right_down, BUTTON3_RELEASED, kRightClicks, ButtonRight);
+  if (moved) push(MouseAction::Move, 0);
 }
 
 TerminalBackend::TerminalBackend() : impl_(std::make_unique<Impl>()) {}
