@@ -43,6 +43,9 @@ class Encoder {
   // Items and blocks.
   void Output(std::uint32_t symbol, std::uint32_t position);
   void SendBlock();
+  int LiteralLengthCount() const;
+  template <typename Send>
+  void ForEachLengthSymbol(Send send) const;
   void CountTFreq();
   void WriteAuxLengths(int n, int bits, int special);
   void WriteLiteralLengths();
@@ -162,33 +165,48 @@ void Encoder::Output(std::uint32_t symbol, std::uint32_t position) {
   }
 }
 
-void Encoder::CountTFreq() {
-  for (int i = 0; i < kLh5AuxSymbols; ++i) t_.auxFreq[i] = 0;
+int Encoder::LiteralLengthCount() const {
   int n = kLh5LiteralSymbols;
   while (n > 0 && t_.literalLength[n - 1] == 0) --n;
+  return n;
+}
+
+// The literal code lengths up to the last nonzero one, as the aux symbols
+// that send them: a length k as k + 2; a run of zeros as symbol 0 once per
+// zero (up to two), symbol 1 with 4 bits of run - 3 (3-18), symbol 0 then
+// symbol 1 with 15 (19), or symbol 2 with 9 bits of run - 20 (20 and more).
+template <typename Send>
+void Encoder::ForEachLengthSymbol(Send send) const {
+  const int n = LiteralLengthCount();
+  const std::uint8_t* const length = t_.literalLength;
   int i = 0;
   while (i < n) {
-    const int k = t_.literalLength[i++];
-    if (k == 0) {
-      int run = 1;
-      while (i < n && t_.literalLength[i] == 0) {
-        ++i;
-        ++run;
-      }
-      if (run <= 2) {
-        t_.auxFreq[0] = static_cast<std::uint16_t>(t_.auxFreq[0] + run);
-      } else if (run <= 18) {
-        ++t_.auxFreq[1];
-      } else if (run == 19) {
-        ++t_.auxFreq[0];
-        ++t_.auxFreq[1];
-      } else {
-        ++t_.auxFreq[2];
-      }
+    const int k = length[i++];
+    if (k != 0) {
+      send(k + 2, 0, 0);
+      continue;
+    }
+    int run = 1;
+    while (i < n && length[i] == 0) {
+      ++i;
+      ++run;
+    }
+    if (run <= 2) {
+      for (int r = 0; r < run; ++r) send(0, 0, 0);
+    } else if (run <= 18) {
+      send(1, 4, static_cast<std::uint32_t>(run - 3));
+    } else if (run == 19) {
+      send(0, 0, 0);
+      send(1, 4, 15);
     } else {
-      ++t_.auxFreq[k + 2];
+      send(2, 9, static_cast<std::uint32_t>(run - 20));
     }
   }
+}
+
+void Encoder::CountTFreq() {
+  for (int i = 0; i < kLh5AuxSymbols; ++i) t_.auxFreq[i] = 0;
+  ForEachLengthSymbol([this](int symbol, int, std::uint32_t) { ++t_.auxFreq[symbol]; });
 }
 
 void Encoder::WriteAuxLengths(int nn, int bits, int special) {
@@ -211,37 +229,11 @@ void Encoder::WriteAuxLengths(int nn, int bits, int special) {
 }
 
 void Encoder::WriteLiteralLengths() {
-  int n = kLh5LiteralSymbols;
-  while (n > 0 && t_.literalLength[n - 1] == 0) --n;
-  PutBits(9, static_cast<std::uint32_t>(n));
-  const std::uint8_t* len = t_.auxLength;
-  const std::uint16_t* code = t_.auxCode;
-  int i = 0;
-  while (i < n) {
-    const int k = t_.literalLength[i++];
-    if (k == 0) {
-      int run = 1;
-      while (i < n && t_.literalLength[i] == 0) {
-        ++i;
-        ++run;
-      }
-      if (run <= 2) {
-        for (int r = 0; r < run; ++r) PutCode(len[0], code[0]);
-      } else if (run <= 18) {
-        PutCode(len[1], code[1]);
-        PutBits(4, static_cast<std::uint32_t>(run - 3));
-      } else if (run == 19) {
-        PutCode(len[0], code[0]);
-        PutCode(len[1], code[1]);
-        PutBits(4, 15);
-      } else {
-        PutCode(len[2], code[2]);
-        PutBits(9, static_cast<std::uint32_t>(run - 20));
-      }
-    } else {
-      PutCode(len[k + 2], code[k + 2]);
-    }
-  }
+  PutBits(9, static_cast<std::uint32_t>(LiteralLengthCount()));
+  ForEachLengthSymbol([this](int symbol, int extraBits, std::uint32_t extra) {
+    PutCode(t_.auxLength[symbol], t_.auxCode[symbol]);
+    PutBits(extraBits, extra);
+  });
 }
 
 void Encoder::SendBlock() {
