@@ -5,6 +5,22 @@ namespace archive {
 std::uint8_t Lh1Text[kLh1WindowSize + kLh1MaxMatch - 1];
 Lh1TreeState Lh1Tree;
 
+namespace {
+
+// p's parent takes q (already linked up to it) as its child in p's place;
+// p leaves the trees.
+void ReplaceNode(Lh1TreeState& t, std::uint16_t p, std::uint16_t q) {
+  const std::uint16_t up = t.parent[p];
+  if (t.right[up] == p) {
+    t.right[up] = q;
+  } else {
+    t.left[up] = q;
+  }
+  t.parent[p] = kLh1None;
+}
+
+}  // namespace
+
 void Lh1InitTree() {
   for (int i = kLh1WindowSize + 1; i <= kLh1WindowSize + 256; ++i) Lh1Tree.right[i] = kLh1None;
   for (int i = 0; i <= kLh1WindowSize; ++i) Lh1Tree.parent[i] = kLh1None;
@@ -54,13 +70,7 @@ void Lh1InsertNode(std::uint16_t r) {
   t.right[r] = t.right[p];
   t.parent[t.left[p]] = r;
   t.parent[t.right[p]] = r;
-  const std::uint16_t up = t.parent[p];
-  if (t.right[up] == p) {
-    t.right[up] = r;
-  } else {
-    t.left[up] = r;
-  }
-  t.parent[p] = kLh1None;
+  ReplaceNode(t, p, r);
 }
 
 void Lh1DeleteNode(std::uint16_t p) {
@@ -84,13 +94,7 @@ void Lh1DeleteNode(std::uint16_t p) {
     t.parent[t.right[p]] = q;
   }
   t.parent[q] = t.parent[p];
-  const std::uint16_t up = t.parent[p];
-  if (t.right[up] == p) {
-    t.right[up] = q;
-  } else {
-    t.left[up] = q;
-  }
-  t.parent[p] = kLh1None;
+  ReplaceNode(t, p, q);
 }
 
 }  // namespace archive
