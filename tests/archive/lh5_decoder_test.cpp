@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "archive/archive_error.h"
@@ -34,6 +35,18 @@ void ExpectMembersDecode(const std::string& archiveBytes, const std::vector<Name
       EXPECT_TRUE(r.output == (*expected)[i].bytes) << m.name;
     }
   }
+}
+
+// The one member make-lzh writes for the data, stored as name at the level;
+// none when make-lzh fails.
+std::optional<Member> MakeLzhMember(const ts::TempDir& dir, const std::string& name,
+                                    const std::string& data, int level) {
+  ts::WriteFileBytes(dir / name, data);
+  std::string cmd = ts::MakeLzhCommand() + " " + ts::ShellQuote((dir / "T.LZH").string()) +
+                    " -lh5-:" + std::to_string(level) + ":" + name + "=" +
+                    ts::ShellQuote((dir / name).string()) + " >/dev/null 2>&1";
+  if (ts::RunCommand(cmd) != 0) return std::nullopt;
+  return ReadMembers(ts::ReadFileBytes(dir / "T.LZH")).at(0);
 }
 
 TEST(Lh5Decode, MembersOfMakeLzhAtBothLevels) {
@@ -231,14 +244,9 @@ TEST(Lh5Decode, EndOfData) {
   // The archive ending inside the packed data is damaged data, wherever it
   // is cut.
   ts::TempDir dir;
-  std::string text = TextData(60000, 5);
-  ts::WriteFileBytes(dir / "A.TXT", text);
-  std::string cmd = ts::MakeLzhCommand() + " " +
-                    ts::ShellQuote((dir / "T.LZH").string()) +
-                    " -lh5-:1:A.TXT=" + ts::ShellQuote((dir / "A.TXT").string()) +
-                    " >/dev/null 2>&1";
-  ASSERT_EQ(ts::RunCommand(cmd), 0);
-  Member m = ReadMembers(ts::ReadFileBytes(dir / "T.LZH")).at(0);
+  const std::optional<Member> packed = MakeLzhMember(dir, "A.TXT", TextData(60000, 5), 1);
+  ASSERT_TRUE(packed) << "make-lzh failed";
+  const Member& m = *packed;
   for (std::size_t cut : {std::size_t{1}, std::size_t{4095}, std::size_t{4096}, m.packed.size() / 2,
                           m.packed.size() - 1}) {
     MemIo cutIo(m.packed.substr(0, cut));
@@ -308,14 +316,10 @@ TEST(Lh5Decode, WorkMemoryShortage) {
 TEST(Lh5Decode, MutatedStreamsEndBoundedly) {
   FB_REQUIRE_TOOL("java");
   ts::TempDir dir;
-  std::string data = TextData(20000, 3) + MatchData(30000, 8);
-  ts::WriteFileBytes(dir / "A.DAT", data);
-  std::string cmd = ts::MakeLzhCommand() + " " +
-                    ts::ShellQuote((dir / "T.LZH").string()) +
-                    " -lh5-:0:A.DAT=" + ts::ShellQuote((dir / "A.DAT").string()) +
-                    " >/dev/null 2>&1";
-  ASSERT_EQ(ts::RunCommand(cmd), 0);
-  Member m = ReadMembers(ts::ReadFileBytes(dir / "T.LZH")).at(0);
+  const std::optional<Member> packed =
+      MakeLzhMember(dir, "A.DAT", TextData(20000, 3) + MatchData(30000, 8), 0);
+  ASSERT_TRUE(packed) << "make-lzh failed";
+  const Member& m = *packed;
   std::mt19937 rng(99);
   int failures = 0;
   for (int round = 0; round < 300; ++round) {
