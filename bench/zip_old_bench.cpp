@@ -14,6 +14,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "archive/archive_error.h"
@@ -26,6 +27,7 @@
 #include "archive/zip_extract.h"
 #include "dos/system.h"
 #include "dos/test_config.h"
+#include "zip_builder.h"
 
 namespace {
 
@@ -85,47 +87,22 @@ std::uint32_t Get(const std::string& s, std::size_t at, int bytes) {
   return v;
 }
 
-void Add(std::string& s, std::uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) s += static_cast<char>(v >> (8 * i) & 0xFF);
-}
-
 // A ZIP archive of one member, version 1.0.
 std::string OneMemberZip(const std::string& name, std::uint16_t method, std::uint16_t flags,
                          std::uint32_t crc, std::uint32_t size, const std::string& data) {
-  auto common = [&](std::string& s) {
-    Add(s, 10, 2);
-    Add(s, flags, 2);
-    Add(s, method, 2);
-    Add(s, 0, 4);  // time and date
-    Add(s, crc, 4);
-    Add(s, static_cast<std::uint32_t>(data.size()), 4);
-    Add(s, size, 4);
-    Add(s, static_cast<std::uint32_t>(name.size()), 2);
-    Add(s, 0, 2);
-  };
-  std::string zip;
-  Add(zip, 0x04034B50, 4);
-  common(zip);
-  zip += name + data;
-  const auto central_at = static_cast<std::uint32_t>(zip.size());
-  Add(zip, 0x02014B50, 4);
-  Add(zip, 10, 2);
-  common(zip);
-  Add(zip, 0, 2);     // comment length
-  Add(zip, 0, 2);     // disk
-  Add(zip, 0, 2);     // internal attributes
-  Add(zip, 0x20, 4);  // external attributes
-  Add(zip, 0, 4);     // local header offset
-  zip += name;
-  const auto central_size = static_cast<std::uint32_t>(zip.size()) - central_at;
-  Add(zip, 0x06054B50, 4);
-  Add(zip, 0, 4);
-  Add(zip, 1, 2);
-  Add(zip, 1, 2);
-  Add(zip, central_size, 4);
-  Add(zip, central_at, 4);
-  Add(zip, 0, 2);
-  return zip;
+  archive_test::BuiltMember m;
+  m.name = name;
+  m.data = data;
+  m.method = method;
+  m.flags = flags;
+  m.crc = crc;
+  m.size = size;
+  m.version = 10;
+  m.time = 0;
+  m.date = 0;
+  archive_test::ZipBuilder zip;
+  zip.members.push_back(std::move(m));
+  return zip.Build();
 }
 
 // The folder of real archives beside the project (FB_LEGACY_DIR overrides).

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "archive/archive_error.h"
 #include "archive/archive_options.h"
@@ -14,47 +15,23 @@
 #include "archive/zip_handlers.h"
 #include "base/heap.h"
 #include "fuzz_drive.h"
+#include "zip_builder.h"
 
 namespace {
 
 std::int32_t g_done = 0;
 
-void Put(std::string& s, std::uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
 std::string OneMember(const std::uint8_t* data, std::size_t size) {
-  const std::string name = "OUT.BIN";
-  std::string z;
-  Put(z, 0x04034B50, 4);
-  for (std::uint32_t v : {20u, 0u, 8u, 0u, 0u}) Put(z, v, 2);
-  Put(z, 0, 4);
-  Put(z, static_cast<std::uint32_t>(size), 4);
-  Put(z, 0, 4);
-  Put(z, static_cast<std::uint32_t>(name.size()), 2);
-  Put(z, 0, 2);
-  z += name;
-  z.append(reinterpret_cast<const char*>(data), size);
-  const std::uint32_t central = static_cast<std::uint32_t>(z.size());
-  Put(z, 0x02014B50, 4);
-  for (std::uint32_t v : {20u, 20u, 0u, 8u, 0u, 0u}) Put(z, v, 2);
-  Put(z, 0, 4);
-  Put(z, static_cast<std::uint32_t>(size), 4);
-  Put(z, 0, 4);
-  Put(z, static_cast<std::uint32_t>(name.size()), 2);
-  for (int i = 0; i < 4; ++i) Put(z, 0, 2);
-  Put(z, 0, 4);
-  Put(z, 0, 4);
-  z += name;
-  const std::uint32_t centralSize = static_cast<std::uint32_t>(z.size()) - central;
-  Put(z, 0x06054B50, 4);
-  Put(z, 0, 4);
-  Put(z, 1, 2);
-  Put(z, 1, 2);
-  Put(z, centralSize, 4);
-  Put(z, central, 4);
-  Put(z, 0, 2);
-  return z;
+  archive_test::BuiltMember m;
+  m.name = "OUT.BIN";
+  m.data.assign(reinterpret_cast<const char*>(data), size);
+  m.method = 8;
+  m.time = 0;
+  m.date = 0;
+  m.externalAttributes = 0;
+  archive_test::ZipBuilder zip;
+  zip.members.push_back(std::move(m));
+  return zip.Build();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "archive/archive_error.h"
@@ -22,6 +23,7 @@
 #include "archive/zip_handlers.h"
 #include "base/heap.h"
 #include "fuzz_drive.h"
+#include "zip_builder.h"
 
 namespace {
 
@@ -37,10 +39,6 @@ std::uint32_t Get(const std::uint8_t* p, int bytes) {
   std::uint32_t v = 0;
   for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
   return v;
-}
-
-void Add(std::string& s, std::uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) s += static_cast<char>(v >> (8 * i) & 0xFF);
 }
 
 std::vector<Member> ParseInput(const std::uint8_t* data, std::size_t size) {
@@ -72,45 +70,22 @@ std::vector<Member> ParseInput(const std::uint8_t* data, std::size_t size) {
 }
 
 std::string BuildArchive(const std::vector<Member>& members) {
-  std::string zip, central;
+  archive_test::ZipBuilder zip;
   for (std::size_t i = 0; i < members.size(); ++i) {
     const Member& m = members[i];
-    const std::string name = "M" + std::to_string(i) + ".BIN";
-    auto common = [&](std::string& s) {
-      Add(s, 10, 2);
-      Add(s, m.flags, 2);
-      Add(s, m.method, 2);
-      Add(s, 0, 4);  // time and date
-      Add(s, m.crc, 4);
-      Add(s, static_cast<std::uint32_t>(m.data.size()), 4);
-      Add(s, m.size, 4);
-      Add(s, static_cast<std::uint32_t>(name.size()), 2);
-      Add(s, 0, 2);
-    };
-    const auto offset = static_cast<std::uint32_t>(zip.size());
-    Add(zip, 0x04034B50, 4);
-    common(zip);
-    zip += name + m.data;
-    Add(central, 0x02014B50, 4);
-    Add(central, 10, 2);
-    common(central);
-    Add(central, 0, 2);  // comment length
-    Add(central, 0, 2);  // disk
-    Add(central, 0, 2);  // internal attributes
-    Add(central, 0x20, 4);
-    Add(central, offset, 4);
-    central += name;
+    archive_test::BuiltMember b;
+    b.name = "M" + std::to_string(i) + ".BIN";
+    b.data = m.data;
+    b.method = m.method;
+    b.flags = m.flags;
+    b.crc = m.crc;
+    b.size = m.size;
+    b.version = 10;
+    b.time = 0;
+    b.date = 0;
+    zip.members.push_back(std::move(b));
   }
-  const auto central_at = static_cast<std::uint32_t>(zip.size());
-  zip += central;
-  Add(zip, 0x06054B50, 4);
-  Add(zip, 0, 4);
-  Add(zip, static_cast<std::uint32_t>(members.size()), 2);
-  Add(zip, static_cast<std::uint32_t>(members.size()), 2);
-  Add(zip, static_cast<std::uint32_t>(central.size()), 4);
-  Add(zip, central_at, 4);
-  Add(zip, 0, 2);
-  return zip;
+  return zip.Build();
 }
 
 }  // namespace

@@ -21,13 +21,16 @@ foreach(lib fb_base fb_dos fb_archive)
 endforeach()
 
 # Every fuzz_*.cpp and *_fuzz.cpp here is one target; fuzz_drive.cpp is the
-# private drive they may share.
+# private drive they may share; all of them get the archive tests' ZIP writer
+# (zip_builder.cpp).
 file(GLOB fb_fuzz_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/fuzz_*.cpp
      ${CMAKE_CURRENT_LIST_DIR}/*_fuzz.cpp)
 list(REMOVE_ITEM fb_fuzz_sources ${CMAKE_CURRENT_LIST_DIR}/fuzz_drive.cpp)
 foreach(src IN LISTS fb_fuzz_sources)
   get_filename_component(name ${src} NAME_WE)
-  add_executable(${name} ${src} ${CMAKE_CURRENT_LIST_DIR}/fuzz_drive.cpp)
+  add_executable(${name} ${src} ${CMAKE_CURRENT_LIST_DIR}/fuzz_drive.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/../archive/zip_builder.cpp)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../archive)
   target_compile_options(${name} PRIVATE ${fb_fuzz_flags})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name} PRIVATE fb_archive fb_dos fb_base)
