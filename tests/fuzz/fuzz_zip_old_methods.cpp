@@ -15,7 +15,6 @@
 
 #include "archive/archive_error.h"
 #include "archive/archive_options.h"
-#include "archive/crc32.h"
 #include "archive/member_patterns.h"
 #include "archive/target_dir.h"
 #include "archive/zip_directory.h"
