@@ -11,6 +11,7 @@
 #include "archive/member_patterns.h"
 #include "archive/lzh_entry_list.h"
 #include "archive/lzh_extract.h"
+#include "archive/lzh_handlers.h"
 #include "archive/lzh_reader.h"
 #include "archive/target_dir.h"
 #include "dos/system.h"
@@ -47,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LzhEntryListInit(list);
     LzhReadDirectory(list, specs);
     LzhEntryListFree(list);
+    // A member's header may promise gigabytes that a small stream really
+    // expands to; 16 MB of each is enough to see its code.
+    LzhSetProgressHandler([](std::int32_t done, std::int32_t) { return done < (16 << 20); });
     ArchiveSetTargetDir("C:\\OUT");
     ArchiveOptionsSet(ArcOptKeepPaths);
     LzhExtractMatching(specs);
