@@ -1,9 +1,4 @@
-// Entry of the program. The browser's start-up is not built yet; until it
-// is, the program says so and ends with a failure code.
-#include <cstdio>
+// Entry of the program.
+#include "dirlist/program_main.h"
 
-int main() {
-  std::fputs("filebrowser: the browser cannot start yet; its start-up is still being built.\n",
-             stderr);
-  return 1;
-}
+int main(int argc, char** argv) { return browser::ProgramMain(argc, argv); }
