@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "kit/command_numbers.h"
-#include "kit/line_editor.h"
-#include "kit/window.h"
+#include "kit/dialogs/line_editor.h"
+#include "kit/input/command_numbers.h"
+#include "kit/windows/window.h"
 #include "support/colour_sets.h"
 #include "support/window_openers.h"
 

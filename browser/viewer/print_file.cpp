@@ -1,7 +1,7 @@
 #include "viewer/print_file.h"
 
 #include "base/byte_string.h"
-#include "kit/sound.h"
+#include "kit/screen/sound.h"
 #include "support/box_kind.h"
 #include "support/file_helpers.h"
 #include "support/wait_box.h"

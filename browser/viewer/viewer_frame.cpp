@@ -3,9 +3,9 @@
 #include <string>
 
 #include "kit/constants.h"
-#include "kit/frame.h"
 #include "kit/kit.h"
-#include "kit/screen.h"
+#include "kit/screen/screen.h"
+#include "kit/windows/frame.h"
 #include "support/frame_marks.h"
 #include "support/name_column.h"
 #include "support/status_line.h"

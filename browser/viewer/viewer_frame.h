@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/byte_string.h"
-#include "kit/command_window.h"
+#include "kit/lists/command_window.h"
 #include "support/colour_sets.h"
 
 namespace browser {

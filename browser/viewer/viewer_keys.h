@@ -4,8 +4,8 @@
 // the key help.
 #pragma once
 
-#include "kit/command_numbers.h"
-#include "kit/command_processor.h"
+#include "kit/input/command_numbers.h"
+#include "kit/input/command_processor.h"
 
 namespace browser {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "kit/constants.h"
-#include "kit/headless.h"
-#include "kit/shared_key_sets.h"
+#include "kit/input/shared_key_sets.h"
+#include "kit/screen/headless.h"
 
 namespace browser {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "base/heap.h"
-#include "kit/command_processor.h"
 #include "kit/constants.h"
-#include "kit/headless.h"
-#include "kit/shared_key_sets.h"
+#include "kit/input/command_processor.h"
+#include "kit/input/shared_key_sets.h"
+#include "kit/screen/headless.h"
 
 namespace browser {
 namespace {

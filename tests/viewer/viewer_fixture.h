@@ -15,8 +15,8 @@
 #include "dos/config.h"
 #include "dos/system.h"
 #include "dos/test_config.h"
-#include "kit/headless.h"
-#include "kit/screen.h"
+#include "kit/screen/headless.h"
+#include "kit/screen/screen.h"
 
 namespace viewer_test {
 

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "kit/command_processor.h"
-#include "kit/command_window.h"
 #include "kit/constants.h"
-#include "kit/headless.h"
-#include "kit/key_set.h"
+#include "kit/input/command_processor.h"
+#include "kit/input/key_set.h"
+#include "kit/lists/command_window.h"
 #include "kit/pager_keys_fixture.h"
-#include "kit/screen.h"
+#include "kit/screen/headless.h"
+#include "kit/screen/screen.h"
 #include "support/colour_sets.h"
 #include "support/status_line.h"
 #include "support/window_openers.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/constants.h"
-#include "kit/headless.h"
+#include "kit/screen/headless.h"
 #include "support/status_line.h"
 
 namespace browser {

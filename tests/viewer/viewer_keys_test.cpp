@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/constants.h"
-#include "kit/key_set.h"
+#include "kit/input/key_set.h"
 #include "kit/pager_keys_fixture.h"
 
 namespace browser {
