@@ -215,6 +215,9 @@ class TextPager : public kit::CommandWindow {
   void PageDown();
   void GotoTop();
   void GotoEnd(bool exact);
+  // The start of the line numbered line count (the count known), in text
+  // display: where the exact end of the file puts the top.
+  PagerMark EndLine();
   void ScrollLeft(int n);
   void ScrollRight(int n);
   void ScrollHome();
@@ -316,6 +319,11 @@ class TextPager : public kit::CommandWindow {
     bool blockShown = false;
   };
 
+  // The valid bytes of a page for a walk (from the read-ahead window, else
+  // through the cache); null when the read failed unarmed.
+  const std::uint8_t* PageBytes(std::int32_t page, bool backward, std::int32_t& count);
+  // The masked byte at pos through the cache.
+  std::uint8_t ByteAt(std::int32_t pos);
   // Marks every slot empty.
   void EmptySlots();
   // The attribute of a colour pair on the current screen.
@@ -361,6 +369,7 @@ class TextPager : public kit::CommandWindow {
     std::int32_t from = 0, to = 0, next = 0;
   };
   LineMemo memo_;
+  void Remember(std::int32_t from, std::int32_t to, std::int32_t next);
   // The file.
   std::unique_ptr<PageFile> file_;
   // The scan cursor.
