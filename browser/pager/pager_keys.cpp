@@ -1,7 +1,5 @@
 #include "pager/pager_keys.h"
 
-#include <memory>
-
 #include "kit/shared_key_sets.h"
 
 namespace browser {
@@ -76,8 +74,7 @@ namespace {
 
 struct PagerUnit {
   kit::KeySet keys{kit::kPagerKeysCapacity, kPagerKeysImage};
-  std::unique_ptr<kit::CommandProcessor> commands =
-      std::make_unique<kit::CommandProcessor>(keys, kit::kPagerKeysCapacity);
+  kit::CommandProcessor commands{keys, kit::kPagerKeysCapacity};
 };
 
 PagerUnit& Unit() {
@@ -89,12 +86,13 @@ PagerUnit& Unit() {
 
 kit::KeySet& PagerKeys() { return Unit().keys; }
 
-kit::CommandProcessor& PagerCommands() { return *Unit().commands; }
+kit::CommandProcessor& PagerCommands() { return Unit().commands; }
 
 void InitPagerUnit() {
   PagerUnit& u = Unit();
   u.keys.Load(kPagerKeysImage);
-  u.commands = std::make_unique<kit::CommandProcessor>(u.keys, kit::kPagerKeysCapacity);
+  // Windows keep the processor's address: it is reset in place.
+  u.commands = kit::CommandProcessor(u.keys, kit::kPagerKeysCapacity);
 }
 
 }  // namespace browser
