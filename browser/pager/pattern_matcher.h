@@ -1,0 +1,70 @@
+// Finding a search pattern in spans of bytes through a compare table.
+//
+// Every byte of the text is compared as table[b]; the pattern is compared
+// as it is (the caller upper-cases it when case is ignored). The table is
+// table[b] = upper(b AND mask) when case is ignored, else b AND mask, so
+// one table serves the 7-bit display and the case rule at once.
+//
+// The matcher looks for candidates of one pattern byte, the one whose
+// inverse set under the table is smallest: memchr for a single byte, an OR
+// of vector compares for up to six, a membership table beyond; each
+// candidate is then verified through the table.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace browser {
+
+using CompareTable = std::array<std::uint8_t, 256>;
+
+// upper(b AND mask) with ignoreCase (the base's upper-case rule), else b AND mask.
+CompareTable MakeCompareTable(bool ignoreCase, std::uint8_t mask);
+
+class PatternMatcher {
+ public:
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kMaxPattern = 255;
+
+  // pattern: 1 to 255 bytes (longer is cut).
+  PatternMatcher(const CompareTable& table, std::span<const std::uint8_t> pattern);
+
+  std::size_t Size() const { return size_; }
+  // Whether any text can hold the pattern (every pattern byte has a text
+  // byte that compares equal to it).
+  bool Possible() const { return candidateCount_ != 0; }
+
+  // The index of the first (last) occurrence lying wholly inside text, npos
+  // when there is none.
+  std::size_t FindFirst(std::span<const std::uint8_t> text) const;
+  std::size_t FindLast(std::span<const std::uint8_t> text) const;
+
+  // The byte-by-byte rule the matcher must agree with.
+  static std::size_t ReferenceFindFirst(const CompareTable& table,
+                                        std::span<const std::uint8_t> pattern,
+                                        std::span<const std::uint8_t> text);
+  static std::size_t ReferenceFindLast(const CompareTable& table,
+                                       std::span<const std::uint8_t> pattern,
+                                       std::span<const std::uint8_t> text);
+
+ private:
+  bool MatchesAt(const std::uint8_t* start) const;
+  // First / last candidate in [from, to) (pointers into one text), or null.
+  const std::uint8_t* NextCandidate(const std::uint8_t* from, const std::uint8_t* to) const;
+  const std::uint8_t* PrevCandidate(const std::uint8_t* from, const std::uint8_t* to) const;
+
+  CompareTable table_;
+  std::array<std::uint8_t, kMaxPattern> pattern_{};
+  std::size_t size_ = 0;
+  std::size_t anchor_ = 0;  // the pattern index whose candidates are searched
+  // The text bytes that compare equal to the anchor byte; more than
+  // kMaxVectorBytes use the membership table.
+  static constexpr std::size_t kMaxVectorBytes = 6;
+  std::array<std::uint8_t, 256> candidates_{};
+  std::size_t candidateCount_ = 0;
+  std::array<bool, 256> isCandidate_{};
+};
+
+}  // namespace browser
