@@ -13,6 +13,7 @@
 
 #include "common/test_support.h"
 #include "dos/config.h"
+#include "dos/faults.h"
 #include "dos/system.h"
 #include "dos/test_config.h"
 #include "kit/screen/headless.h"
@@ -63,6 +64,7 @@ class ViewerWorld {
     fs::create_directories(tmp_ / "d" / "V");
     dos::Config config = dos::TestConfig({{'C', tmp_ / "c"}, {'D', tmp_ / "d"}});
     if (setup.printer) config.lpt1 = Printer();
+    config.faults = &faults_;
     sys_.emplace(config);
     run_.emplace(setup.screen);
   }
@@ -78,6 +80,7 @@ class ViewerWorld {
   void Write(std::string_view rel, std::string_view bytes) {
     testing_support::WriteFileBytes(D(rel), bytes);
   }
+  dos::Faults& faults() { return faults_; }
   fs::path Printer() const { return tmp_ / "lpt1.out"; }
   std::string Printed() const {
     return fs::exists(Printer()) ? testing_support::ReadFileBytes(Printer()) : std::string();
@@ -85,6 +88,7 @@ class ViewerWorld {
 
  private:
   testing_support::TempDir tmp_;
+  dos::Faults faults_;
   std::optional<dos::ScopedSystem> sys_;
   std::optional<ViewerSession> run_;
 };
