@@ -255,6 +255,9 @@ TEST_F(ViewFileTest, HelpHexAndTheBarsStayWithTheViewer) {
     EXPECT_EQ(run.rowText(25, 1, static_cast<int>(kStatus.size())), kStatus);
     EXPECT_EQ(TopRow().substr(0, 9), "Zeile 001");
   });
+  // The bar's arrows move by a line in the viewer.
+  run.click(23, 80).check([&] { EXPECT_EQ(TopRow().substr(0, 9), "Zeile 002"); });
+  run.click(2, 80).check([&] { EXPECT_EQ(TopRow().substr(0, 9), "Zeile 001"); });
   for (std::uint16_t toggle : {kit::KeyAltH, kit::KeyBackspace}) {
     run.key(toggle).check([&] { EXPECT_EQ(run.rowText(2, 2, 7), "000000"); });
     run.key(toggle).check([&] { EXPECT_EQ(TopRow().substr(0, 9), "Zeile 001"); });
