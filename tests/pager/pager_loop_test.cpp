@@ -167,7 +167,7 @@ TEST_F(PagerLoop, AReadFailureReportedBeforeTheLoopEndsItAtOnce) {
   // So does a pager whose file could not be opened.
   errors.clear();
   TextPager& q = Make();
-  q.OpenFile("C:\MISSING.TXT");
+  q.OpenFile("C:\\MISSING.TXT");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(q.Process(), kit::CmdError);
   EXPECT_EQ(errors.size(), 1u);
