@@ -36,6 +36,11 @@ class PagerBlock : public PagerTest {
     config.faults = &faults;
     sys_ = std::make_unique<dos::ScopedSystem>(config);
   }
+  // The pager and the system use the faults: they go first.
+  ~PagerBlock() override {
+    pager_.reset();
+    sys_.reset();
+  }
   std::string Printed() const {
     return std::filesystem::exists(tmp_ / "lpt1") ? testing_support::ReadFileBytes(tmp_ / "lpt1")
                                                   : "";
