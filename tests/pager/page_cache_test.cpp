@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/heap.h"
-#include "kit/init_status.h"
+#include "kit/windows/init_status.h"
 #include "pager/text_pager.h"
 #include "pager_fixture.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "kit/colour_set.h"
-#include "kit/frame.h"
-#include "kit/scroll_bar.h"
+#include "kit/screen/colour_set.h"
+#include "kit/windows/frame.h"
+#include "kit/windows/scroll_bar.h"
 #include "pager/text_pager.h"
 #include "pager_fixture.h"
 

@@ -15,9 +15,9 @@
 #include "common/test_support.h"
 #include "dos/system.h"
 #include "dos/test_config.h"
-#include "kit/colour_set.h"
 #include "kit/constants.h"
-#include "kit/headless.h"
+#include "kit/screen/colour_set.h"
+#include "kit/screen/headless.h"
 #include "pager/text_pager.h"
 
 namespace pager_test {
