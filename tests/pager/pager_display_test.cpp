@@ -185,6 +185,23 @@ TEST_F(PagerDisplay, NarrowRowsNeedASmallFileAndWindow) {
   }
 }
 
+TEST_F(PagerDisplay, ResizingAcrossTheNarrowWidthKeepsRowsWhole) {
+  ProbePager& p = Open(std::string(1000, 'x'), {2, 2, 61, 6});
+  p.ToggleHex();
+  p.Draw();
+  p.MoveToLine(10);  // 16-byte rows: position 144
+  p.GotoEnd(true);
+  p.MoveToLine(10);
+  p.state().foundPos = p.TopPos();
+  ASSERT_EQ(p.TopPos(), 144);
+  p.ResizeTo(49, 7);  // 48 columns: 8-byte rows
+  EXPECT_EQ(p.RowBytes(), 8);
+  EXPECT_EQ(p.TopPos(), 144);
+  EXPECT_EQ(p.TopLine(), 19);
+  EXPECT_EQ(p.LineCount(), 125);
+  EXPECT_EQ(p.FoundPos(), -1);
+}
+
 TEST_F(PagerDisplay, LineScrollingAndPaging) {
   ProbePager& p = Open(Lines(12));  // 12 lines and the empty one after them
   p.Draw();

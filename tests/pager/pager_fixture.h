@@ -73,9 +73,10 @@ class PagerTest : public ::testing::Test {
   std::filesystem::path Host(const std::string& name) const { return tmp_ / "c" / name; }
 
   // A pager over the window, drawn or not; its file seam is `file`.
-  ProbePager& Make(Geometry g = {}, std::int32_t bufferSize = 10000, std::size_t readAhead = 8192) {
+  ProbePager& Make(Geometry g = {}, std::int32_t bufferSize = 10000, std::size_t readAhead = 8192,
+                   std::unique_ptr<LoggingFile> seam = nullptr) {
     pager_ = std::make_unique<ProbePager>();
-    auto f = std::make_unique<LoggingFile>(readAhead);
+    auto f = seam ? std::move(seam) : std::make_unique<LoggingFile>(readAhead);
     file = f.get();
     EXPECT_TRUE(pager_->Init(g.x1, g.y1, g.x2, g.y2, kit::KitWindowColours(), kit::WinOptFramed,
                              bufferSize, std::move(f)));
