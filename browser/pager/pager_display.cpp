@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <string>
 
-#include "kit/crt.h"
-#include "kit/mouse.h"
+#include "kit/input/mouse.h"
+#include "kit/screen/crt.h"
 #include "pager/text_pager.h"
 
 namespace browser {

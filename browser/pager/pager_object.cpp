@@ -3,7 +3,7 @@
 
 #include "base/heap.h"
 #include "kit/constants.h"
-#include "kit/init_status.h"
+#include "kit/windows/init_status.h"
 #include "pager/text_pager.h"
 
 namespace browser {

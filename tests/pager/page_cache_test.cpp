@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/heap.h"
-#include "kit/init_status.h"
+#include "kit/windows/init_status.h"
 #include "pager/text_pager.h"
 #include "pager_fixture.h"
 
@@ -143,6 +143,17 @@ TEST_F(PageCache, ReadFaultsEndTheCommandOrTheMoveAndKeepTheView) {
     p.OpenFile(Put("T.TXT", s));
     file->faults = {{100, 5}};
     p.Draw();
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(p.ReadFailedLatch());
+    EXPECT_EQ(p.TopPos(), 0);
+  }
+  // The redraw after a display-mode change, unarmed: one report.
+  {
+    errors.clear();
+    TextPager& p = Make();
+    p.OpenFile(Put("T.TXT", s));
+    file->faults = {{100, 152}};
+    p.ToggleHex();
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_TRUE(p.ReadFailedLatch());
     EXPECT_EQ(p.TopPos(), 0);
