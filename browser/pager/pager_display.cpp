@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <string>
 
-#include "kit/screen/crt.h"
 #include "kit/input/mouse.h"
+#include "kit/screen/crt.h"
 #include "pager/text_pager.h"
 
 namespace browser {

@@ -24,10 +24,10 @@
 #include <string_view>
 
 #include "base/byte_string.h"
-#include "kit/screen/colour_set.h"
 #include "kit/input/command_processor.h"
-#include "kit/lists/command_window.h"
 #include "kit/input/key_set.h"
+#include "kit/lists/command_window.h"
+#include "kit/screen/colour_set.h"
 #include "pager/page_file.h"
 
 namespace browser {

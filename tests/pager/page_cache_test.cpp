@@ -147,6 +147,17 @@ TEST_F(PageCache, ReadFaultsEndTheCommandOrTheMoveAndKeepTheView) {
     EXPECT_TRUE(p.ReadFailedLatch());
     EXPECT_EQ(p.TopPos(), 0);
   }
+  // The redraw after a display-mode change, unarmed: one report.
+  {
+    errors.clear();
+    TextPager& p = Make();
+    p.OpenFile(Put("T.TXT", s));
+    file->faults = {{100, 152}};
+    p.ToggleHex();
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(p.ReadFailedLatch());
+    EXPECT_EQ(p.TopPos(), 0);
+  }
   // Inside a move: the top stays where it was.
   {
     errors.clear();

@@ -15,8 +15,8 @@
 #include "common/test_support.h"
 #include "dos/system.h"
 #include "dos/test_config.h"
-#include "kit/screen/colour_set.h"
 #include "kit/constants.h"
+#include "kit/screen/colour_set.h"
 #include "kit/screen/headless.h"
 #include "pager/text_pager.h"
 
@@ -52,9 +52,15 @@ struct Geometry {
   int x1 = 2, y1 = 2, x2 = 41, y2 = 6;
 };
 
+// A pager whose state a test may set directly.
+class ProbePager : public browser::TextPager {
+ public:
+  FileState& state() { return state_; }
+};
+
 class PagerTest : public ::testing::Test {
  protected:
-  PagerTest() {
+  explicit PagerTest(kit::HeadlessSetup setup = {}) : run(setup) {
     std::filesystem::create_directory(tmp_ / "c");
     sys_ = std::make_unique<dos::ScopedSystem>(dos::TestConfig({{'C', tmp_ / "c"}}));
   }
@@ -67,10 +73,10 @@ class PagerTest : public ::testing::Test {
   std::filesystem::path Host(const std::string& name) const { return tmp_ / "c" / name; }
 
   // A pager over the window, drawn or not; its file seam is `file`.
-  browser::TextPager& Make(Geometry g = {}, std::int32_t bufferSize = 10000,
-                           std::size_t readAhead = 8192) {
-    pager_ = std::make_unique<browser::TextPager>();
-    auto f = std::make_unique<LoggingFile>(readAhead);
+  ProbePager& Make(Geometry g = {}, std::int32_t bufferSize = 10000, std::size_t readAhead = 8192,
+                   std::unique_ptr<LoggingFile> seam = nullptr) {
+    pager_ = std::make_unique<ProbePager>();
+    auto f = seam ? std::move(seam) : std::make_unique<LoggingFile>(readAhead);
     file = f.get();
     EXPECT_TRUE(pager_->Init(g.x1, g.y1, g.x2, g.y2, kit::KitWindowColours(), kit::WinOptFramed,
                              bufferSize, std::move(f)));
@@ -80,8 +86,8 @@ class PagerTest : public ::testing::Test {
     return *pager_;
   }
   // Opens bytes as a file in a fresh pager.
-  browser::TextPager& Open(const std::string& bytes, Geometry g = {}) {
-    browser::TextPager& p = Make(g);
+  ProbePager& Open(const std::string& bytes, Geometry g = {}) {
+    ProbePager& p = Make(g);
     p.OpenFile(Put("T.TXT", bytes));
     return p;
   }
@@ -91,7 +97,7 @@ class PagerTest : public ::testing::Test {
   kit::HeadlessSession run;
   testing_support::TempDir tmp_;
   std::unique_ptr<dos::ScopedSystem> sys_;
-  std::unique_ptr<browser::TextPager> pager_;
+  std::unique_ptr<ProbePager> pager_;
   LoggingFile* file = nullptr;
   std::vector<std::pair<std::uint16_t, std::string>> errors;
 };
