@@ -1,7 +1,7 @@
 // Going to a line number typed at the prompt.
 #include <string>
 
-#include "kit/string_number.h"
+#include "kit/dialogs/string_number.h"
 #include "pager/pager_messages.h"
 #include "pager/text_pager.h"
 

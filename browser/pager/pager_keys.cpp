@@ -1,6 +1,6 @@
 #include "pager/pager_keys.h"
 
-#include "kit/shared_key_sets.h"
+#include "kit/input/shared_key_sets.h"
 
 namespace browser {
 

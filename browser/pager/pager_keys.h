@@ -10,8 +10,8 @@
 #include <array>
 #include <cstdint>
 
-#include "kit/command_processor.h"
-#include "kit/key_set.h"
+#include "kit/input/command_processor.h"
+#include "kit/input/key_set.h"
 
 namespace browser {
 

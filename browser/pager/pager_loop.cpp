@@ -1,6 +1,6 @@
 // The pager's command loop: commands through the processor, run until one
 // ends the window, with the recovery point of a failed page read.
-#include "kit/command_numbers.h"
+#include "kit/input/command_numbers.h"
 #include "pager/pager_keys.h"
 #include "pager/text_pager.h"
 

@@ -30,7 +30,9 @@ inline constexpr std::string_view PagerTextNoSuchFile = "Datei nicht gefunden";
 // Output errors are this plus the I/O result.
 inline constexpr std::uint16_t PagerOutputError = 10000;
 inline constexpr std::string_view PagerTextWriteError = "Fehler beim Schreiben der Datei";
-inline constexpr std::string_view PagerTextCloseError = "Fehler beim Schlie\xE1" "en der Datei";
+inline constexpr std::string_view PagerTextCloseError =
+    "Fehler beim Schlie\xE1"
+    "en der Datei";
 inline constexpr std::uint16_t PagerConsoleOutput = 17101;
 inline constexpr std::string_view PagerTextConsoleOutput = "Datei kann nicht angezeigt werden";
 inline constexpr std::uint16_t PagerNotFound = 27100;

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "kit/constants.h"
+#include "kit/input/command_numbers.h"
+#include "kit/input/keyboard.h"
+#include "kit/input/mouse.h"
+#include "kit/windows/frame.h"
+#include "kit/windows/window.h"
 #include "pager/text_pager.h"
 
 namespace browser {

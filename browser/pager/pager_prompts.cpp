@@ -1,7 +1,7 @@
 // The pager's prompts (a stuffed answer first, then the hooks) and opening
 // another file by name.
-#include "kit/default_extension.h"
-#include "kit/file_test.h"
+#include "kit/files/default_extension.h"
+#include "kit/files/file_test.h"
 #include "pager/pager_messages.h"
 #include "pager/text_pager.h"
 

@@ -21,9 +21,8 @@ TEST(PagerKeysTest, ImageHoldsTheBindingsEntryByEntry) {
   std::size_t pos = 0;
   for (std::size_t i = 0; i < bindings.size(); ++i) {
     const kit::KeyBinding& b = bindings[i];
-    const kit::KeySequence keys = b.second == kit::kNoSecondKey
-                                      ? kit::KeySequence(b.key)
-                                      : kit::KeySequence(b.key, b.second);
+    const kit::KeySequence keys =
+        b.second == kit::kNoSecondKey ? kit::KeySequence(b.key) : kit::KeySequence(b.key, b.second);
     ASSERT_LT(pos, kPagerKeysImage.size()) << "entry " << i + 1;
     const std::size_t n = kPagerKeysImage[pos];
     ASSERT_EQ(n, keys.size + 1u) << "entry " << i + 1;
@@ -45,8 +44,7 @@ TEST(PagerKeysTest, InitLoadsTheImageIntoThe260ByteSetAndBindingsGoThroughThePro
   EXPECT_EQ(PagerCommands().Capacity(), 260u);
 
   // Room for 40 more bytes: 13 three-byte entries fit, the 14th does not.
-  for (std::uint8_t c = 'a'; c < 'a' + 13; ++c)
-    EXPECT_TRUE(PagerCommands().AddKey(c, 200)) << c;
+  for (std::uint8_t c = 'a'; c < 'a' + 13; ++c) EXPECT_TRUE(PagerCommands().AddKey(c, 200)) << c;
   EXPECT_EQ(keys.UsedBytes(), 259u);
   EXPECT_FALSE(PagerCommands().AddKey('n', 200));
 

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "kit/command_numbers.h"
-#include "kit/constants.h"
+#include "kit/input/command_numbers.h"
+#include "kit/input/keyboard.h"
+#include "kit/input/mouse.h"
+#include "kit/windows/frame.h"
+#include "kit/windows/window.h"
 #include "pager/pager_keys.h"
 #include "pager/pager_messages.h"
 #include "pager/text_pager.h"

@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "kit/command_numbers.h"
-#include "kit/constants.h"
-#include "kit/frame.h"
-#include "kit/scroll_bar.h"
+#include "kit/input/command_numbers.h"
+#include "kit/input/keyboard.h"
+#include "kit/input/mouse.h"
+#include "kit/windows/frame.h"
+#include "kit/windows/scroll_bar.h"
+#include "kit/windows/window.h"
 #include "pager/pager_keys.h"
 #include "pager/text_pager.h"
 #include "pager_fixture.h"
