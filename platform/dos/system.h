@@ -19,6 +19,8 @@
 
 namespace dos {
 
+struct SystemState;
+
 struct Version {
   std::uint8_t major = 5;
   std::uint8_t minor = 0;
@@ -64,7 +66,7 @@ class System {
   // host path is printed on stderr. Returns the path left behind, or "".
   std::string Shutdown();
 
-  struct Impl;
+  using Impl = SystemState;
   Impl& impl() { return *impl_; }
 
  private:
