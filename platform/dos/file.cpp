@@ -181,20 +181,20 @@ Code CreateFile(System::Impl& m, bool createNew, const Resolved& r, std::string&
 
 }  // namespace
 
-Code File::Create() { return MakeFile(false); }
+Code File::Create(std::size_t followUpTo) { return MakeFile(false, followUpTo); }
 
-Code File::CreateNew() { return MakeFile(true); }
+Code File::CreateNew() { return MakeFile(true, kFollowWholePath); }
 
 // Makes the bound file, or with createNew only when it does not exist yet;
 // an existing file is replaced when the new one is closed.
-Code File::MakeFile(bool createNew) {
+Code File::MakeFile(bool createNew, std::size_t followUpTo) {
   if (IsOpen()) Close();
   DropBackup();
   sys_ = &Sys();
   System::Impl& m = sys_->impl();
   if (Device d = DeviceOf(name_); d != Device::None) return OpenDevice(static_cast<int>(d));
   Resolved r;
-  if (Code c = m.Resolve(name_, r)) return c;
+  if (Code c = m.Resolve(name_, r, FinalKind::Navigate, followUpTo)) return c;
   std::string hostName, newHost;
   int fd = -1;
   if (Code c = CreateFile(m, createNew, r, hostName, newHost, fd)) return c;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dos/codes.h"
+#include "dos/link_rule.h"
 #include "dos/packed_time.h"
 
 namespace dos {
@@ -36,7 +37,9 @@ class File {
   const std::string& Name() const { return name_; }
 
   Code Open(std::uint8_t mode);
-  Code Create();     // makes the file, or replaces an existing one at Close
+  // Makes the file, or replaces an existing one at Close. followUpTo: see
+  // link_rule.h.
+  Code Create(std::size_t followUpTo = kFollowWholePath);
   Code CreateNew();  // 80 when the file exists
 
   Code Read(void* buf, std::size_t n, std::size_t& got);  // short is not an error
@@ -61,7 +64,7 @@ class File {
  private:
   void Reset();
   void DropBackup();
-  Code MakeFile(bool createNew);
+  Code MakeFile(bool createNew, std::size_t followUpTo);
   Code OpenDevice(int device);
   Code WriteDevice(const void* buf, std::size_t n, std::size_t& put);
   int SyncHostPos();  // 0, or the errno of a failed seek
