@@ -74,7 +74,8 @@ Code System::Impl::Resolve(std::string_view path, Resolved& out, FinalKind kind,
   std::size_t guardFrom = comps.size();
   if (followUpTo != kFollowWholePath) {
     const std::size_t offset = path.size() - rest.size();
-    guardFrom = given + (followUpTo <= offset ? 0 : Split(rest.substr(0, followUpTo - offset)).size());
+    const std::string_view followed = rest.substr(0, followUpTo > offset ? followUpTo - offset : 0);
+    guardFrom = given + Split(followed).size();
   }
   out.trailingSep = !rest.empty() && IsSep(rest.back());
   std::vector<std::string> dirs{rootHost};
