@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "archive/lzh_extract.h"
-#include "archive/lzh_handlers.h"
-#include "archive/lzh_reader.h"
+#include "archive/lzh/lzh_extract.h"
+#include "archive/lzh/lzh_handlers.h"
+#include "archive/lzh/lzh_reader.h"
 #include "zip_extract_fixture.h"
 
 namespace archive_test {
