@@ -1,5 +1,6 @@
 #include "archive/lzh/lh5_decoder.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -365,7 +366,9 @@ void Decoder::Run() {
       continue;
     }
 
-    const std::uint32_t length = j - 253;
+    // A match never runs past the member's size.
+    const std::uint32_t length =
+        static_cast<std::uint32_t>(std::min<std::int64_t>(j - 253, outLeft));
     std::uint32_t pj = posTable[buf >> (64 - kLh5AuxTableBits)];
     if (pj >= static_cast<std::uint32_t>(kLh5PositionSymbols)) [[unlikely]] {
       buf_ = buf;

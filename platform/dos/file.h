@@ -58,7 +58,9 @@ class File {
   Code DeviceInfo(std::uint16_t& info);
 
   Code Close();
-  Code Erase();  // 5 while open
+  // 5 while open. After a replacement that failed at Close, the old file
+  // is in place again and stays.
+  Code Erase();
   bool IsOpen() const { return fd_ >= 0 || device_ != 0; }
 
  private:
@@ -85,6 +87,7 @@ class File {
   std::string hostName_;    // host name of the file in it
   std::string newHost_;     // the replacement being written, when replacing
   std::string backupHost_;  // the replaced file, kept until the object moves on
+  bool oldKept_ = false;    // a replacement failed at Close: the old file is back in place
 };
 
 }  // namespace dos
