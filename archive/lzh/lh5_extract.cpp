@@ -63,6 +63,11 @@ void LzhExtractLh5(LzhEntry& node, const base::PathString& outputPath) {
     Lh5FreeWork(0);
     return;
   }
+  if (h.originalSize > LzhFileCap) {
+    ArchiveError = ErrWriteFailed;
+    Lh5FreeWork(0);
+    return;
+  }
   LzhCreateOutputFile(path);
   if (ArchiveError != 0) {
     Lh5FreeWork(0);
