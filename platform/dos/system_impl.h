@@ -13,6 +13,7 @@
 #include "dos/codes.h"
 #include "dos/config.h"
 #include "dos/host.h"
+#include "dos/link_rule.h"
 #include "dos/name_index.h"
 
 namespace dos {
@@ -49,8 +50,11 @@ struct SystemState {
   // left when the System ends is removed then.
   std::set<std::string> backups;
 
-  // Path resolution.
-  Code Resolve(std::string_view path, Resolved& out, FinalKind kind = FinalKind::Navigate);
+  // Path resolution. The folder levels after the first followUpTo
+  // characters of path are not followed through symbolic links: such a
+  // level gives 5.
+  Code Resolve(std::string_view path, Resolved& out, FinalKind kind = FinalKind::Navigate,
+               std::size_t followUpTo = kFollowWholePath);
   // The index of a host folder, current with its modification time;
   // nullptr (and err) when the folder cannot be read.
   NameIndex* IndexOf(const std::string& dirHost, int& err);
