@@ -1,6 +1,6 @@
 // The pager's command loop in its smallest form: the recovery point, the
 // first draw inside it, and the commands that end it.
-#include "kit/constants.h"
+#include "kit/input/command_numbers.h"
 #include "pager/text_pager.h"
 
 namespace browser {
