@@ -13,11 +13,11 @@
 
 #include "bench_support.h"
 #include "dos/system.h"
-#include "dos/test_config.h"
-#include "kit/constants.h"
 #include "kit/screen/colour_set.h"
-#include "kit/screen/headless.h"
+#include "kit/windows/window.h"
 #include "pager/text_pager.h"
+#include "scaffold/headless_session.h"
+#include "scaffold/test_config.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 
 #include "bench_support.h"
 #include "dos/system.h"
-#include "dos/test_config.h"
-#include "kit/constants.h"
+#include "kit/input/keyboard.h"
 #include "kit/input/shared_key_sets.h"
-#include "kit/screen/headless.h"
 #include "pager/pager_keys.h"
+#include "scaffold/headless_session.h"
+#include "scaffold/test_config.h"
 #include "support/window_openers.h"
 #include "viewer/viewer.h"
 

@@ -17,8 +17,10 @@ const std::uint8_t* TextPager::PageBytes(std::int32_t page, bool backward, std::
   const std::int64_t start = static_cast<std::int64_t>(page) * kPageBytes;
   count = static_cast<std::int32_t>(
       std::clamp<std::int64_t>(std::int64_t{state_.lastPos} + 1 - start, 0, kPageBytes));
-  if (const std::uint8_t* bytes = file_->WindowBytes(start, static_cast<std::size_t>(count)))
+  if (const std::uint8_t* bytes = file_->WindowBytes(start, static_cast<std::size_t>(count))) {
+    SetBusy(false);  // a page read, as far as the busy notification goes
     return bytes;
+  }
   ScanAt(static_cast<std::int32_t>(start));
   scan_.backward = backward;
   FetchByte();

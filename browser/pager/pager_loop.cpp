@@ -8,48 +8,47 @@ namespace browser {
 
 bool TextPager::RunCommand(kit::Command c) {
   using namespace kit;
-  TextPager& pager = *this;
   switch (c) {
-    case CmdUp: pager.ScrollUp(); return false;
-    case CmdDown: pager.ScrollDown(); return false;
-    case CmdPageUp: pager.PageUp(); return false;
-    case CmdPageDown: pager.PageDown(); return false;
-    case CmdLeft: pager.ScrollLeft(1); return false;
-    case CmdRight: pager.ScrollRight(1); return false;
-    case CmdHome: pager.ScrollHome(); return false;
-    case CmdEnd: pager.ScrollEnd(); return false;
-    case CmdWordLeft: pager.ScrollLeft(10); return false;
-    case CmdWordRight: pager.ScrollRight(10); return false;
-    case CmdTop: pager.GotoTop(); return false;
-    case CmdBottom: pager.GotoEnd(false); return false;
-    case PagerCmdSearch: pager.Search(true); return false;
-    case PagerCmdSearchAgain: pager.Search(false); return false;
-    case PagerCmdBlockBegin: pager.MarkBlock(false, state_.blockBegin); return false;
-    case PagerCmdBlockEnd: pager.MarkBlock(true, state_.blockEnd); return false;
-    case PagerCmdBlockToBottom: pager.MarkBlockToBottom(state_.blockEnd); return false;
-    case PagerCmdGotoBlockBegin: pager.GotoBlockMark(pager.BlockBegin()); return false;
-    case PagerCmdGotoBlockEnd: pager.GotoBlockMark(pager.BlockEnd()); return false;
-    case PagerCmdWriteBlock: pager.WriteBlock(false); return false;
-    case PagerCmdPrintBlock: pager.WriteBlock(true); return false;
-    case PagerCmdNewFile: pager.NewFile(); return false;
-    case PagerCmdToggleBlock: pager.ToggleBlock(); return false;
-    case PagerCmdGotoLine: pager.AskGotoLine(); return false;
-    case PagerCmdToggleHex: pager.ToggleHex(); return false;
-    case PagerCmdToggleSevenBit: pager.ToggleSevenBit(); return false;
-    case PagerCmdToggleTabs: pager.ToggleOption(PagerTabs); return false;
+    case CmdUp: ScrollUp(); return false;
+    case CmdDown: ScrollDown(); return false;
+    case CmdPageUp: PageUp(); return false;
+    case CmdPageDown: PageDown(); return false;
+    case CmdLeft: ScrollLeft(1); return false;
+    case CmdRight: ScrollRight(1); return false;
+    case CmdHome: ScrollHome(); return false;
+    case CmdEnd: ScrollEnd(); return false;
+    case CmdWordLeft: ScrollLeft(10); return false;
+    case CmdWordRight: ScrollRight(10); return false;
+    case CmdTop: GotoTop(); return false;
+    case CmdBottom: GotoEnd(false); return false;
+    case PagerCmdSearch: Search(true); return false;
+    case PagerCmdSearchAgain: Search(false); return false;
+    case PagerCmdBlockBegin: MarkBlock(false, state_.blockBegin); return false;
+    case PagerCmdBlockEnd: MarkBlock(true, state_.blockEnd); return false;
+    case PagerCmdBlockToBottom: MarkBlockToBottom(state_.blockEnd); return false;
+    case PagerCmdGotoBlockBegin: GotoBlockMark(state_.blockBegin); return false;
+    case PagerCmdGotoBlockEnd: GotoBlockMark(state_.blockEnd); return false;
+    case PagerCmdWriteBlock: WriteBlock(false); return false;
+    case PagerCmdPrintBlock: WriteBlock(true); return false;
+    case PagerCmdNewFile: NewFile(); return false;
+    case PagerCmdToggleBlock: ToggleBlock(); return false;
+    case PagerCmdGotoLine: AskGotoLine(); return false;
+    case PagerCmdToggleHex: ToggleHex(); return false;
+    case PagerCmdToggleSevenBit: ToggleSevenBit(); return false;
+    case PagerCmdToggleTabs: ToggleOption(PagerTabs); return false;
     case CmdEscape: return true;
     case CmdMouseMoved:
     case CmdMousePressed:
-    case CmdMouseClick: return pager.HandleMouse(c);
-    case CmdHelp: pager.RequestHelp(pager.HelpTopic()); return false;
+    case CmdMouseClick: return HandleMouse(c);
+    case CmdHelp: RequestHelp(HelpTopic()); return false;
     default: break;
   }
   if (c >= PagerCmdSetMarker0 && c < PagerCmdSetMarker0 + PagerMarkers) {
-    pager.SetMarker(c - PagerCmdSetMarker0);
+    SetMarker(c - PagerCmdSetMarker0);
     return false;
   }
   if (c >= PagerCmdGotoMarker0 && c < PagerCmdGotoMarker0 + PagerMarkers) {
-    pager.GotoMarker(c - PagerCmdGotoMarker0);
+    GotoMarker(c - PagerCmdGotoMarker0);
     return false;
   }
   return c >= kit::CmdFirstProgramCommand || IsExitCommand(c);

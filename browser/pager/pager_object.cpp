@@ -2,8 +2,8 @@
 #include <new>
 
 #include "base/heap.h"
-#include "kit/constants.h"
 #include "kit/windows/init_status.h"
+#include "kit/windows/window.h"
 #include "pager/text_pager.h"
 
 namespace browser {

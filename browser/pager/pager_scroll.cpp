@@ -6,21 +6,23 @@ namespace browser {
 
 void TextPager::ScrollUp() {
   if (state_.topPos <= 0) return;
+  const kit::Rect in = Interior();
   ScanFromTop();
   PrevLine();
-  state_.topPos = scan_.pos;
-  --state_.topLine;
-  const kit::Rect in = Interior();
-  ScrollInterior(-1);
-  DrawLine(in.y1);
+  const std::int32_t top = scan_.pos;
   if (state_.bottomPos >= state_.lastPos) {
-    ScanFromTop();
+    ScanAt(top);
     for (int i = 0; i < in.y2 - in.y1; ++i) NextLine();
   } else {
     ScanFromBottom();
     PrevLine();
   }
+  state_.topPos = top;
+  --state_.topLine;
   state_.bottomPos = scan_.pos;
+  ScrollInterior(-1);
+  ScanFromTop();
+  DrawLine(in.y1);
 }
 
 void TextPager::ScrollDown() {
@@ -67,9 +69,12 @@ void TextPager::PageDown() {
 
 void TextPager::PageUp() {
   if (state_.topPos <= 0) return;
+  PageUpFrom(state_.topPos, state_.topLine);
+}
+
+void TextPager::PageUpFrom(std::int32_t pos, std::int32_t line) {
   const kit::Rect in = Interior();
-  ScanFromTop();
-  std::int32_t line = state_.topLine;
+  ScanAt((options_ & PagerHex) ? RowStart(pos) : pos);
   for (int i = 0; i < in.y2 - in.y1 && scan_.pos > 0; ++i) {
     PrevLine();
     --line;
@@ -93,24 +98,17 @@ PagerMark TextPager::EndLine() {
 void TextPager::GotoEnd(bool exact) {
   if (state_.topPos >= state_.lastPos) return;
   CountLines();
-  if (options_ & PagerHex) {
-    state_.topPos = RowStart(state_.lastPos);
-    state_.topLine = state_.lineCount;
-    ScanFromTop();
-    if (!exact) PageUp();
+  const bool hex = (options_ & PagerHex) != 0;
+  // From (last position, line count): the last page, or the line numbered
+  // line count (in hexadecimal display the last row is both).
+  if (!exact) {
+    PageUpFrom(hex ? RowStart(state_.lastPos) : state_.lastPos, state_.lineCount);
     return;
   }
-  if (exact) {
-    const PagerMark end = EndLine();
-    state_.topPos = end.pos;
-    state_.topLine = end.line;
-    ScanFromTop();
-    return;
-  }
-  state_.topPos = state_.lastPos;
-  state_.topLine = state_.lineCount;
+  const PagerMark end = hex ? PagerMark{RowStart(state_.lastPos), state_.lineCount} : EndLine();
+  state_.topPos = end.pos;
+  state_.topLine = end.line;
   ScanFromTop();
-  PageUp();
 }
 
 void TextPager::ScrollLeft(int n) {

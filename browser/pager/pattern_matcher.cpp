@@ -20,28 +20,40 @@ CompareTable MakeCompareTable(bool ignoreCase, std::uint8_t mask) {
   return t;
 }
 
+PatternMatcher::ByteSet PatternMatcher::SetOf(std::uint8_t patternByte) const {
+  ByteSet set;
+  for (int b = 0; b < 256; ++b)
+    if (table_[static_cast<std::size_t>(b)] == patternByte)
+      set.bytes[set.count++] = static_cast<std::uint8_t>(b);
+  return set;
+}
+
 PatternMatcher::PatternMatcher(const CompareTable& table, std::span<const std::uint8_t> pattern)
     : table_(table), size_(std::min(pattern.size(), kMaxPattern)) {
   std::copy_n(pattern.begin(), size_, pattern_.begin());
-  // The anchor: the pattern byte matched by the fewest text bytes; a byte
-  // that nothing matches makes the pattern impossible.
+  if (size_ == 0) return;
   std::array<std::size_t, 256> inverseSize{};
   for (std::uint8_t v : table_) ++inverseSize[v];
-  std::size_t best = 257;
+  for (std::size_t i = 1; i < size_; ++i)
+    if (inverseSize[pattern_[i]] < inverseSize[pattern_[anchor_]]) anchor_ = i;
+  second_ = anchor_;
+  std::size_t best = 257, distance = 0;
   for (std::size_t i = 0; i < size_; ++i) {
+    if (i == anchor_) continue;
     const std::size_t n = inverseSize[pattern_[i]];
-    if (n < best) {
+    const std::size_t d = i > anchor_ ? i - anchor_ : anchor_ - i;
+    if (n < best || (n == best && d > distance)) {
       best = n;
-      anchor_ = i;
+      distance = d;
+      second_ = i;
     }
   }
-  if (size_ == 0 || best == 0) return;
-  const std::uint8_t want = pattern_[anchor_];
-  for (int b = 0; b < 256; ++b) {
-    if (table_[static_cast<std::size_t>(b)] != want) continue;
-    candidates_[candidateCount_++] = static_cast<std::uint8_t>(b);
-    isCandidate_[static_cast<std::size_t>(b)] = true;
-  }
+  anchorSet_ = SetOf(pattern_[anchor_]);
+  secondSet_ = SetOf(pattern_[second_]);
+  for (std::size_t i = 0; i < anchorSet_.count; ++i) isAnchor_[anchorSet_.bytes[i]] = true;
+  // A pattern byte that no text byte matches makes the pattern impossible.
+  for (std::size_t i = 0; i < size_; ++i)
+    if (inverseSize[pattern_[i]] == 0) anchorSet_.count = 0;
 }
 
 bool PatternMatcher::MatchesAt(const std::uint8_t* start) const {
@@ -50,89 +62,99 @@ bool PatternMatcher::MatchesAt(const std::uint8_t* start) const {
   return true;
 }
 
+bool PatternMatcher::Vectored() const {
+#if defined(__SSE2__)
+  return anchorSet_.count <= kMaxVectorBytes && secondSet_.count <= kMaxVectorBytes;
+#else
+  return false;
+#endif
+}
+
 namespace {
 
 #if defined(__SSE2__)
-// The bits of the 16 bytes at p that equal one of the n candidate bytes.
-inline unsigned CandidateBits(const __m128i* values, std::size_t n, const std::uint8_t* p) {
-  const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  __m128i hit = _mm_cmpeq_epi8(chunk, values[0]);
-  for (std::size_t i = 1; i < n; ++i) hit = _mm_or_si128(hit, _mm_cmpeq_epi8(chunk, values[i]));
-  return static_cast<unsigned>(_mm_movemask_epi8(hit));
-}
+// Compares 16 bytes at a time against the bytes of a set.
+class VectorSet {
+ public:
+  explicit VectorSet(const std::uint8_t* bytes, std::size_t count) : count_(count) {
+    for (std::size_t i = 0; i < count; ++i) values_[i] = _mm_set1_epi8(static_cast<char>(bytes[i]));
+  }
+  // Bit i: the byte at p + i is in the set.
+  unsigned Bits(const std::uint8_t* p) const {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i hit = _mm_cmpeq_epi8(chunk, values_[0]);
+    for (std::size_t i = 1; i < count_; ++i)
+      hit = _mm_or_si128(hit, _mm_cmpeq_epi8(chunk, values_[i]));
+    return static_cast<unsigned>(_mm_movemask_epi8(hit));
+  }
+
+ private:
+  __m128i values_[6];
+  std::size_t count_;
+};
 #endif
 
 }  // namespace
 
-const std::uint8_t* PatternMatcher::NextCandidate(const std::uint8_t* from,
-                                                  const std::uint8_t* to) const {
-  if (from >= to) return nullptr;
-  if (candidateCount_ == 1)
-    return static_cast<const std::uint8_t*>(
-        std::memchr(from, candidates_[0], static_cast<std::size_t>(to - from)));
-#if defined(__SSE2__)
-  if (candidateCount_ <= kMaxVectorBytes) {
-    __m128i values[kMaxVectorBytes];
-    for (std::size_t i = 0; i < candidateCount_; ++i)
-      values[i] = _mm_set1_epi8(static_cast<char>(candidates_[i]));
-    const std::uint8_t* p = from;
-    for (; to - p >= 16; p += 16)
-      if (const unsigned bits = CandidateBits(values, candidateCount_, p))
-        return p + __builtin_ctz(bits);
-    for (; p < to; ++p)
-      if (isCandidate_[*p]) return p;
-    return nullptr;
-  }
-#endif
-  for (const std::uint8_t* p = from; p < to; ++p)
-    if (isCandidate_[*p]) return p;
-  return nullptr;
-}
-
-const std::uint8_t* PatternMatcher::PrevCandidate(const std::uint8_t* from,
-                                                  const std::uint8_t* to) const {
-  if (from >= to) return nullptr;
-#if defined(__GLIBC__)
-  if (candidateCount_ == 1)
-    return static_cast<const std::uint8_t*>(
-        memrchr(from, candidates_[0], static_cast<std::size_t>(to - from)));
-#endif
-#if defined(__SSE2__)
-  if (candidateCount_ <= kMaxVectorBytes) {
-    __m128i values[kMaxVectorBytes];
-    for (std::size_t i = 0; i < candidateCount_; ++i)
-      values[i] = _mm_set1_epi8(static_cast<char>(candidates_[i]));
-    const std::uint8_t* p = to;
-    for (; p - from >= 16; p -= 16)
-      if (const unsigned bits = CandidateBits(values, candidateCount_, p - 16))
-        return p - 16 + (31 - __builtin_clz(bits));
-    while (p > from)
-      if (isCandidate_[*--p]) return p;
-    return nullptr;
-  }
-#endif
-  for (const std::uint8_t* p = to; p > from;)
-    if (isCandidate_[*--p]) return p;
-  return nullptr;
-}
-
 std::size_t PatternMatcher::FindFirst(std::span<const std::uint8_t> text) const {
   if (!Possible() || text.size() < size_) return npos;
   const std::uint8_t* base = text.data();
-  // Candidates for the anchor byte of a start in 0 .. size - pattern size.
-  const std::uint8_t* to = base + (text.size() - size_) + anchor_ + 1;
-  for (const std::uint8_t* c = base + anchor_; (c = NextCandidate(c, to)) != nullptr; ++c)
-    if (MatchesAt(c - anchor_)) return static_cast<std::size_t>(c - anchor_ - base);
+  const std::size_t top = text.size() - size_;  // the highest start
+  if (size_ == 1 && anchorSet_.count == 1) {
+    const void* hit = std::memchr(base, anchorSet_.bytes[0], top + 1);
+    return hit ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - base) : npos;
+  }
+  std::size_t s = 0;
+#if defined(__SSE2__)
+  if (Vectored()) {
+    // Sixteen starts at a time: their anchor and second bytes lie inside
+    // the text for every start up to top.
+    const VectorSet a(anchorSet_.bytes.data(), anchorSet_.count);
+    const VectorSet b(secondSet_.bytes.data(), secondSet_.count);
+    for (; s + 15 <= top; s += 16) {
+      for (unsigned bits = a.Bits(base + s + anchor_) & b.Bits(base + s + second_); bits;
+           bits &= bits - 1) {
+        const std::size_t at = s + static_cast<std::size_t>(__builtin_ctz(bits));
+        if (MatchesAt(base + at)) return at;
+      }
+    }
+  }
+#endif
+  for (; s <= top; ++s)
+    if (isAnchor_[base[s + anchor_]] && MatchesAt(base + s)) return s;
   return npos;
 }
 
 std::size_t PatternMatcher::FindLast(std::span<const std::uint8_t> text) const {
   if (!Possible() || text.size() < size_) return npos;
   const std::uint8_t* base = text.data();
-  const std::uint8_t* from = base + anchor_;
-  for (const std::uint8_t* to = base + (text.size() - size_) + anchor_ + 1;
-       const std::uint8_t* c = PrevCandidate(from, to); to = c)
-    if (MatchesAt(c - anchor_)) return static_cast<std::size_t>(c - anchor_ - base);
+  const std::size_t top = text.size() - size_;
+#if defined(__GLIBC__)
+  if (size_ == 1 && anchorSet_.count == 1) {
+    const void* hit = memrchr(base, anchorSet_.bytes[0], top + 1);
+    return hit ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - base) : npos;
+  }
+#endif
+  // Starts below `end` are left to look at.
+  std::size_t end = top + 1;
+#if defined(__SSE2__)
+  if (Vectored()) {
+    const VectorSet a(anchorSet_.bytes.data(), anchorSet_.count);
+    const VectorSet b(secondSet_.bytes.data(), secondSet_.count);
+    for (; end >= 16; end -= 16) {
+      const std::size_t t = end - 16;
+      for (unsigned bits = a.Bits(base + t + anchor_) & b.Bits(base + t + second_); bits;) {
+        const unsigned i = 31u - static_cast<unsigned>(__builtin_clz(bits));
+        if (MatchesAt(base + t + i)) return t + i;
+        bits &= ~(1u << i);
+      }
+    }
+  }
+#endif
+  while (end > 0) {
+    --end;
+    if (isAnchor_[base[end + anchor_]] && MatchesAt(base + end)) return end;
+  }
   return npos;
 }
 

@@ -5,10 +5,11 @@
 // table[b] = upper(b AND mask) when case is ignored, else b AND mask, so
 // one table serves the 7-bit display and the case rule at once.
 //
-// The matcher looks for candidates of one pattern byte, the one whose
-// inverse set under the table is smallest: memchr for a single byte, an OR
-// of vector compares for up to six, a membership table beyond; each
-// candidate is then verified through the table.
+// The matcher screens start positions sixteen at a time by two pattern
+// bytes whose inverse sets under the table are smallest (an OR of vector
+// compares for up to six text bytes each), memchr for a one-byte pattern,
+// a membership table beyond; each start that passes is verified through
+// the table.
 #pragma once
 
 #include <array>
@@ -34,7 +35,7 @@ class PatternMatcher {
   std::size_t Size() const { return size_; }
   // Whether any text can hold the pattern (every pattern byte has a text
   // byte that compares equal to it).
-  bool Possible() const { return candidateCount_ != 0; }
+  bool Possible() const { return anchorSet_.count != 0; }
 
   // The index of the first (last) occurrence lying wholly inside text, npos
   // when there is none.
@@ -50,21 +51,26 @@ class PatternMatcher {
                                        std::span<const std::uint8_t> text);
 
  private:
+  // The text bytes that compare equal to one pattern byte.
+  struct ByteSet {
+    std::array<std::uint8_t, 256> bytes{};
+    std::size_t count = 0;
+  };
+  ByteSet SetOf(std::uint8_t patternByte) const;
   bool MatchesAt(const std::uint8_t* start) const;
-  // First / last candidate in [from, to) (pointers into one text), or null.
-  const std::uint8_t* NextCandidate(const std::uint8_t* from, const std::uint8_t* to) const;
-  const std::uint8_t* PrevCandidate(const std::uint8_t* from, const std::uint8_t* to) const;
+  // Whether the starts are found sixteen at a time by vector compares.
+  bool Vectored() const;
 
   CompareTable table_;
   std::array<std::uint8_t, kMaxPattern> pattern_{};
   std::size_t size_ = 0;
-  std::size_t anchor_ = 0;  // the pattern index whose candidates are searched
-  // The text bytes that compare equal to the anchor byte; more than
-  // kMaxVectorBytes use the membership table.
+  // Starts are screened by two pattern bytes: the one matched by the
+  // fewest text bytes (the anchor) and, of the others, the next fewest
+  // (farthest from the anchor on a tie); with one byte both are the same.
   static constexpr std::size_t kMaxVectorBytes = 6;
-  std::array<std::uint8_t, 256> candidates_{};
-  std::size_t candidateCount_ = 0;
-  std::array<bool, 256> isCandidate_{};
+  std::size_t anchor_ = 0, second_ = 0;
+  ByteSet anchorSet_, secondSet_;
+  std::array<bool, 256> isAnchor_{};
 };
 
 }  // namespace browser

@@ -213,6 +213,8 @@ class TextPager : public kit::CommandWindow {
   void ScrollUp();
   void ScrollDown();
   void PageUp();
+  // The page above the line at pos numbered line, shown.
+  void PageUpFrom(std::int32_t pos, std::int32_t line);
   void PageDown();
   void GotoTop();
   void GotoEnd(bool exact);

@@ -2,13 +2,14 @@
 
 #include <array>
 
-#include "kit/constants.h"
 #include "kit/dialogs/check_boxes.h"
 #include "kit/dialogs/dialog.h"
+#include "kit/input/command_numbers.h"
 #include "kit/input/command_processor.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
 #include "kit/input/shared_key_sets.h"
+#include "kit/windows/frame.h"
 #include "support/box_kind.h"
 #include "support/colour_sets.h"
 #include "support/message_box.h"

@@ -3,11 +3,13 @@
 #include <optional>
 
 #include "base/byte_string.h"
-#include "kit/constants.h"
+#include "kit/input/command_numbers.h"
 #include "kit/input/command_processor.h"
 #include "kit/input/mouse.h"
 #include "kit/input/shared_key_sets.h"
 #include "kit/screen/screen.h"
+#include "kit/windows/frame.h"
+#include "kit/windows/window.h"
 #include "pager/pager_keys.h"
 #include "pager/text_pager.h"
 #include "support/box_kind.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "kit/constants.h"
-#include "kit/kit.h"
+#include "kit/screen/colour_set.h"
 #include "kit/screen/screen.h"
 #include "kit/windows/frame.h"
+#include "kit/windows/scroll_arrows.h"
 #include "support/frame_marks.h"
 #include "support/name_column.h"
 #include "support/status_line.h"

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
-#include "kit/constants.h"
+#include "kit/input/command_numbers.h"
+#include "kit/input/keyboard.h"
+#include "kit/input/mouse.h"
 
 namespace browser {
 namespace {

@@ -158,6 +158,28 @@ TEST_F(PageCache, ReadFaultsEndTheCommandOrTheMoveAndKeepTheView) {
     EXPECT_TRUE(p.ReadFailedLatch());
     EXPECT_EQ(p.TopPos(), 0);
   }
+  // Walks back and forth with the latch set end, reading nothing more.
+  {
+    errors.clear();
+    TextPager& p = Make();
+    p.OpenFile(Put("T.TXT", s));
+    p.Draw();
+    p.GotoEnd(true);
+    file->faults = {{0, 5}, {8192, 5}, {16384, 5}};
+    p.MoveToPos(10000);  // armed: reported, the top kept
+    ASSERT_EQ(errors.size(), 1u);
+    file->reads.clear();
+    p.SetTop(0, 1);
+    EXPECT_TRUE(p.ReadFailedLatch());
+    const std::size_t reads = file->reads.size();
+    p.PageDown();
+    p.ScrollEnd();
+    p.GotoEnd(false);
+    p.PageUp();
+    p.ScrollUp();
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(file->reads.size(), reads);
+  }
   // Inside a move: the top stays where it was.
   {
     errors.clear();

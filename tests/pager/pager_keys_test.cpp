@@ -53,5 +53,25 @@ TEST(PagerKeysTest, InitLoadsTheImageIntoThe260ByteSetAndBindingsGoThroughThePro
             std::vector<std::uint8_t>(kPagerKeysImage.begin(), kPagerKeysImage.end()));
 }
 
+// The viewer's bindings: two replace entries in place, seven append 22
+// bytes; binding them again changes nothing.
+TEST(PagerKeysTest, TheViewersBindingsFitTheSet) {
+  InitPagerUnit();
+  const std::pair<std::uint16_t, kit::Command> viewer[] = {
+      {0xEE00, 4},   {0x320D, 4},   {0x1910, 220}, {0x2300, 219}, {0x1F73, 103},
+      {0x1F53, 103}, {0x1177, 105}, {0x1157, 105}, {0x3B00, 201},
+  };
+  for (int run = 0; run < 2; ++run) {
+    for (const auto& [key, command] : viewer) EXPECT_TRUE(PagerCommands().AddKey(key, command));
+    EXPECT_EQ(PagerKeys().UsedBytes(), 242u);
+    EXPECT_EQ(PagerKeys().EntryCount(), 65u);
+  }
+  const std::uint8_t f1[] = {0x00, 0x3B}, ctrlKP[] = {0x0B, 0x10}, ctrlP[] = {0x10};
+  EXPECT_EQ(PagerKeys().Find(f1).command, 201);
+  EXPECT_EQ(PagerKeys().Find(ctrlKP).command, 118);
+  EXPECT_EQ(PagerKeys().Find(ctrlP).command, 220);
+  InitPagerUnit();
+}
+
 }  // namespace
 }  // namespace browser

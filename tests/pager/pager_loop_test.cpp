@@ -215,6 +215,17 @@ TEST_F(PagerLoop, ProgramCommandsAndExitCommandsEndTheLoop) {
   EXPECT_EQ(run.pending(), 0u);
 }
 
+TEST_F(PagerLoop, ALoneCtrlPLeavesCtrlKCtrlPAlone) {
+  // With the viewer's Ctrl-P bound, Ctrl-K Ctrl-P still prints the block
+  // (here to no printer) and Ctrl-P alone ends the loop.
+  ASSERT_TRUE(browser::PagerCommands().AddKey(kit::KeyCtrlP, 220));
+  TextPager& p = Open(Lines(30));
+  run.keys({kit::KeyF7, kit::KeyF8, kit::KeyCtrlK, kit::KeyCtrlP, kit::KeyCtrlP});
+  EXPECT_EQ(p.Process(), 220);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].first, 10152);
+}
+
 // Counts the calls of UpdateScrollBars that do not come from a full redraw.
 class CountingPager : public TextPager {
  public:

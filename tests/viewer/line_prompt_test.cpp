@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/constants.h"
+#include "kit/input/keyboard.h"
 #include "kit/input/shared_key_sets.h"
-#include "kit/screen/headless.h"
+#include "scaffold/headless_session.h"
 
 namespace browser {
 namespace {

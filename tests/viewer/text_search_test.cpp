@@ -6,10 +6,11 @@
 #include <string>
 
 #include "base/heap.h"
-#include "kit/constants.h"
+#include "kit/input/command_numbers.h"
 #include "kit/input/command_processor.h"
+#include "kit/input/keyboard.h"
 #include "kit/input/shared_key_sets.h"
-#include "kit/screen/headless.h"
+#include "scaffold/headless_session.h"
 
 namespace browser {
 namespace {

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "base/heap.h"
-#include "kit/constants.h"
 #include "kit/input/key_set.h"
+#include "kit/input/keyboard.h"
+#include "kit/input/mouse.h"
 #include "kit/input/shared_key_sets.h"
 #include "kit/screen/screen.h"
 #include "pager/pager_keys.h"

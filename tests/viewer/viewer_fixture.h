@@ -15,9 +15,9 @@
 #include "dos/config.h"
 #include "dos/faults.h"
 #include "dos/system.h"
-#include "dos/test_config.h"
-#include "kit/screen/headless.h"
 #include "kit/screen/screen.h"
+#include "scaffold/headless_session.h"
+#include "scaffold/test_config.h"
 
 namespace viewer_test {
 

@@ -4,13 +4,14 @@
 
 #include <string>
 
-#include "kit/constants.h"
 #include "kit/input/command_processor.h"
 #include "kit/input/key_set.h"
+#include "kit/input/keyboard.h"
 #include "kit/lists/command_window.h"
 #include "kit/pager_keys_fixture.h"
-#include "kit/screen/headless.h"
 #include "kit/screen/screen.h"
+#include "kit/windows/window.h"
+#include "scaffold/headless_session.h"
 #include "support/colour_sets.h"
 #include "support/status_line.h"
 #include "support/window_openers.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/constants.h"
-#include "kit/screen/headless.h"
+#include "kit/input/keyboard.h"
+#include "scaffold/headless_session.h"
 #include "support/status_line.h"
 
 namespace browser {

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/constants.h"
 #include "kit/input/key_set.h"
+#include "kit/input/keyboard.h"
+#include "kit/input/mouse.h"
 #include "kit/pager_keys_fixture.h"
 
 namespace browser {
