@@ -1,7 +1,6 @@
 #include "archive_window/archive_window.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "archive_window/archive_commands.h"
 #include "archive_window/archive_extraction.h"
@@ -17,7 +16,6 @@
 #include "kit/screen/crt.h"
 #include "kit/screen/screen.h"
 #include "kit/windows/frame.h"
-#include "kit/windows/init_status.h"
 #include "kit/windows/window.h"
 #include "support/box_kind.h"
 #include "support/colour_sets.h"
