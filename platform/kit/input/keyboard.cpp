@@ -1,10 +1,13 @@
 #include "kit/input/keyboard.h"
 
 #include <cctype>
+#include <cstdint>
 #include <deque>
+#include <limits>
 
 #include "kit/input/input.h"
 #include "kit/input/mouse.h"
+#include "kit/screen/backend.h"
 
 namespace kit {
 namespace {
@@ -18,6 +21,9 @@ std::deque<BufferedKey>& Buffer() {
   static std::deque<BufferedKey> keys;
   return keys;
 }
+
+// The millisecond in which KeyOrButtonWaiting last asked the terminal.
+std::int64_t lastAskedMs = std::numeric_limits<std::int64_t>::min();
 
 // Scan codes of the US layout for printable ASCII 0x20..0x7E.
 constexpr std::uint8_t kScan[95] = {
@@ -61,6 +67,15 @@ void FlushKeyboard() {
 
 bool KeyOrButtonPressed() { return KeyPressed() || ButtonPressPending(); }
 
+bool KeyOrButtonWaiting() {
+  const std::int64_t now = ActiveBackend().GetClock().NowMs();
+  if (now != lastAskedMs) {
+    lastAskedMs = now;
+    detail::PumpInput();
+  }
+  return !Buffer().empty() || detail::ButtonPressQueued();
+}
+
 void WaitForKeyOrMouseEvent() {
   detail::PumpInput();
   while (Buffer().empty() && !MouseEventPending()) detail::WaitForInput();
@@ -89,6 +104,9 @@ std::uint16_t AltKeyWord(char letter) {
   return 0;
 }
 
-void ResetKeyboard() { Buffer().clear(); }
+void ResetKeyboard() {
+  Buffer().clear();
+  lastAskedMs = std::numeric_limits<std::int64_t>::min();
+}
 
 }  // namespace kit

@@ -106,9 +106,7 @@ bool MouseEventPending() {
 
 bool ButtonPressPending() {
   detail::PumpInput();
-  for (const MouseEvent& e : State().queue)
-    if (e.kind == MouseEventKind::Press) return true;
-  return false;
+  return detail::ButtonPressQueued();
 }
 
 std::optional<MouseEvent> ReadMouseEvent() {
@@ -169,6 +167,12 @@ void ResetMouse(bool installed) {
 }
 
 namespace detail {
+
+bool ButtonPressQueued() {
+  for (const MouseEvent& e : State().queue)
+    if (e.kind == MouseEventKind::Press) return true;
+  return false;
+}
 
 void ReceiveMouse(const MouseInput& in) {
   MouseState& s = State();
