@@ -6,7 +6,10 @@
 #include "archive_window/archive_extraction.h"
 #include "archive_window/archive_globals.h"
 #include "archive_window/entry_info.h"
+#include "archive_window/goto_search.h"
+#include "archive_window/list_key_hook.h"
 #include "archive_window/list_lines.h"
+#include "archive_window/mark_pattern.h"
 #include "kit/dialogs/string_field.h"
 #include "kit/input/command_numbers.h"
 #include "kit/input/keyboard.h"
@@ -68,6 +71,18 @@ bool ActOn(kit::Command command, ArchiveState& state, kit::Dialog& window) {
       ViewArchiveEntry(state);
       window.SetNextField(ArchiveListField);
       return true;
+    case CmdMark:
+    case CmdUnmark: {
+      const std::uint8_t mode = command == CmdMark ? MarkModeMark : MarkModeUnmark;
+      if (AskMarkPattern(mode)) RunMarkByPattern(state, *ArchivePickList, mode);
+      return true;
+    }
+    case CmdSearchAgain:
+      if (GotoText.empty())
+        ArchiveListKeyHook(state, *ArchivePickList);
+      else
+        SearchArchiveList(state, *ArchivePickList, GotoText, SearchFromNext);
+      return true;
     case kit::CmdEnter:
     case kit::CmdEscape:
     case CmdLeave: return false;
@@ -126,6 +141,7 @@ bool CreateArchiveList(ArchiveState& state, kit::Dialog& window, kit::PickList& 
   list.SetMoreIndicator(" || ", kit::HeaderBottomRight, 2, 3, 0x18, 0x19);
   frame.SetArrows(kit::kTriangleArrows);
   frame.AddScrollBar(kit::Side::Right, 1, 4, 1, 2147483647, 0x12, 0xB1);
+  list.SetCharHook([&state](kit::PickList& l) { return ArchiveListKeyHook(state, l); });
   list.SetMoveHook([&state](kit::PickList& l) { ShowEntryInfo(state, l); });
   return true;
 }
