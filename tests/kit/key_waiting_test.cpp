@@ -2,8 +2,9 @@
 
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
+#include "kit/screen/active_backend.h"
 #include "kit/screen/backend.h"
-#include "kit/screen/headless.h"
+#include "scaffold/headless_session.h"
 
 namespace kit {
 namespace {

@@ -5,22 +5,17 @@
 #include <deque>
 #include <limits>
 
+#include "kit/input/event_queues.h"
 #include "kit/input/input.h"
 #include "kit/input/mouse.h"
+#include "kit/screen/active_backend.h"
 #include "kit/screen/backend.h"
 
 namespace kit {
 namespace {
 
-struct BufferedKey {
-  std::uint16_t word;
-  std::uint64_t seq;
-};
-
-std::deque<BufferedKey>& Buffer() {
-  static std::deque<BufferedKey> keys;
-  return keys;
-}
+using detail::KeyBuffer;
+std::deque<detail::BufferedKey>& Buffer() { return KeyBuffer(); }
 
 // The millisecond in which KeyOrButtonWaiting last asked the terminal.
 std::int64_t lastAskedMs = std::numeric_limits<std::int64_t>::min();
@@ -39,15 +34,6 @@ constexpr std::uint8_t kScan[95] = {
     0x1A, 0x2B, 0x1B, 0x29};                                                       // {..~
 
 }  // namespace
-
-namespace detail {
-void PushKey(std::uint16_t word) { Buffer().push_back({word, NextInputSequence()}); }
-bool KeyBuffered() { return !Buffer().empty(); }
-std::optional<std::uint64_t> FrontKeySequence() {
-  if (Buffer().empty()) return std::nullopt;
-  return Buffer().front().seq;
-}
-}  // namespace detail
 
 bool KeyPressed() {
   detail::PumpInput();
