@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "archive_window/archive_commands.h"
 #include "archive_window/archive_globals.h"
 #include "archive_window/list_lines.h"
 #include "archive_window_fixture.h"
@@ -34,6 +35,7 @@ TEST_F(ArchiveWindowTest, LeavingAndTheKeysThatDoNotLeave) {
     run.key(kit::KeyEnter);
     run.check([&] {
       EXPECT_TRUE(run.contains(kTitle));
+      EXPECT_EQ(browser::ArchiveWindow->LastCommand(), browser::CmdExtract) << "Enter is 201";
       CancelTargetDialog(run);
     });
     how();
