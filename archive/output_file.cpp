@@ -9,7 +9,6 @@
 namespace archive {
 namespace {
 
-constexpr std::uint8_t kAttrDirectory = 0x10;
 
 // Walks a path one directory level at a time: `rest` is what is still to
 // be walked, `built` the directory built so far.
@@ -83,7 +82,7 @@ void ArchiveMakeOutputDirectory(std::string_view dir) {
     return;
   }
   dos::Code ac = dos::Sys().GetAttr(probe, attr);
-  if (ac == 0 && (attr & kAttrDirectory)) {
+  if (ac == 0 && (attr & dos::kAttrDirectory)) {
     ArchiveError = dos::kOk;
   } else {
     ArchiveError = (ac && ac != dos::kPathNotFound) ? ac : dos::kAccessDenied;

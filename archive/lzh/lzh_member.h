@@ -22,14 +22,8 @@ extern std::int32_t LzhBytesWritten;
 extern std::int32_t LzhOriginalSize;
 extern bool LzhProgressSet;  // a progress handler was set as the run began
 
-// Creation codes that pass on unchanged; every other one becomes 19963.
-inline bool LzhCreateCodePasses(std::uint16_t code) {
-  return code == 3 || code == 15 || code == 101 || code == 152;
-}
-
 // Creates LzhOutputFile under path, making missing directories when paths
-// are kept. A failure leaves 3, 15, 101 or 152 as they are and turns every
-// other code into 19963.
+// are kept. A failure code follows ArchiveCreationCode.
 void LzhCreateOutputFile(std::string_view path);
 
 // Checks, writes and counts the first count bytes of LzhOutBuffer, then
