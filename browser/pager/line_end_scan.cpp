@@ -53,23 +53,50 @@ std::size_t FindCrBack(const std::uint8_t* p, std::size_t n, bool sevenBit) {
   return n;
 }
 
+#if defined(__SSE2__)
+namespace {
+
+// The line ends among n bytes, n a multiple of 64 and at most 255 * 64:
+// four vectors a step, each lane's count kept bytewise until the sum.
+template <bool SevenBit>
+std::size_t CountCrBlocks(const std::uint8_t* p, std::size_t n) {
+  const __m128i cr = _mm_set1_epi8(0x0D);
+  const __m128i low = _mm_set1_epi8(0x7F);
+  __m128i a0 = _mm_setzero_si128(), a1 = a0, a2 = a0, a3 = a0;
+  for (std::size_t i = 0; i < n; i += 64) {
+    __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 16));
+    __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 32));
+    __m128i v3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 48));
+    if constexpr (SevenBit) {
+      v0 = _mm_and_si128(v0, low);
+      v1 = _mm_and_si128(v1, low);
+      v2 = _mm_and_si128(v2, low);
+      v3 = _mm_and_si128(v3, low);
+    }
+    a0 = _mm_sub_epi8(a0, _mm_cmpeq_epi8(v0, cr));
+    a1 = _mm_sub_epi8(a1, _mm_cmpeq_epi8(v1, cr));
+    a2 = _mm_sub_epi8(a2, _mm_cmpeq_epi8(v2, cr));
+    a3 = _mm_sub_epi8(a3, _mm_cmpeq_epi8(v3, cr));
+  }
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i sums = _mm_add_epi64(_mm_add_epi64(_mm_sad_epu8(a0, zero), _mm_sad_epu8(a1, zero)),
+                                     _mm_add_epi64(_mm_sad_epu8(a2, zero), _mm_sad_epu8(a3, zero)));
+  return static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+         static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+}
+
+}  // namespace
+#endif
+
 std::size_t CountCr(const std::uint8_t* p, std::size_t n, bool sevenBit) {
   std::size_t count = 0, i = 0;
 #if defined(__SSE2__)
-  const __m128i cr = _mm_set1_epi8(0x0D);
-  const __m128i low = _mm_set1_epi8(sevenBit ? 0x7F : static_cast<char>(0xFF));
-  // Up to 255 blocks add their matches bytewise before the sum is taken.
-  while (i + 16 <= n) {
-    __m128i acc = _mm_setzero_si128();
-    const std::size_t blocks = std::min<std::size_t>((n - i) / 16, 255);
-    for (std::size_t b = 0; b < blocks; ++b, i += 16) {
-      const __m128i v =
-          _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), low);
-      acc = _mm_sub_epi8(acc, _mm_cmpeq_epi8(v, cr));
-    }
-    const __m128i sums = _mm_sad_epu8(acc, _mm_setzero_si128());
-    count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
-             static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+  constexpr std::size_t kRun = 255 * 64;
+  while (n - i >= 64) {
+    const std::size_t run = std::min(kRun, (n - i) & ~std::size_t{63});
+    count += sevenBit ? CountCrBlocks<true>(p + i, run) : CountCrBlocks<false>(p + i, run);
+    i += run;
   }
 #endif
   for (; i < n; ++i) count += IsCr(p[i], sevenBit);

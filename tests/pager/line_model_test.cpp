@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <random>
 #include <string>
@@ -34,6 +36,24 @@ std::vector<std::int32_t> BackwardChain(TextPager& p, std::int32_t from) {
 }
 
 class LineModel : public PagerTest {};
+
+// Serves the bytes of a string, with the 8 KiB read-ahead of the tests.
+class MemoryFile : public LoggingFile {
+ public:
+  explicit MemoryFile(std::string bytes) : LoggingFile(8192), bytes_(std::move(bytes)) {}
+
+ protected:
+  dos::Code ReadAt(std::int64_t offset, void* buf, std::size_t n, std::size_t& got) override {
+    const auto at = static_cast<std::size_t>(
+        std::min<std::int64_t>(offset, static_cast<std::int64_t>(bytes_.size())));
+    got = std::min(n, bytes_.size() - at);
+    bytes_.copy(static_cast<char*>(buf), got, at);
+    return 0;
+  }
+
+ private:
+  std::string bytes_;
+};
 
 TEST_F(LineModel, LineStartsCountsAndLengths) {
   const std::string crAt4095 = std::string(4095, 'x') + "\r\ny";
@@ -131,6 +151,7 @@ TEST_F(LineModel, NoWalkGoesBelowTheFileOrReadsAStaleSlot) {
 // Long walks against single steps, on random files whose bytes are line
 // ends, LFs, their 7-bit twins, TABs and letters.
 TEST_F(LineModel, LongWalksEqualSingleSteps) {
+  Put("R.TXT", "");
   std::mt19937 rng(21);
   const char alphabet[] = {'a', '\r', '\n', '\x8D', '\x8A', '\t'};
   for (int round = 0; round < 2000; ++round) {
@@ -140,7 +161,11 @@ TEST_F(LineModel, LongWalksEqualSingleSteps) {
     std::string s(size, 'a');
     for (char& ch : s) ch = rng() % letters < 3 ? alphabet[rng() % 6] : 'a';
     if (s.empty()) s = "a";
-    TextPager& p = Open(s);
+    // The file only gives the size; its bytes come from memory.
+    std::filesystem::resize_file(Host("R.TXT"), s.size());
+    auto seam = std::make_unique<MemoryFile>(s);
+    TextPager& p = Make({}, 10000, 0, std::move(seam));
+    p.OpenFile("C:\\R.TXT");
     const bool sevenBit = round % 2 == 1;
     if (sevenBit) p.SetOptions(browser::PagerSevenBit);
     const ReferenceLines ref{s, static_cast<std::uint8_t>(sevenBit ? 0x7F : 0xFF)};

@@ -252,6 +252,33 @@ TEST_F(PagerDisplay, HexScrollingStopsAtTheLastRow) {
   EXPECT_EQ(p.LineCount(), 7);
 }
 
+// Every way to the end puts a line start (a row start) at the top.
+TEST_F(PagerDisplay, TheEndOfTheFileIsALineStart) {
+  struct Case {
+    std::string bytes;
+    bool hex;
+    std::int32_t top, line;
+  } cases[] = {
+      {"ab\r\ncd", false, 6, 3},  // the empty line after a last line of two bytes
+      {"ab\r\nc", false, 4, 2},   // a last line of one byte is the last line
+      {"ab\r\ncd\r\n", false, 8, 3},
+      {"01234", true, 0, 1},  // one row: the top stays on it
+      {std::string(40, 'x'), true, 32, 5},
+  };
+  for (const Case& c : cases) {
+    ProbePager& p = Open(c.bytes);
+    if (c.hex) p.ToggleHex();
+    p.Draw();
+    p.GotoEnd(true);
+    EXPECT_EQ(p.TopPos(), c.top) << c.bytes;
+    EXPECT_EQ(p.TopLine(), c.line) << c.bytes;
+    p.SetTop(0, 1);
+    p.MoveToLine(p.LineCount());
+    EXPECT_EQ(p.TopPos(), c.top) << c.bytes;
+    EXPECT_EQ(p.TopLine(), c.line) << c.bytes;
+  }
+}
+
 TEST_F(PagerDisplay, ScrollEndShowsTheEndOfTheLongestLine) {
   std::string s =
       "kurz\r\n" + std::string(100000, 'y') + "Z\r\nmittel" + std::string(60, 'm') + "\r\n";
