@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/heap.h"
+#include "dos/file.h"
 #include "kit/input/key_set.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
@@ -223,6 +224,10 @@ TEST_F(ViewFileTest, AReadErrorWhilePagingShowsOneBoxAndClosesTheViewer) {
   View();
   EXPECT_EQ(run.pending(), 0u);
   EXPECT_EQ(Rows1To24(), before);
+  // The viewer closed the file: with room for one open file it opens.
+  world.faults().maxOpenFiles = 1;
+  dos::File file(kName);
+  EXPECT_EQ(file.Open(dos::kOpenRead), 0);
 }
 
 TEST_F(ViewFileTest, KeysThatCloseTheViewer) {
