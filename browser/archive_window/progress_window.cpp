@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "archive_window/byte_count_text.h"
 #include "base/heap.h"
 #include "base/upper_case.h"
 #include "kit/constants.h"
@@ -76,7 +75,9 @@ void OpenProgressWindow(std::int32_t files, std::string_view archive, std::strin
   info.FileNumber = 0;
   info.ArchiveText = support::ShortenPath(archiveName, 35);
   info.TargetText = support::ShortenPath(targetName, 35);
-  info.SumText = " (\xE4 = " + ByteCountText(bytes) + " Bytes)";
+  info.SumText =
+      " (\xE4 = " + support::FormatNumber64(static_cast<std::int64_t>(bytes), true, 0).str() +
+      " Bytes)";
 
   support::LoadWindowColours(info.ProgressColours);
   support::BoxKindColours(info.ProgressColours, support::BoxBlue);

@@ -6,26 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/byte_string.h"
-#include "kit/window.h"
-#include "support/colour_sets.h"
-#include "support/progress_bar.h"
+#include "archive_window/progress_info.h"
 
 namespace browser {
-
-struct ProgressInfo {
-  std::int32_t FileCount = 0;   // members the run is to write
-  std::int32_t FileNumber = 0;  // members started so far
-  base::Str<30> SumText;        // " (Σ = 12.345 Bytes)"
-  base::PathString ArchiveText;
-  base::PathString TargetText;
-  std::uint8_t ValueAttr = 0;
-  std::uint8_t BarAttr = 0;
-  support::WindowColourSet ProgressColours{};
-  support::ProgressBar CurrentBar;
-  support::ProgressBar TotalBar;
-  kit::Window ProgressWindow;
-};
 
 // Opens the window for files members of bytes bytes in all. When the kit
 // cannot build it, a report is shown and a key awaited; the run then goes
