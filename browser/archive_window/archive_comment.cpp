@@ -15,10 +15,6 @@
 #include "viewer/viewer.h"
 
 namespace browser {
-namespace {
-
-// Writes the comment into a file of that name that did not exist before.
-// False on any failure; what this call made is erased again.
 bool WriteCommentFile(std::string_view name, const std::uint8_t* comment, std::uint16_t length) {
   dos::File file(name);
   if (file.CreateNew() != dos::kOk) return false;
@@ -28,8 +24,6 @@ bool WriteCommentFile(std::string_view name, const std::uint8_t* comment, std::u
   support::DeleteFileForced(name);
   return false;
 }
-
-}  // namespace
 
 bool AskShowComment() {
   support::MouseCursorNormal();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "base/byte_string.h"
 
@@ -10,6 +11,11 @@ namespace browser {
 
 // The comment file's name in the temporary directory.
 inline constexpr std::string_view CommentFileName = ")ARCTXT(.$$$";
+
+// Writes the comment into a file of that name that did not exist before.
+// False on any failure; what this call made is erased again, and a file
+// that was there before is left alone.
+bool WriteCommentFile(std::string_view name, const std::uint8_t* comment, std::uint16_t length);
 
 // "Das Archiv beinhaltet einen Kommentar!": true only for "Ja".
 bool AskShowComment();

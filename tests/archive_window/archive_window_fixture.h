@@ -47,8 +47,10 @@ class ArchiveWindowTest : public ::testing::Test {
     browser::InitArchiveWindowUnit();
   }
   ~ArchiveWindowTest() override {
-    browser::CloseZipArchive(state);
-    browser::CloseLzhArchive(state);
+    if (state.Kind == browser::ArchiveKindLzh)
+      browser::CloseLzhArchive(state);
+    else
+      browser::CloseZipArchive(state);
     base::ResetHeapControls();
     kit::ResetSharedKeySets();
   }
