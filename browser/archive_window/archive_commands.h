@@ -1,7 +1,7 @@
 // The archive window's own command numbers: its buttons and keys.
 #pragma once
 
-#include "kit/command_numbers.h"
+#include "kit/input/command_numbers.h"
 
 namespace browser {
 

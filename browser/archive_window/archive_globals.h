@@ -5,14 +5,14 @@
 
 #include <cstdint>
 
-#include "archive/lzh_entry_list.h"
+#include "archive/lzh/lzh_entry_list.h"
 #include "archive/member_patterns.h"
-#include "archive/zip_directory.h"
+#include "archive/zip/zip_directory.h"
 #include "archive_window/archive_state.h"
 #include "base/byte_string.h"
-#include "kit/colour_set.h"
-#include "kit/dialog.h"
-#include "kit/pick_list.h"
+#include "kit/screen/colour_set.h"
+#include "kit/dialogs/dialog.h"
+#include "kit/lists/pick_list.h"
 
 namespace browser {
 

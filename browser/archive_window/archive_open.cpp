@@ -2,7 +2,7 @@
 
 #include "archive/archive_error.h"
 #include "archive/archive_options.h"
-#include "archive/lzh_reader.h"
+#include "archive/lzh/lzh_reader.h"
 #include "archive_window/archive_comment.h"
 #include "archive_window/archive_globals.h"
 #include "base/upper_case.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "archive_window/archive_state.h"
-#include "kit/command_processor.h"
-#include "kit/dialog.h"
-#include "kit/pick_list.h"
+#include "kit/input/command_processor.h"
+#include "kit/dialogs/dialog.h"
+#include "kit/lists/pick_list.h"
 
 namespace browser {
 

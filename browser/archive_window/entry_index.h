@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "archive/lzh_entry_list.h"
-#include "archive/zip_directory.h"
+#include "archive/lzh/lzh_entry_list.h"
+#include "archive/zip/zip_directory.h"
 
 namespace browser {
 

@@ -5,8 +5,8 @@
 #include "archive_window/archive_commands.h"
 #include "archive_window/archive_globals.h"
 #include "archive_window/list_lines.h"
-#include "kit/crt.h"
-#include "kit/screen.h"
+#include "kit/screen/crt.h"
+#include "kit/screen/screen.h"
 #include "support/number_format.h"
 #include "support/text_helpers.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "archive_window/archive_state.h"
-#include "kit/pick_list.h"
+#include "kit/lists/pick_list.h"
 
 namespace browser {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "archive_window/archive_state.h"
-#include "kit/pick_list.h"
+#include "kit/lists/pick_list.h"
 
 namespace browser {
 

@@ -3,16 +3,16 @@
 #include <cstring>
 
 #include "archive/archive_options.h"
-#include "archive/lzh_extract.h"
-#include "archive/lzh_handlers.h"
+#include "archive/lzh/lzh_extract.h"
+#include "archive/lzh/lzh_handlers.h"
 #include "archive/output_name.h"
-#include "archive/zip_extract.h"
-#include "archive/zip_handlers.h"
+#include "archive/zip/zip_extract.h"
+#include "archive/zip/zip_handlers.h"
 #include "archive_window/archive_globals.h"
 #include "archive_window/overwrite_question.h"
 #include "archive_window/progress_window.h"
 #include "archive_window/yes_no.h"
-#include "kit/keyboard.h"
+#include "kit/input/keyboard.h"
 #include "support/file_helpers.h"
 
 namespace browser {

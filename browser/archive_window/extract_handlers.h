@@ -8,12 +8,12 @@
 
 #include <cstdint>
 
-#include "archive/lzh_header.h"
-#include "archive/zip_records.h"
+#include "archive/lzh/lzh_header.h"
+#include "archive/zip/zip_records.h"
 #include "archive_window/archive_state.h"
 #include "archive_window/extract_choice.h"
 #include "base/byte_string.h"
-#include "kit/pick_list.h"
+#include "kit/lists/pick_list.h"
 
 namespace browser {
 

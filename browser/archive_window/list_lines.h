@@ -7,7 +7,7 @@
 
 #include "archive_window/archive_state.h"
 #include "base/byte_string.h"
-#include "kit/pick_list.h"
+#include "kit/lists/pick_list.h"
 
 namespace browser {
 

@@ -13,7 +13,7 @@
 #include "archive_window/extract_handlers.h"
 #include "archive_window/progress_window.h"
 #include "archive_window/temp_dir.h"
-#include "kit/screen.h"
+#include "kit/screen/screen.h"
 #include "support/box_kind.h"
 #include "support/drive_helpers.h"
 #include "support/file_helpers.h"

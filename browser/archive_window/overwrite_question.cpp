@@ -4,7 +4,7 @@
 
 #include "base/byte_string.h"
 #include "base/upper_case.h"
-#include "kit/keyboard.h"
+#include "kit/input/keyboard.h"
 #include "support/box_kind.h"
 #include "support/dialtext.h"
 #include "support/file_helpers.h"

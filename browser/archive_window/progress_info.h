@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "base/byte_string.h"
-#include "kit/window.h"
+#include "kit/windows/window.h"
 #include "support/colour_sets.h"
 #include "support/progress_bar.h"
 

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "archive/archive_options.h"
-#include "archive/lzh_reader.h"
-#include "archive/zip_directory.h"
+#include "archive/lzh/lzh_reader.h"
+#include "archive/zip/zip_directory.h"
 #include "archive_window/archive_open.h"
 #include "archive_window/archive_state.h"
 #include "archive_window/archive_window.h"
@@ -19,10 +19,17 @@
 #include "common/test_support.h"
 #include "dos/faults.h"
 #include "dos/system.h"
-#include "dos/test_config.h"
-#include "kit/constants.h"
-#include "kit/headless.h"
-#include "kit/shared_key_sets.h"
+#include "scaffold/test_config.h"
+#include "kit/input/command_numbers.h"
+#include "kit/input/keyboard.h"
+#include "kit/input/mouse.h"
+#include "kit/windows/frame.h"
+#include "kit/windows/window.h"
+#include "kit/dialogs/string_field.h"
+#include "kit/windows/init_status.h"
+#include "kit/screen/colour_set.h"
+#include "scaffold/headless_session.h"
+#include "kit/input/shared_key_sets.h"
 #include "zip_builder.h"
 
 namespace browser_test {

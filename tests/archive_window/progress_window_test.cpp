@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "kit/headless.h"
+#include "scaffold/headless_session.h"
 #include "support/status_line.h"
 
 namespace browser {

@@ -2,7 +2,6 @@
 
 #include <deque>
 
-#include "kit/constants.h"
 #include "kit/input/input.h"
 
 namespace kit {
@@ -10,8 +9,6 @@ namespace {
 
 struct MouseState {
   bool installed = true;
-  bool visible = false;
-  bool seen = false;  // a mouse event arrived, so the position is known
   int live_row = 1, live_col = 1;
   std::uint8_t live_buttons = 0;
   int row = 1, col = 1;
@@ -21,8 +18,6 @@ struct MouseState {
   int threshold = 1;
   std::int64_t repeat_count = 0;
   std::int64_t last_tick = 0;
-  std::uint16_t screen_mask = 0xFFFF;
-  std::uint16_t cursor_mask = 0x7700;
   std::array<std::uint16_t, 3> cells{};
   bool cells_set = false;
 };
@@ -58,30 +53,14 @@ std::uint16_t MouseEventWord(const MouseEvent& e) {
 bool MouseInstalled() { return State().installed; }
 
 void ShowMouse() {
-  if (State().installed) State().visible = true;
+  if (State().installed) detail::SetPointerVisible(true);
 }
-void HideMouse() { State().visible = false; }
-bool MouseVisible() { return State().visible; }
+void HideMouse() { detail::SetPointerVisible(false); }
+bool MouseVisible() { return detail::PointerVisible(); }
 
 ScopedHideMouse::ScopedHideMouse() : was_visible_(MouseVisible()) { HideMouse(); }
 ScopedHideMouse::~ScopedHideMouse() {
   if (was_visible_) ShowMouse();
-}
-
-void SetTextPointer(std::uint16_t screenMask, std::uint16_t cursorMask) {
-  State().screen_mask = screenMask;
-  State().cursor_mask = cursorMask;
-}
-
-PointerState Pointer() {
-  const MouseState& s = State();
-  PointerState p;
-  p.shown = s.installed && s.visible && s.seen;
-  p.row = s.live_row;
-  p.col = s.live_col;
-  p.screenMask = s.screen_mask;
-  p.cursorMask = s.cursor_mask;
-  return p;
 }
 
 void SetPointerCells(const std::array<std::uint16_t, 3>& cells) {
@@ -166,6 +145,7 @@ int MouseRepeatThreshold() { return State().threshold; }
 void ResetMouse(bool installed) {
   State() = MouseState{};
   State().installed = installed;
+  detail::ResetPointer();
 }
 
 namespace detail {
@@ -173,7 +153,7 @@ namespace detail {
 void ReceiveMouse(const MouseInput& in) {
   MouseState& s = State();
   if (!s.installed) return;
-  s.seen = true;
+  PlacePointer(in.row, in.col);
   s.live_row = in.row;
   s.live_col = in.col;
   MouseEvent e;

@@ -7,8 +7,16 @@
 #include <optional>
 
 #include "kit/screen/backend.h"
+#include "kit/screen/pointer.h"
 
 namespace kit {
+
+// Mouse words, looked up in key sets like keys
+inline constexpr std::uint16_t MousePressed = 0xE800;  // a button went down
+inline constexpr std::uint16_t MouseHeld = 0xE700;     // moved or held with a button down
+inline constexpr std::uint16_t MouseLeft = 0xEF00;
+inline constexpr std::uint16_t MouseRight = 0xEE00;
+inline constexpr std::uint16_t MouseBoth = 0xED00;
 
 enum class MouseEventKind : std::uint8_t { Press, Release, Move, Repeat };
 
@@ -43,9 +51,6 @@ class ScopedHideMouse {
  private:
   bool was_visible_;
 };
-// The text pointer: shown cell = (cell AND screenMask) XOR cursorMask.
-void SetTextPointer(std::uint16_t screenMask, std::uint16_t cursorMask);
-PointerState Pointer();
 
 // The pointer cells of a command processor: 0 normal, 1 while a window is
 // dragged, 2 while it is resized. UsePointerCell applies one as the text

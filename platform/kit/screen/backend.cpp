@@ -1,16 +1,38 @@
 #include "kit/screen/backend.h"
 
-#include "kit/input/mouse.h"
+#include "kit/screen/crt.h"
+#include "kit/screen/headless.h"
 
 namespace kit {
+namespace {
 
-Cell PointerCell(const Cell& under, const PointerState& p) {
-  auto w = static_cast<std::uint16_t>((under.Word() & p.screenMask) ^ p.cursorMask);
-  return Cell{static_cast<std::uint8_t>(w & 0xFF), static_cast<std::uint8_t>(w >> 8)};
+// The one owner of the active backend; every other module asks for it.
+Backend*& Active() {
+  static Backend* backend = nullptr;
+  return backend;
 }
+
+}  // namespace
+
+Backend& ActiveBackend() {
+  Backend*& active = Active();
+  if (!active) {
+    // Code that runs before any start gets a quiet headless screen.
+    static HeadlessBackend fallback;
+    fallback.Open();
+    active = &fallback;
+  }
+  return *active;
+}
+
+bool BackendActive() { return Active() != nullptr; }
 
 void PresentScreen(Presentation how) {
   ActiveBackend().Present(Screen(), Cursor(), Pointer(), how);
 }
+
+namespace detail {
+void SetActiveBackend(Backend* backend) { Active() = backend; }
+}  // namespace detail
 
 }  // namespace kit

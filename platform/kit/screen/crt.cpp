@@ -164,6 +164,13 @@ void ScrollArea(const Rect& area, int lines, std::uint8_t fillAttr) {
   }
 }
 
+void SetVideoMode(std::uint16_t mode) {
+  detail::StoreVideoMode(mode);
+  Screen().Fill(Rect{1, 1, ScreenCols(), ScreenRows()}, ' ', 0x07);
+  SetTextWindow(1, 1, ScreenCols(), ScreenRows());
+  GotoXY(1, 1);
+}
+
 void ResetCrt() {
   CrtState& s = State();
   s.attr = 0x07;

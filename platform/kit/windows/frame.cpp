@@ -6,6 +6,7 @@
 #include "base/heap.h"
 #include "kit/screen/crt.h"
 #include "kit/windows/scroll_bar.h"
+#include "kit/windows/scroll_arrows.h"
 
 namespace kit {
 namespace {

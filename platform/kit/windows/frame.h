@@ -11,10 +11,28 @@
 
 #include "base/byte_string.h"
 #include "kit/screen/colour_set.h"
-#include "kit/kit.h"
+#include "kit/windows/scroll_arrows.h"
 #include "kit/screen/screen.h"
 
 namespace kit {
+
+// Hot-spot codes on window frames
+inline constexpr std::uint8_t SpotNone = 0;
+inline constexpr std::uint8_t SpotDrag = 7;
+inline constexpr std::uint8_t SpotResize = 8;
+inline constexpr std::uint8_t SpotClose = 10;
+inline constexpr std::uint8_t SpotBoxUpArrow = 10;
+inline constexpr std::uint8_t SpotBoxTrack = 11;
+inline constexpr std::uint8_t SpotBoxDownArrow = 12;
+inline constexpr std::uint8_t SpotDialtextClose = 13;
+
+// Frame header positions
+inline constexpr int HeaderTopLeft = 2;
+inline constexpr int HeaderTopCentre = 3;
+inline constexpr int HeaderTopRight = 4;
+inline constexpr int HeaderBottomLeft = 5;
+inline constexpr int HeaderBottomCentre = 6;
+inline constexpr int HeaderBottomRight = 7;
 
 // In the kit's order: top-left, bottom-left, top-right, bottom-right, top
 // side, bottom side, left side, right side.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/windows/frame.h"
+#include "kit/windows/scroll_arrows.h"
 
 namespace kit {
 
