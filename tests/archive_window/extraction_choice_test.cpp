@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "archive_window/extraction_fixture.h"
+#include "lzh_test_archive.h"
 
 namespace browser_test {
 namespace {
@@ -109,6 +110,45 @@ TEST_F(ExtractionTest, FilesKeepTheirBytesAndTimesAndTheTargetIsOfferedAgain) {
   RunWindow();
   EXPECT_EQ(testing_support::ReadFileBytes(D("TMP/DOCS/A.TXT")), "zwoelf Bytes");
   EXPECT_EQ(Stamp(D("TMP/DOCS/A.TXT")), "1995-10-15 07:05:08");
+}
+
+}  // namespace
+}  // namespace browser_test
+
+namespace browser_test {
+namespace {
+
+TEST_F(ExtractionTest, LzhMembersAreChosenWhateverTheirKind) {
+  const std::string lzh =
+      lzh_test::Build({lzh_test::Stored("DOCS\\A.TXT", "alpha"), lzh_test::Stored("B.TXT", "beta"),
+                       lzh_test::Stored("C.TXT", "gamma")});
+  testing_support::WriteFileBytes(D("P.LZH"), lzh);
+  struct Case {
+    std::vector<std::uint32_t> marks;
+    const char* prompt;
+    std::set<std::string> written;
+  } cases[] = {
+      {{}, "3 von 3 Eintr\x84gen entpacken nach", {"DOCS/", "DOCS/A.TXT", "B.TXT", "C.TXT"}},
+      {{2}, "1 von 3 Eintr\x84gen entpacken nach", {"B.TXT"}},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(D("TMP"));
+    ASSERT_TRUE(browser::OpenLzhArchive("D:\\P.LZH", state_));
+    if (!c.marks.empty()) {
+      run.key(kit::KeyEsc);
+      run.check([&] {
+        for (std::uint32_t n : c.marks) browser::ArchivePickList->Select(n);
+      });
+      run.key(kit::AltKeyWord('E'));
+    }
+    Prompt(c.prompt);
+    Target("D:\\TMP");
+    run.key(kit::KeyEsc);
+    RunWindow();
+    browser::CloseLzhArchive(state_);
+    EXPECT_EQ(Tree(D("TMP")), c.written) << c.prompt;
+  }
+  EXPECT_EQ(testing_support::ReadFileBytes(D("TMP/B.TXT")), "beta");
 }
 
 }  // namespace
