@@ -24,6 +24,10 @@ struct ProgressInfo {
   support::WindowColourSet ProgressColours{};
   support::ProgressBar CurrentBar;
   support::ProgressBar TotalBar;
+  // The whole percentages the bars show; a bar is drawn again only when
+  // its value changes.
+  std::int32_t CurrentShown = 0;
+  std::int32_t TotalShown = 0;
   kit::Window ProgressWindow;
 };
 

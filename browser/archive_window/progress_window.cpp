@@ -1,22 +1,21 @@
 #include "archive_window/progress_window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/heap.h"
 #include "base/upper_case.h"
+#include "kit/dialogs/string_field.h"
 #include "kit/input/command_numbers.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
-#include "kit/windows/frame.h"
-#include "kit/windows/window.h"
-#include "kit/dialogs/string_field.h"
-#include "kit/windows/init_status.h"
 #include "kit/screen/colour_set.h"
 #include "kit/screen/crt.h"
-#include "kit/windows/init_status.h"
-#include "kit/input/mouse.h"
 #include "kit/screen/screen.h"
 #include "kit/screen/sound.h"
+#include "kit/windows/frame.h"
+#include "kit/windows/init_status.h"
+#include "kit/windows/window.h"
 #include "support/box_kind.h"
 #include "support/failure_values.h"
 #include "support/mouse_glyph.h"
@@ -122,6 +121,7 @@ void OpenProgressWindow(std::int32_t files, std::string_view archive, std::strin
   support::ProgressBarInit(kBarCol, kTotalBarRow, kBarWidth, info.BarAttr, info.TotalBar);
   support::ProgressBarDraw(0, info.CurrentBar);
   support::ProgressBarDraw(0, info.TotalBar);
+  info.CurrentShown = info.TotalShown = 0;
   support::MouseCursorBusy();
 }
 
