@@ -19,9 +19,11 @@ std::string Kapitel(int n) { return "kapitel0" + std::to_string(n) + ".txt"; }
 
 TEST_F(ExtractionTest, ChosenMembersAreExactlyTheOnesWritten) {
   ZipBuilder docs;
-  docs.members = {Directory("DOCS/"), Stored("DOCS/A.TXT", "zwoelf Bytes"),
+  auto label = Stored("DATEN", "");
+  label.externalAttributes = 0x08;  // a volume label is never written
+  docs.members = {Directory("DOCS/"),          Stored("DOCS/A.TXT", "zwoelf Bytes"),
                   Stored("DOCS/B.TXT", "bbb"), Stored("README.TXT", "lies mich"),
-                  Directory("EMPTY/")};
+                  Directory("EMPTY/"),         label};
   ZipBuilder kapitel;
   for (int n = 1; n <= 9; ++n)
     kapitel.members.push_back(Stored(Kapitel(n), "Kapitel " + std::to_string(n)));
@@ -45,7 +47,7 @@ TEST_F(ExtractionTest, ChosenMembersAreExactlyTheOnesWritten) {
       {"nothing marked: the files, no directory entry",
        &docs,
        {},
-       "3 von 5 Eintr\x84gen entpacken nach",
+       "3 von 6 Eintr\x84gen entpacken nach",
        {"DOCS/", "DOCS/A.TXT", "DOCS/B.TXT", "README.TXT"}},
       {"one of nine names alike in 8.3",
        &kapitel,
@@ -55,12 +57,12 @@ TEST_F(ExtractionTest, ChosenMembersAreExactlyTheOnesWritten) {
       {"files and a directory marked: the files",
        &docs,
        {1, 3},
-       "1 von 5 Eintr\x84gen entpacken nach",
+       "1 von 6 Eintr\x84gen entpacken nach",
        {"DOCS/", "DOCS/B.TXT"}},
       {"only a directory marked: only it is made",
        &docs,
        {1},
-       "0 von 5 Eintr\x84gen entpacken nach",
+       "0 von 6 Eintr\x84gen entpacken nach",
        {"DOCS/"}},
       {"a directory entry after 100 files",
        &hundred,
@@ -117,6 +119,21 @@ TEST_F(ExtractionTest, FilesKeepTheirBytesAndTimesAndTheTargetIsOfferedAgain) {
 
 namespace browser_test {
 namespace {
+
+// The engine's second read of the directory is matched entry by entry: a
+// member that no longer is what the listing shows is not written.
+TEST_F(ExtractionTest, MemberChangedOnDiskSinceTheListingIsNotWritten) {
+  ZipBuilder before;
+  before.members = {Stored("A.TXT", "alpha"), Stored("B.TXT", "beta")};
+  ZipBuilder after;
+  after.members = {Stored("A.TXT", "alpha"), Stored("B.TXT", "BETA")};
+  OpenZip(before);
+  run.check([&] { testing_support::WriteFileBytes(D("P.ZIP"), after.Build()); });
+  Target("D:\\TMP");
+  run.key(kit::KeyEsc);
+  RunWindow();
+  EXPECT_EQ(Tree(D("TMP")), (std::set<std::string>{"A.TXT"}));
+}
 
 TEST_F(ExtractionTest, LzhMembersAreChosenWhateverTheirKind) {
   const std::string lzh =
