@@ -3,7 +3,10 @@
 // - opening it and showing the first screen, beside `unzip -l` on the file;
 // - counting the entries with the index and the totals;
 // - keys in the list (Down, PgDn, End, Home), per key;
-// - the heap the listing takes.
+// - the heap the listing takes;
+// - marking every entry by pattern (then one redraw), and a wildcard
+//   pattern that backtracking would make slow;
+// - the go-to search over all entries (the hit is the last one).
 // With FB_BENCH_QUICK set (the smoke test) the archive has 500 members.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -14,22 +17,25 @@
 #include <filesystem>
 #include <string>
 
+#include "archive_window/archive_globals.h"
 #include "archive_window/archive_open.h"
 #include "archive_window/archive_window.h"
+#include "archive_window/goto_search.h"
+#include "archive_window/mark_pattern.h"
 #include "base/heap.h"
 #include "bench_support.h"
 #include "dos/system.h"
-#include "scaffold/test_config.h"
+#include "kit/dialogs/string_field.h"
 #include "kit/input/command_numbers.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
-#include "kit/windows/frame.h"
-#include "kit/windows/window.h"
-#include "kit/dialogs/string_field.h"
-#include "kit/windows/init_status.h"
-#include "kit/screen/colour_set.h"
-#include "scaffold/headless_session.h"
 #include "kit/input/shared_key_sets.h"
+#include "kit/screen/colour_set.h"
+#include "kit/windows/frame.h"
+#include "kit/windows/init_status.h"
+#include "kit/windows/window.h"
+#include "scaffold/headless_session.h"
+#include "scaffold/test_config.h"
 #include "zip_builder.h"
 
 namespace {
@@ -160,5 +166,50 @@ void BM_ArchiveListingHeap(benchmark::State& state) {
   state.counters["listing_MiB"] = static_cast<double>(charged) / (1 << 20);
 }
 BENCHMARK(BM_ArchiveListingHeap)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Runs body inside the open window, where the list is on the screen.
+template <typename Body>
+void InWindow(benchmark::State& state, Body body) {
+  const fs::path zip = ListingArchive();
+  Run run;
+  browser::ArchiveState archive;
+  if (!browser::OpenZipArchive(DosName(zip), archive)) {
+    state.SkipWithError("open failed");
+    return;
+  }
+  run.kit.check([&] { body(archive, *browser::ArchivePickList); });
+  run.kit.key(kit::KeyEsc);
+  browser::RunArchiveWindow(0, archive);
+  browser::CloseZipArchive(archive);
+}
+
+void BM_ArchiveMarkAll(benchmark::State& state, const char* pattern) {
+  InWindow(state, [&](browser::ArchiveState& archive, kit::PickList& list) {
+    for (auto _ : state) {
+      browser::MarkByPattern(archive, list, pattern, browser::MarkModeMark);
+      list.Redraw();
+      state.PauseTiming();
+      for (std::uint32_t i = 1; i <= list.ItemCount(); ++i) list.Deselect(i);
+      state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * Members());
+  });
+}
+BENCHMARK_CAPTURE(BM_ArchiveMarkAll, star, "*")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ArchiveMarkAll, star_dot_star, "*.*")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ArchiveMarkAll, many_stars, "*A*A*A*A*A*A")->Unit(benchmark::kMillisecond);
+
+void BM_ArchiveGotoSearch(benchmark::State& state) {
+  InWindow(state, [&](browser::ArchiveState& archive, kit::PickList& list) {
+    char last[32];
+    std::snprintf(last, sizeof last, "FILE%05d", Members() - 1);
+    for (auto _ : state) {
+      browser::SearchArchiveList(archive, list, last, browser::SearchFromFirst);
+      if (list.Current() != static_cast<std::uint32_t>(Members())) state.SkipWithError("no hit");
+    }
+    state.SetItemsProcessed(state.iterations() * Members());
+  });
+}
+BENCHMARK(BM_ArchiveGotoSearch)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include "archive/zip/zip_directory.h"
 #include "archive_window/archive_state.h"
 #include "base/byte_string.h"
-#include "kit/screen/colour_set.h"
 #include "kit/dialogs/dialog.h"
 #include "kit/lists/pick_list.h"
+#include "kit/screen/colour_set.h"
 
 namespace browser {
 

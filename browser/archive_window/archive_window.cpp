@@ -1,26 +1,25 @@
 #include "archive_window/archive_window.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "archive_window/archive_commands.h"
 #include "archive_window/archive_extraction.h"
 #include "archive_window/archive_globals.h"
 #include "archive_window/entry_info.h"
+#include "archive_window/goto_search.h"
+#include "archive_window/list_key_hook.h"
 #include "archive_window/list_lines.h"
+#include "archive_window/mark_pattern.h"
+#include "kit/dialogs/string_field.h"
 #include "kit/input/command_numbers.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
-#include "kit/windows/frame.h"
-#include "kit/windows/window.h"
-#include "kit/dialogs/string_field.h"
-#include "kit/windows/init_status.h"
+#include "kit/input/shared_key_sets.h"
 #include "kit/screen/colour_set.h"
 #include "kit/screen/crt.h"
-#include "kit/windows/frame.h"
-#include "kit/input/mouse.h"
 #include "kit/screen/screen.h"
-#include "kit/input/shared_key_sets.h"
+#include "kit/windows/frame.h"
+#include "kit/windows/window.h"
 #include "support/box_kind.h"
 #include "support/colour_sets.h"
 #include "support/message_box.h"
@@ -71,6 +70,18 @@ bool ActOn(kit::Command command, ArchiveState& state, kit::Dialog& window) {
     case CmdViewEntry:
       ViewArchiveEntry(state);
       window.SetNextField(ArchiveListField);
+      return true;
+    case CmdMark:
+    case CmdUnmark: {
+      const std::uint8_t mode = command == CmdMark ? MarkModeMark : MarkModeUnmark;
+      if (AskMarkPattern(mode)) RunMarkByPattern(state, *ArchivePickList, mode);
+      return true;
+    }
+    case CmdSearchAgain:
+      if (GotoText.empty())
+        ArchiveListKeyHook(state, *ArchivePickList);
+      else
+        SearchArchiveList(state, *ArchivePickList, GotoText, SearchFromNext);
       return true;
     case kit::CmdEnter:
     case kit::CmdEscape:
@@ -130,6 +141,7 @@ bool CreateArchiveList(ArchiveState& state, kit::Dialog& window, kit::PickList& 
   list.SetMoreIndicator(" || ", kit::HeaderBottomRight, 2, 3, 0x18, 0x19);
   frame.SetArrows(kit::kTriangleArrows);
   frame.AddScrollBar(kit::Side::Right, 1, 4, 1, 2147483647, 0x12, 0xB1);
+  list.SetCharHook([&state](kit::PickList& l) { return ArchiveListKeyHook(state, l); });
   list.SetMoveHook([&state](kit::PickList& l) { ShowEntryInfo(state, l); });
   return true;
 }

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "archive_window/archive_state.h"
-#include "kit/input/command_processor.h"
 #include "kit/dialogs/dialog.h"
+#include "kit/input/command_processor.h"
 #include "kit/lists/pick_list.h"
 
 namespace browser {

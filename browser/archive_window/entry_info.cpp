@@ -8,7 +8,6 @@
 #include "kit/screen/crt.h"
 #include "kit/screen/screen.h"
 #include "support/number_format.h"
-#include "support/text_helpers.h"
 
 namespace browser {
 namespace {

@@ -126,8 +126,6 @@ TEST_F(ExtractionTest, EngineFailuresAreReportedOnce) {
   bzip2.method = 12;
   bzip2.version = 46;
   bzip2.version = 20;
-  auto larger = Stored("A.TXT", std::string(20000, 'v'));
-  larger.size = 10;  // the free-space check asks for 10 bytes
   const std::vector<Case> cases = {
       {"a flipped CRC",
        flippedCrc,
@@ -146,9 +144,11 @@ TEST_F(ExtractionTest, EngineFailuresAreReportedOnce) {
        bzip2,
        nullptr,
        {"Entpack-Fehler!", "Unbekannte Komprimierungsmethode!"}},
-      {"a full drive",
-       larger,
-       [](dos::Faults& f) { f.drives['D'].freeBytes = 4096; },
+      {"a drive that fills up during the run",
+       Stored("A.TXT", std::string(20000, 'v')),
+       [](dos::Faults& f) {
+         f.failNth.push_back({dos::HostOp::Write, "A.TXT", 1, ENOSPC});
+       },
        {"Entpack-Fehler!", "Ziel-Laufwerk ist voll!"}},
       {"a drive that stops being ready",
        Stored("A.TXT", "abc"),

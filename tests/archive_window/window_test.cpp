@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "archive_window_fixture.h"
+#include "lzh_test_archive.h"
 
 namespace browser_test {
 namespace {
@@ -93,6 +94,35 @@ TEST_F(ArchiveWindowTest, LinesAndMemberFieldsOfEveryKindOfEntry) {
   shows({6, "          0", "         0%", "EMPTY"});
   run.key(kit::KeyEsc);
   ASSERT_TRUE(OpenZipAndRun("d:\\p.zip"));
+}
+
+// LZH lines: files of both header levels and a directory member, which is
+// a protected path line; the CRC field shows the CRC-16.
+TEST_F(ArchiveWindowTest, LzhLinesAndTheDirectoryMember) {
+  lzh_test::Member a = lzh_test::Stored("A.TXT", "alpha");
+  a.date = DosDate(1995, 3, 5);
+  a.attribute = 0x01;
+  lzh_test::Member dir = lzh_test::Stored("SUB\\", "");
+  dir.method = "-lhd-";
+  lzh_test::Member b = lzh_test::Stored("SUB\\B.TXT", "beta", 1);
+  Put("L.LZH", lzh_test::Build({a, dir, b}));
+  char crc[12];
+  std::snprintf(crc, sizeof crc, "       %04X", lzh_test::Crc16("beta"));
+  run.check([&] {
+    EXPECT_EQ(ListRow(1), "A       .TXT \xB3          5 \xB3 05.03.95 \xB3 12:00:00 \xB3 R---");
+    EXPECT_EQ(ListRow(2), "PFAD-INFO: SUB\\" + std::string(39, ' '));
+    EXPECT_EQ(ListRow(3), "B       .TXT \xB3          4 \xB3 01.01.25 \xB3 12:00:00 \xB3 ---A");
+  });
+  run.key(kit::KeyDown);
+  run.check([&] {
+    EXPECT_EQ(run.attr(kListTop + 2, kListCol), 0xE0) << "the bar passes the directory";
+    EXPECT_EQ(Field(19), crc);
+    EXPECT_EQ(Panel(kPanelName).substr(0, 12), " SUB\\B.TXT  ");
+  });
+  run.key(kit::KeyEsc);
+  ASSERT_TRUE(browser::OpenLzhArchive("D:\\L.LZH", state));
+  browser::RunArchiveWindow(0, state);
+  EXPECT_FALSE(state.HasNonFiles) << "only ZIP entries count as non-files";
 }
 
 }  // namespace
