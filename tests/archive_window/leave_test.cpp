@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "archive_window/archive_commands.h"
 #include "archive_window/archive_globals.h"
 #include "archive_window/list_lines.h"
 #include "archive_window_fixture.h"
@@ -29,6 +30,7 @@ TEST_F(ArchiveWindowTest, LeavingAndTheKeysThatDoNotLeave) {
     run.key(kit::KeyEnter);
     run.check([&] {
       EXPECT_TRUE(run.contains(kTitle));
+      EXPECT_EQ(browser::ArchiveWindow->LastCommand(), browser::CmdExtract) << "Enter is 201";
       EXPECT_TRUE(run.contains(kTargetDialog)) << "Enter extracts";
     });
     run.key(kit::KeyEsc);
@@ -39,6 +41,27 @@ TEST_F(ArchiveWindowTest, LeavingAndTheKeysThatDoNotLeave) {
     EXPECT_EQ(browser::ArchivePickList, nullptr);
     browser::CloseZipArchive(state);
   }
+}
+
+// A window that cannot be built is reported; the archive stays open for
+// the caller's close.
+TEST_F(ArchiveWindowTest, AWindowWithoutMemoryIsReported) {
+  PutZip("P.ZIP", ZipOf({{"A.TXT", "alpha"}}));
+  ASSERT_TRUE(browser::OpenZipArchive("D:\\P.ZIP", state));
+  const std::size_t heap = base::HeapInUse();
+  base::FailAllocation(1);  // the window's first request
+  run.check([&] {
+    EXPECT_TRUE(run.contains("Listen-Dialog kann nicht aufgerufen werden!"));
+    EXPECT_TRUE(run.contains("M\x94glich: Zu wenig Speicher."));
+    EXPECT_FALSE(run.contains(kTitle));
+  });
+  run.key(kit::KeyEnter);
+  browser::RunArchiveWindow(0, state);
+  EXPECT_EQ(run.pending(), 0u);
+  EXPECT_TRUE(state.Open);
+  EXPECT_EQ(browser::ArchiveWindow, nullptr);
+  base::ResetHeapControls();
+  EXPECT_EQ(base::HeapInUse(), heap);
 }
 
 // The first pass draws the list and its panel before the extraction runs.
