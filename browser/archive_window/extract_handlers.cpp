@@ -5,7 +5,7 @@
 #include "archive/archive_options.h"
 #include "archive/lzh/lzh_extract.h"
 #include "archive/lzh/lzh_handlers.h"
-#include "archive/output_name.h"
+#include "archive/member_rule.h"
 #include "archive/zip/zip_extract.h"
 #include "archive/zip/zip_handlers.h"
 #include "archive_window/archive_globals.h"
@@ -44,18 +44,33 @@ bool SameHeader(const archive::LzhHeader& a, const archive::LzhHeader& b) {
          a.crc == b.crc && a.name == b.name;
 }
 
-const base::PathString& NameOf(std::uint32_t n) {
+// Whether the engine passes over entry n without asking, by its own rule
+// (directories while stored paths are dropped).
+bool PassedOver(std::uint32_t n) {
   const ArchiveState& s = *run.state;
-  return s.Kind == ArchiveKindZip ? s.Index.Zip(n)->name : s.Index.Lzh(n)->header.name;
+  std::size_t length = 0;
+  base::PathString name;
+  if (s.Kind == ArchiveKindZip) {
+    length = s.Index.Zip(n)->header.nameLength;
+    name = s.Index.Zip(n)->name;
+  } else {
+    length = s.Index.Lzh(n)->header.fullNameLength;
+    name = s.Index.Lzh(n)->header.name;
+  }
+  const std::uint16_t error = archive::ArchiveError;
+  base::PathString path;
+  const bool skipped = archive::ArchivePlanMember(length, name, path) == archive::MemberPlan::Skip;
+  archive::ArchiveError = error;
+  return skipped;
 }
 
 // The entry the engine offers now: the one after the last, passing over
-// the directories it leaves out unasked while stored paths are dropped.
+// the ones it leaves out unasked.
 std::uint32_t NextOffered() {
   const auto last = static_cast<std::uint32_t>(run.state->EntryCount);
   std::uint32_t n = run.offered + 1;
   if (!archive::ArchiveOptionsTest(archive::ArcOptKeepPaths)) {
-    while (n <= last && archive::ArchiveIsDirectoryName(NameOf(n))) ++n;
+    while (n <= last && PassedOver(n)) ++n;
   }
   run.offered = n;
   return n <= last ? n : 0;

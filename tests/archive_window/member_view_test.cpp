@@ -41,6 +41,21 @@ TEST_F(MemberViewTest, OnlyTheMemberUnderTheBarIsWrittenAndRemoved) {
   EXPECT_FALSE(archive::ArchiveOptionsTest(archive::ArcOptKeepPaths));
 }
 
+// The engine passes over directory entries while stored paths are dropped;
+// the member after them is still the one under the bar.
+TEST_F(MemberViewTest, MemberAfterDirectoryEntriesIsFound) {
+  ZipBuilder zip;
+  zip.members = {Directory("DOCS/"), Stored("DOCS/A.TXT", "a"), Directory("DOCS/SUB/"),
+                 Stored("DOCS/SUB/B.TXT", "b")};
+  OpenZip(zip);
+  ViewItem(4);
+  Leave();
+  RunWindow();
+  EXPECT_EQ(browser::CurrentOutputName, "T:\\B.TXT");
+  EXPECT_EQ(state_.Progress.FileNumber, 1);
+  EXPECT_TRUE(Tree(T()).empty());
+}
+
 TEST_F(MemberViewTest, FileOfTheSameNameInTheTemporaryDirectoryIsLeftAlone) {
   ZipBuilder zip;
   zip.members = {Stored("A.TXT", "aus dem Archiv")};
