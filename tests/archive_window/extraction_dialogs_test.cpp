@@ -10,22 +10,22 @@
 #include "archive_window/extract_error_report.h"
 #include "archive_window/extract_target.h"
 #include "archive_window/overwrite_question.h"
+#include "base/heap.h"
 #include "common/test_support.h"
 #include "dos/system.h"
-#include "scaffold/test_config.h"
-#include "kit/input/command_processor.h"
+#include "kit/dialogs/dialog.h"
+#include "kit/dialogs/string_field.h"
 #include "kit/input/command_numbers.h"
+#include "kit/input/command_processor.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
-#include "kit/windows/frame.h"
-#include "kit/windows/window.h"
-#include "kit/dialogs/string_field.h"
-#include "kit/windows/init_status.h"
-#include "kit/screen/colour_set.h"
-#include "kit/dialogs/dialog.h"
-#include "scaffold/headless_session.h"
-#include "kit/input/keyboard.h"
 #include "kit/input/shared_key_sets.h"
+#include "kit/screen/colour_set.h"
+#include "kit/windows/frame.h"
+#include "kit/windows/init_status.h"
+#include "kit/windows/window.h"
+#include "scaffold/headless_session.h"
+#include "scaffold/test_config.h"
 #include "support/status_line.h"
 
 namespace browser {
@@ -163,6 +163,22 @@ TEST_F(TargetDialogTest, HelpBoxIsGreenAndF1StaysBoundAfterwards) {
   run.key(kit::KeyF1);
   EXPECT_EQ(later.Process(), 203);
   later.Done();
+}
+
+TEST_F(TargetDialogTest, DialogThatCannotBeBuiltIsReportedAndCancels) {
+  base::PathString target = "c:\\zips";
+  bool overwrite = false;
+  support::ShowStatusLine("vorher");
+  base::FailAllocation(1);  // the dialog's window
+  run.check([&] {
+    EXPECT_TRUE(run.contains("Init-Fehler des Ziel-Dialogs!")) << run.dump();
+    EXPECT_TRUE(run.contains("M\x94glichste Ursache: Zu wenig Speicher..."));
+  });
+  run.key(kit::KeyEnter);
+  EXPECT_FALSE(AskExtractTarget(target, 1, 2, overwrite));
+  EXPECT_EQ(target, "C:\\ZIPS");
+  EXPECT_TRUE(Shown(support::CurStatusLine).ends_with("Abbruch")) << "the dialog's hint stays";
+  base::ResetHeapControls();
 }
 
 class OverwriteQuestionTest : public ::testing::Test {
