@@ -8,6 +8,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,8 +17,8 @@
 #include "archive/archive_options.h"
 #include "archive/lzh/lzh_handlers.h"
 #include "archive/target_dir.h"
-#include "archive/zip_builder.h"
 #include "archive/zip/zip_handlers.h"
+#include "archive/zip_builder.h"
 #include "archive_window/archive_globals.h"
 #include "archive_window/archive_open.h"
 #include "archive_window/archive_window.h"
@@ -26,18 +27,17 @@
 #include "common/test_support.h"
 #include "dos/faults.h"
 #include "dos/system.h"
-#include "scaffold/test_config.h"
+#include "kit/dialogs/string_field.h"
 #include "kit/input/command_numbers.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
-#include "kit/windows/frame.h"
-#include "kit/windows/window.h"
-#include "kit/dialogs/string_field.h"
-#include "kit/windows/init_status.h"
-#include "kit/screen/colour_set.h"
-#include "scaffold/headless_session.h"
-#include "kit/input/keyboard.h"
 #include "kit/input/shared_key_sets.h"
+#include "kit/screen/colour_set.h"
+#include "kit/windows/frame.h"
+#include "kit/windows/init_status.h"
+#include "kit/windows/window.h"
+#include "scaffold/headless_session.h"
+#include "scaffold/test_config.h"
 
 namespace browser_test {
 
@@ -47,10 +47,7 @@ class ExtractionTest : public ::testing::Test {
  protected:
   ExtractionTest() {
     for (const char* d : {"c", "d", "t"}) fs::create_directory(dir_ / d);
-    dos::Config config = dos::TestConfig({{'C', dir_ / "c"}, {'D', dir_ / "d"}, {'T', dir_ / "t"}});
-    config.env["TMP"] = "T:\\";
-    config.faults = &faults_;
-    sys_ = std::make_unique<dos::ScopedSystem>(config);
+    Restart([](dos::Config&) {});
     kit::ResetSharedKeySets();
     browser::InitArchiveWindowUnit();
     archive::InitZipUnit();
@@ -66,6 +63,16 @@ class ExtractionTest : public ::testing::Test {
       browser::CloseZipArchive(state_);
     base::ResetHeapControls();
     kit::ResetSharedKeySets();
+  }
+
+  // The drives anew, with TMP set to T:\ before change adjusts the rest.
+  void Restart(const std::function<void(dos::Config&)>& change) {
+    dos::Config config = dos::TestConfig({{'C', dir_ / "c"}, {'D', dir_ / "d"}, {'T', dir_ / "t"}});
+    config.env["TMP"] = "T:\\";
+    config.faults = &faults_;
+    change(config);
+    sys_.reset();
+    sys_ = std::make_unique<dos::ScopedSystem>(config);
   }
 
   void OpenZip(const archive_test::ZipBuilder& zip, const std::string& name = "P.ZIP") {

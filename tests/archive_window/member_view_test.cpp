@@ -85,6 +85,36 @@ TEST_F(MemberViewTest, MemberWithABadCrcIsReportedAndRemoved) {
   EXPECT_TRUE(Tree(T()).empty());
 }
 
+TEST_F(MemberViewTest, WithoutTmpOrTempTheProgramsDirectoryIsUsed) {
+  fs::create_directories(dir_ / "c" / "PROG");
+  Restart([](dos::Config& c) {
+    c.env.clear();
+    c.programPath = "C:\\PROG\\FB.EXE";
+  });
+  ZipBuilder zip;
+  zip.members = {Stored("A.TXT", "abc")};
+  OpenZip(zip);
+  ViewItem(1);
+  Leave();
+  RunWindow();
+  EXPECT_EQ(browser::CurrentOutputName, "C:\\PROG\\A.TXT");
+  EXPECT_TRUE(Tree(dir_ / "c" / "PROG").empty());
+}
+
+// TMP without a drive letter: its first character is taken as the drive.
+TEST_F(MemberViewTest, TmpWithoutADriveEndsWithTheCapacityMessage) {
+  Restart([](dos::Config& c) { c.env["TMP"] = "xyz"; });
+  ZipBuilder zip;
+  zip.members = {Stored("A.TXT", "abc")};
+  OpenZip(zip);
+  ViewItem(1);
+  Message({"Die Kapazit\x84t des Tempor\x84rlaufwerks", "\xAFxyz\xAE"});
+  Leave();
+  RunWindow();
+  EXPECT_TRUE(Tree(dir_ / "c").empty());
+  EXPECT_TRUE(Tree(T()).empty());
+}
+
 TEST_F(MemberViewTest, TemporaryDirectoryWithoutRoomGivesTheCapacityMessage) {
   ZipBuilder zip;
   zip.members = {Stored("A.TXT", "abc")};
