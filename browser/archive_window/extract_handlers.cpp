@@ -80,10 +80,9 @@ std::uint32_t NextOffered() {
 bool MayWrite(const base::PathString& outName) {
   ArchiveState& s = *run.state;
   if (s.Cancelled) return false;
-  if (!support::FileExists(outName)) return true;
   // A view writes only its own temporary file.
-  if (run.choice.scope == ExtractChoice::Scope::One) return false;
-  if (s.OverwriteAll) return true;
+  if (run.choice.scope == ExtractChoice::Scope::One) return !support::FileExists(outName);
+  if (s.OverwriteAll || !support::FileExists(outName)) return true;
   switch (AskOverwrite(outName)) {
     case AnswerAbort: s.Cancelled = true; return false;
     case AnswerYes: return true;
