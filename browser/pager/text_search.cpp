@@ -4,9 +4,7 @@
 #include <array>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "pager/line_end_scan.h"
 
 namespace browser {
 namespace {
@@ -17,52 +15,13 @@ constexpr std::size_t npos = PatternMatcher::npos;
 
 // The bytes of s whose masked value is CR.
 std::int64_t CountLineEnds(std::span<const std::uint8_t> s, std::uint8_t mask) {
-  const std::uint8_t* p = s.data();
-  const std::uint8_t* const end = p + s.size();
-  std::int64_t n = 0;
-#if defined(__SSE2__)
-  const __m128i cr = _mm_set1_epi8(static_cast<char>(kCR));
-  const __m128i m = _mm_set1_epi8(static_cast<char>(mask));
-  const __m128i zero = _mm_setzero_si128();
-  while (end - p >= 16) {
-    // Up to 255 chunks add their hits bytewise before they are summed.
-    const std::size_t chunks = std::min<std::size_t>(static_cast<std::size_t>(end - p) / 16, 255);
-    __m128i acc = zero;
-    for (std::size_t i = 0; i < chunks; ++i, p += 16) {
-      const __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), m);
-      acc = _mm_sub_epi8(acc, _mm_cmpeq_epi8(v, cr));
-    }
-    const __m128i sums = _mm_sad_epu8(acc, zero);
-    n += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
-  }
-#endif
-  for (; p < end; ++p) n += (*p & mask) == kCR;
-  return n;
+  return static_cast<std::int64_t>(CountCr(s.data(), s.size(), mask != 0xFF));
 }
 
 // The index of the last byte of s whose masked value is CR, or npos.
 std::size_t LastLineEnd(std::span<const std::uint8_t> s, std::uint8_t mask) {
-  if (s.empty()) return npos;
-#if defined(__GLIBC__)
-  if (mask == 0xFF) {
-    const void* hit = memrchr(s.data(), kCR, s.size());
-    return hit ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - s.data()) : npos;
-  }
-#endif
-  std::size_t i = s.size();
-#if defined(__SSE2__)
-  const __m128i cr = _mm_set1_epi8(static_cast<char>(kCR));
-  const __m128i m = _mm_set1_epi8(static_cast<char>(mask));
-  for (; i >= 16; i -= 16) {
-    const __m128i v =
-        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i - 16)), m);
-    if (const unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr))))
-      return i - 16 + static_cast<std::size_t>(31 - __builtin_clz(bits));
-  }
-#endif
-  while (i > 0)
-    if ((s[--i] & mask) == kCR) return i;
-  return npos;
+  const std::size_t i = FindCrBack(s.data(), s.size(), mask != 0xFF);
+  return i == s.size() ? npos : i;
 }
 
 // Reads through the runs for the few looks a hit needs after the scan.
