@@ -122,15 +122,15 @@ void TextPager::Search(bool ask) {
     from = {scan_.pos, state_.topLine + 1};
   }
 
-  SearchSpec spec;
-  spec.mask = byteMask_;
-  spec.table = MakeCompareTable(ignoreCase, byteMask_);
-  spec.pattern = {reinterpret_cast<const std::uint8_t*>(pattern.data()), pattern.size()};
-  spec.backward = backward;
-  spec.rowBytes = hex ? RowBytes() : 0;
-  spec.last = state_.lastPos;
+  SearchQuery query;
+  query.mask = byteMask_;
+  query.table = MakeCompareTable(ignoreCase, byteMask_);
+  query.pattern = {reinterpret_cast<const std::uint8_t*>(pattern.data()), pattern.size()};
+  query.backward = backward;
+  query.rowBytes = hex ? RowBytes() : 0;
+  query.last = state_.lastPos;
   const std::optional<SearchHit> hit =
-      SearchFile([this](std::int32_t pos, bool back) { return RunAt(pos, back); }, spec, from);
+      SearchFile([this](std::int32_t pos, bool back) { return RunAt(pos, back); }, query, from);
   if (!hit) {
     state_.topPos = savedTop;
     state_.topLine = savedLine;

@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace browser {
 
@@ -94,7 +97,76 @@ class VectorSet {
 };
 #endif
 
+#if defined(__x86_64__)
+bool HasWideVectors() {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2;
+}
+
+// The 32-byte twin of VectorSet.
+class WideVectorSet {
+ public:
+  __attribute__((target("avx2"))) WideVectorSet(const std::uint8_t* bytes, std::size_t count)
+      : count_(count) {
+    for (std::size_t i = 0; i < count; ++i)
+      values_[i] = _mm256_set1_epi8(static_cast<char>(bytes[i]));
+  }
+  __attribute__((target("avx2"))) __m256i Hits(const std::uint8_t* p) const {
+    const __m256i chunk = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    __m256i hit = _mm256_cmpeq_epi8(chunk, values_[0]);
+    for (std::size_t i = 1; i < count_; ++i)
+      hit = _mm256_or_si256(hit, _mm256_cmpeq_epi8(chunk, values_[i]));
+    return hit;
+  }
+
+ private:
+  __m256i values_[6];
+  std::size_t count_;
+};
+#else
+bool HasWideVectors() { return false; }
+#endif
+
 }  // namespace
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) std::size_t PatternMatcher::ScreenFirstWide(
+    const std::uint8_t* base, std::size_t top, std::size_t& s) const {
+  const WideVectorSet a(anchorSet_.bytes.data(), anchorSet_.count);
+  const WideVectorSet b(secondSet_.bytes.data(), secondSet_.count);
+  for (; s + 31 <= top; s += 32) {
+    auto bits = static_cast<unsigned>(_mm256_movemask_epi8(
+        _mm256_and_si256(a.Hits(base + s + anchor_), b.Hits(base + s + second_))));
+    for (; bits; bits &= bits - 1) {
+      const std::size_t at = s + static_cast<std::size_t>(__builtin_ctz(bits));
+      if (MatchesAt(base + at)) return at;
+    }
+  }
+  return npos;
+}
+
+__attribute__((target("avx2"))) std::size_t PatternMatcher::ScreenLastWide(const std::uint8_t* base,
+                                                                           std::size_t& end) const {
+  const WideVectorSet a(anchorSet_.bytes.data(), anchorSet_.count);
+  const WideVectorSet b(secondSet_.bytes.data(), secondSet_.count);
+  for (; end >= 32; end -= 32) {
+    const std::size_t t = end - 32;
+    auto bits = static_cast<unsigned>(_mm256_movemask_epi8(
+        _mm256_and_si256(a.Hits(base + t + anchor_), b.Hits(base + t + second_))));
+    while (bits) {
+      const unsigned i = 31u - static_cast<unsigned>(__builtin_clz(bits));
+      if (MatchesAt(base + t + i)) return t + i;
+      bits &= ~(1u << i);
+    }
+  }
+  return npos;
+}
+#else
+std::size_t PatternMatcher::ScreenFirstWide(const std::uint8_t*, std::size_t, std::size_t&) const {
+  return npos;
+}
+std::size_t PatternMatcher::ScreenLastWide(const std::uint8_t*, std::size_t&) const { return npos; }
+#endif
 
 std::size_t PatternMatcher::FindFirst(std::span<const std::uint8_t> text) const {
   if (!Possible() || text.size() < size_) return npos;
@@ -107,8 +179,10 @@ std::size_t PatternMatcher::FindFirst(std::span<const std::uint8_t> text) const 
   std::size_t s = 0;
 #if defined(__SSE2__)
   if (Vectored()) {
-    // Sixteen starts at a time: their anchor and second bytes lie inside
+    // Whole vectors of starts: their anchor and second bytes lie inside
     // the text for every start up to top.
+    if (HasWideVectors())
+      if (const std::size_t at = ScreenFirstWide(base, top, s); at != npos) return at;
     const VectorSet a(anchorSet_.bytes.data(), anchorSet_.count);
     const VectorSet b(secondSet_.bytes.data(), secondSet_.count);
     for (; s + 15 <= top; s += 16) {
@@ -139,6 +213,8 @@ std::size_t PatternMatcher::FindLast(std::span<const std::uint8_t> text) const {
   std::size_t end = top + 1;
 #if defined(__SSE2__)
   if (Vectored()) {
+    if (HasWideVectors())
+      if (const std::size_t at = ScreenLastWide(base, end); at != npos) return at;
     const VectorSet a(anchorSet_.bytes.data(), anchorSet_.count);
     const VectorSet b(secondSet_.bytes.data(), secondSet_.count);
     for (; end >= 16; end -= 16) {

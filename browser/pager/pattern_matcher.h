@@ -58,8 +58,13 @@ class PatternMatcher {
   };
   ByteSet SetOf(std::uint8_t patternByte) const;
   bool MatchesAt(const std::uint8_t* start) const;
-  // Whether the starts are found sixteen at a time by vector compares.
+  // Whether the starts are screened by vector compares.
   bool Vectored() const;
+  // Screen 32 starts at a time from s on (up to top) or below end (down
+  // to 0), where the processor has the wide vectors: the first (last)
+  // verified start, or npos with s (end) where the screening stopped.
+  std::size_t ScreenFirstWide(const std::uint8_t* base, std::size_t top, std::size_t& s) const;
+  std::size_t ScreenLastWide(const std::uint8_t* base, std::size_t& end) const;
 
   CompareTable table_;
   std::array<std::uint8_t, kMaxPattern> pattern_{};

@@ -4,9 +4,7 @@
 #include <array>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "pager/line_end_scan.h"
 
 namespace browser {
 namespace {
@@ -17,52 +15,13 @@ constexpr std::size_t npos = PatternMatcher::npos;
 
 // The bytes of s whose masked value is CR.
 std::int64_t CountLineEnds(std::span<const std::uint8_t> s, std::uint8_t mask) {
-  const std::uint8_t* p = s.data();
-  const std::uint8_t* const end = p + s.size();
-  std::int64_t n = 0;
-#if defined(__SSE2__)
-  const __m128i cr = _mm_set1_epi8(static_cast<char>(kCR));
-  const __m128i m = _mm_set1_epi8(static_cast<char>(mask));
-  const __m128i zero = _mm_setzero_si128();
-  while (end - p >= 16) {
-    // Up to 255 chunks add their hits bytewise before they are summed.
-    const std::size_t chunks = std::min<std::size_t>(static_cast<std::size_t>(end - p) / 16, 255);
-    __m128i acc = zero;
-    for (std::size_t i = 0; i < chunks; ++i, p += 16) {
-      const __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), m);
-      acc = _mm_sub_epi8(acc, _mm_cmpeq_epi8(v, cr));
-    }
-    const __m128i sums = _mm_sad_epu8(acc, zero);
-    n += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
-  }
-#endif
-  for (; p < end; ++p) n += (*p & mask) == kCR;
-  return n;
+  return static_cast<std::int64_t>(CountCr(s.data(), s.size(), mask != 0xFF));
 }
 
 // The index of the last byte of s whose masked value is CR, or npos.
 std::size_t LastLineEnd(std::span<const std::uint8_t> s, std::uint8_t mask) {
-  if (s.empty()) return npos;
-#if defined(__GLIBC__)
-  if (mask == 0xFF) {
-    const void* hit = memrchr(s.data(), kCR, s.size());
-    return hit ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - s.data()) : npos;
-  }
-#endif
-  std::size_t i = s.size();
-#if defined(__SSE2__)
-  const __m128i cr = _mm_set1_epi8(static_cast<char>(kCR));
-  const __m128i m = _mm_set1_epi8(static_cast<char>(mask));
-  for (; i >= 16; i -= 16) {
-    const __m128i v =
-        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i - 16)), m);
-    if (const unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr))))
-      return i - 16 + static_cast<std::size_t>(31 - __builtin_clz(bits));
-  }
-#endif
-  while (i > 0)
-    if ((s[--i] & mask) == kCR) return i;
-  return npos;
+  const std::size_t i = FindCrBack(s.data(), s.size(), mask != 0xFF);
+  return i == s.size() ? npos : i;
 }
 
 // Reads through the runs for the few looks a hit needs after the scan.
@@ -133,18 +92,19 @@ SearchHit HexHit(std::int32_t match, int rowBytes) {
   return {match, match - match % rowBytes, match / rowBytes + 1};
 }
 
-std::optional<SearchHit> SearchForward(const ByteRuns& runs, const SearchSpec& spec,
+std::optional<SearchHit> SearchForward(const ByteRuns& runs, const SearchQuery& query,
                                        SearchFrom from, const PatternMatcher& matcher) {
   const auto m = static_cast<std::int32_t>(matcher.Size());
   const std::int32_t s = from.pos;
-  if (static_cast<std::int64_t>(s) + m - 1 > spec.last) return std::nullopt;
+  if (static_cast<std::int64_t>(s) + m - 1 > query.last) return std::nullopt;
   std::int64_t lineEnds = 0;  // CRs in [s, p)
   std::int32_t lastEnd = -1;  // the last of them
   Carry carry(static_cast<std::size_t>(m - 1));
   std::array<std::uint8_t, 2 * PatternMatcher::kMaxPattern> stitch{};
-  for (std::int32_t p = s; p <= spec.last;) {
+  for (std::int32_t p = s; p <= query.last;) {
     std::span<const std::uint8_t> run = runs(p, false);
-    run = run.first(std::min<std::size_t>(run.size(), static_cast<std::size_t>(spec.last - p) + 1));
+    run =
+        run.first(std::min<std::size_t>(run.size(), static_cast<std::size_t>(query.last - p) + 1));
     std::int32_t match = -1;
     if (carry.size() > 0) {
       const std::size_t head = std::min(run.size(), static_cast<std::size_t>(m - 1));
@@ -158,15 +118,15 @@ std::optional<SearchHit> SearchForward(const ByteRuns& runs, const SearchSpec& s
         match = p + static_cast<std::int32_t>(i);
     }
     if (match >= 0) {
-      if (spec.rowBytes) return HexHit(match, spec.rowBytes);
+      if (query.rowBytes) return HexHit(match, query.rowBytes);
       // The line of the last byte q: after the last CR before q, unless q
       // is the LF of that CR's line end.
       const std::int32_t q = match + m - 1;
       const auto inRun = run.first(static_cast<std::size_t>(q - p));
-      lineEnds += CountLineEnds(inRun, spec.mask);
-      const std::size_t k = LastLineEnd(inRun, spec.mask);
+      lineEnds += CountLineEnds(inRun, query.mask);
+      const std::size_t k = LastLineEnd(inRun, query.mask);
       const std::int32_t c1 = k != npos ? p + static_cast<std::int32_t>(k) : lastEnd;
-      const RunReader reader(runs, spec.mask);
+      const RunReader reader(runs, query.mask);
       if (c1 < 0) return SearchHit{match, s, from.line};
       std::int32_t c = c1;
       auto line = static_cast<std::int32_t>(from.line + lineEnds);
@@ -179,9 +139,9 @@ std::optional<SearchHit> SearchForward(const ByteRuns& runs, const SearchSpec& s
       if (reader.ByteAt(start) == kLF) ++start;
       return SearchHit{match, start, line};
     }
-    if (const std::int64_t n = CountLineEnds(run, spec.mask); n > 0) {
+    if (const std::int64_t n = CountLineEnds(run, query.mask); n > 0) {
       lineEnds += n;
-      lastEnd = p + static_cast<std::int32_t>(LastLineEnd(run, spec.mask));
+      lastEnd = p + static_cast<std::int32_t>(LastLineEnd(run, query.mask));
     }
     carry.KeepEndOf(run);
     p += static_cast<std::int32_t>(run.size());
@@ -189,7 +149,7 @@ std::optional<SearchHit> SearchForward(const ByteRuns& runs, const SearchSpec& s
   return std::nullopt;
 }
 
-std::optional<SearchHit> SearchBackward(const ByteRuns& runs, const SearchSpec& spec,
+std::optional<SearchHit> SearchBackward(const ByteRuns& runs, const SearchQuery& query,
                                         SearchFrom from, const PatternMatcher& matcher) {
   const auto m = static_cast<std::int32_t>(matcher.Size());
   const std::int32_t s = from.pos;
@@ -215,26 +175,26 @@ std::optional<SearchHit> SearchBackward(const ByteRuns& runs, const SearchSpec& 
         match = runStart + static_cast<std::int32_t>(i);
     }
     if (match >= 0) {
-      if (spec.rowBytes) return HexHit(match, spec.rowBytes);
+      if (query.rowBytes) return HexHit(match, query.rowBytes);
       // The line start: after the last CR before the first byte (one LF
       // after it skipped), or the start of the file.
       const std::size_t k =
-          LastLineEnd(run.first(static_cast<std::size_t>(match - runStart)), spec.mask);
+          LastLineEnd(run.first(static_cast<std::size_t>(match - runStart)), query.mask);
       std::int32_t start = 0;
       std::int64_t ends = lineEnds;
-      const RunReader reader(runs, spec.mask);
+      const RunReader reader(runs, query.mask);
       if (k != npos) {
         start = runStart + static_cast<std::int32_t>(k) + 1;
-        ends += CountLineEnds(run.subspan(k + 1), spec.mask);
+        ends += CountLineEnds(run.subspan(k + 1), query.mask);
       } else {
-        ends += CountLineEnds(run, spec.mask);
+        ends += CountLineEnds(run, query.mask);
         const std::int32_t c = reader.LastLineEnd(0, runStart);
         start = c + 1;
       }
       if (start > 0 && reader.ByteAt(start) == kLF) ++start;
       return SearchHit{match, start, static_cast<std::int32_t>(from.line - ends)};
     }
-    lineEnds += CountLineEnds(run, spec.mask);
+    lineEnds += CountLineEnds(run, query.mask);
     carry.KeepStartOf(run);
     p = runStart;
   }
@@ -243,36 +203,37 @@ std::optional<SearchHit> SearchBackward(const ByteRuns& runs, const SearchSpec& 
 
 }  // namespace
 
-std::optional<SearchHit> SearchFile(const ByteRuns& runs, const SearchSpec& spec, SearchFrom from) {
-  const PatternMatcher matcher(spec.table, spec.pattern);
+std::optional<SearchHit> SearchFile(const ByteRuns& runs, const SearchQuery& query,
+                                    SearchFrom from) {
+  const PatternMatcher matcher(query.table, query.pattern);
   if (matcher.Size() == 0 || !matcher.Possible()) return std::nullopt;
-  return spec.backward ? SearchBackward(runs, spec, from, matcher)
-                       : SearchForward(runs, spec, from, matcher);
+  return query.backward ? SearchBackward(runs, query, from, matcher)
+                        : SearchForward(runs, query, from, matcher);
 }
 
 std::optional<SearchHit> ReferenceSearchFile(std::span<const std::uint8_t> file,
-                                             const SearchSpec& spec, SearchFrom from) {
+                                             const SearchQuery& query, SearchFrom from) {
   const std::int64_t m =
-      static_cast<std::int64_t>(std::min(spec.pattern.size(), PatternMatcher::kMaxPattern));
+      static_cast<std::int64_t>(std::min(query.pattern.size(), PatternMatcher::kMaxPattern));
   if (m == 0) return std::nullopt;
   auto at = [&](std::int64_t p) {
-    return static_cast<std::uint8_t>(file[static_cast<std::size_t>(p)] & spec.mask);
+    return static_cast<std::uint8_t>(file[static_cast<std::size_t>(p)] & query.mask);
   };
   auto matchesAt = [&](std::int64_t start) {
     for (std::int64_t j = 0; j < m; ++j)
-      if (spec.table[file[static_cast<std::size_t>(start + j)]] !=
-          spec.pattern[static_cast<std::size_t>(j)])
+      if (query.table[file[static_cast<std::size_t>(start + j)]] !=
+          query.pattern[static_cast<std::size_t>(j)])
         return false;
     return true;
   };
-  if (!spec.backward) {
+  if (!query.backward) {
     // Line tracking: a byte after a CR starts a line, unless it is an LF,
     // whose following byte starts it.
     std::int64_t line = from.line, lineStart = from.pos, tracked = from.pos;
-    for (std::int64_t start = from.pos; start + m - 1 <= spec.last; ++start) {
+    for (std::int64_t start = from.pos; start + m - 1 <= query.last; ++start) {
       if (!matchesAt(start)) continue;
       const std::int64_t q = start + m - 1;
-      if (spec.rowBytes) return HexHit(static_cast<std::int32_t>(start), spec.rowBytes);
+      if (query.rowBytes) return HexHit(static_cast<std::int32_t>(start), query.rowBytes);
       for (std::int64_t p = tracked + 1; p <= q; ++p) {
         const bool afterCR = at(p - 1) == kCR && at(p) != kLF;
         const bool afterCRLF = at(p - 1) == kLF && p - 2 >= 0 && at(p - 2) == kCR;
@@ -290,7 +251,7 @@ std::optional<SearchHit> ReferenceSearchFile(std::span<const std::uint8_t> file,
   for (std::int64_t end = from.pos - 1; end - m + 1 >= 0; --end) {
     const std::int64_t start = end - m + 1;
     if (!matchesAt(start)) continue;
-    if (spec.rowBytes) return HexHit(static_cast<std::int32_t>(start), spec.rowBytes);
+    if (query.rowBytes) return HexHit(static_cast<std::int32_t>(start), query.rowBytes);
     std::int64_t p = start;
     while (p > 0 && at(p - 1) != kCR) --p;
     if (p > 0 && at(p) == kLF) ++p;

@@ -23,7 +23,7 @@
 
 namespace browser {
 
-struct SearchSpec {
+struct SearchQuery {
   CompareTable table{};  // MakeCompareTable(ignore case, mask)
   std::span<const std::uint8_t> pattern;
   std::uint8_t mask = 0xFF;
@@ -50,10 +50,11 @@ struct SearchHit {
 // A run stays valid until the next call.
 using ByteRuns = std::function<std::span<const std::uint8_t>(std::int32_t pos, bool backward)>;
 
-std::optional<SearchHit> SearchFile(const ByteRuns& runs, const SearchSpec& spec, SearchFrom from);
+std::optional<SearchHit> SearchFile(const ByteRuns& runs, const SearchQuery& query,
+                                    SearchFrom from);
 
 // The same search walked byte by byte over the whole file in memory.
 std::optional<SearchHit> ReferenceSearchFile(std::span<const std::uint8_t> file,
-                                             const SearchSpec& spec, SearchFrom from);
+                                             const SearchQuery& query, SearchFrom from);
 
 }  // namespace browser

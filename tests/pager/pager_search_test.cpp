@@ -222,15 +222,15 @@ TEST_F(PagerSearch, AgreesWithTheByteWalkOnRandomFiles) {
     else if (!backward)
       from = {hex ? std::min(top.pos + p.RowBytes(), p.LastPos() + 1) : lines.Next(top.pos),
               top.line + 1};
-    browser::SearchSpec spec;
-    spec.table = table;
-    spec.pattern = {reinterpret_cast<const std::uint8_t*>(pattern.data()), pattern.size()};
-    spec.mask = mask;
-    spec.backward = backward;
-    spec.rowBytes = hex ? p.RowBytes() : 0;
-    spec.last = p.LastPos();
+    browser::SearchQuery query;
+    query.table = table;
+    query.pattern = {reinterpret_cast<const std::uint8_t*>(pattern.data()), pattern.size()};
+    query.mask = mask;
+    query.backward = backward;
+    query.rowBytes = hex ? p.RowBytes() : 0;
+    query.last = p.LastPos();
     const auto ref = browser::ReferenceSearchFile(
-        {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()}, spec, from);
+        {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()}, query, from);
 
     std::string options =
         std::string(ignoreCase ? "u" : "") + (backward ? "b" : "") + (whole ? "g" : "");

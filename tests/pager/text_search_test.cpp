@@ -57,31 +57,31 @@ TEST(TextSearchTest, RunsAndStitchesAgreeWithTheByteWalk) {
     Bytes file(1 + rng() % 400);
     const std::size_t letters = 2 + rng() % (alphabet.size() - 1);
     for (auto& b : file) b = alphabet[rng() % letters];
-    SearchSpec spec;
+    SearchQuery query;
     const bool ignoreCase = rng() % 2;
-    spec.mask = rng() % 2 ? 0xFF : 0x7F;
-    spec.table = MakeCompareTable(ignoreCase, spec.mask);
-    spec.backward = rng() % 2;
-    spec.rowBytes = rng() % 4 == 0 ? (rng() % 2 ? 8 : 16) : 0;
-    spec.last = static_cast<std::int32_t>(file.size()) - 1;
+    query.mask = rng() % 2 ? 0xFF : 0x7F;
+    query.table = MakeCompareTable(ignoreCase, query.mask);
+    query.backward = rng() % 2;
+    query.rowBytes = rng() % 4 == 0 ? (rng() % 2 ? 8 : 16) : 0;
+    query.last = static_cast<std::int32_t>(file.size()) - 1;
     const std::size_t len = 1 + rng() % std::min<std::size_t>(30, file.size());
     const std::size_t at = rng() % (file.size() - len + 1);
     Bytes pattern(len);
-    for (std::size_t j = 0; j < len; ++j) pattern[j] = spec.table[file[at + j]];
-    spec.pattern = pattern;
+    for (std::size_t j = 0; j < len; ++j) pattern[j] = query.table[file[at + j]];
+    query.pattern = pattern;
 
     SearchFrom from;
-    if (spec.rowBytes) {
-      const auto rows = static_cast<std::int32_t>(file.size() / spec.rowBytes + 1);
+    if (query.rowBytes) {
+      const auto rows = static_cast<std::int32_t>(file.size() / query.rowBytes + 1);
       const auto row = static_cast<std::int32_t>(rng() % rows);
-      from = {row * spec.rowBytes, row + 1};
+      from = {row * query.rowBytes, row + 1};
     } else {
-      const std::vector<SearchFrom> starts = LineStarts(file, spec.mask);
+      const std::vector<SearchFrom> starts = LineStarts(file, query.mask);
       from = starts[rng() % starts.size()];
     }
     ChoppyRuns runs(file, static_cast<unsigned>(round), 1 + rng() % 64);
-    const auto fast = SearchFile(std::ref(runs), spec, from);
-    const auto ref = ReferenceSearchFile(file, spec, from);
+    const auto fast = SearchFile(std::ref(runs), query, from);
+    const auto ref = ReferenceSearchFile(file, query, from);
     ASSERT_EQ(fast.has_value(), ref.has_value()) << "round " << round;
     if (fast) {
       ASSERT_EQ(*fast, *ref) << "round " << round << " match " << ref->match << " start "
@@ -112,15 +112,15 @@ TEST(TextSearchTest, HitLinesFollowTheLineEnds) {
   for (const Case& c : cases) {
     const std::string_view f(c.file), p(c.pattern);
     const Bytes file(f.begin(), f.end()), pattern(p.begin(), p.end());
-    SearchSpec spec;
-    spec.table = MakeCompareTable(false, 0xFF);
-    spec.pattern = pattern;
-    spec.backward = c.backward;
-    spec.last = static_cast<std::int32_t>(file.size()) - 1;
+    SearchQuery query;
+    query.table = MakeCompareTable(false, 0xFF);
+    query.pattern = pattern;
+    query.backward = c.backward;
+    query.last = static_cast<std::int32_t>(file.size()) - 1;
     ChoppyRuns runs(file, 1, 3);
-    EXPECT_EQ(SearchFile(std::ref(runs), spec, c.from), std::optional<SearchHit>(c.hit))
+    EXPECT_EQ(SearchFile(std::ref(runs), query, c.from), std::optional<SearchHit>(c.hit))
         << c.file << " / " << c.pattern;
-    EXPECT_EQ(ReferenceSearchFile(file, spec, c.from), std::optional<SearchHit>(c.hit))
+    EXPECT_EQ(ReferenceSearchFile(file, query, c.from), std::optional<SearchHit>(c.hit))
         << c.file << " / " << c.pattern;
   }
 }
