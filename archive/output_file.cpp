@@ -9,7 +9,6 @@
 namespace archive {
 namespace {
 
-
 // Walks a path one directory level at a time: `rest` is what is still to
 // be walked, `built` the directory built so far.
 class LevelWalker {

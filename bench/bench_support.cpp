@@ -6,9 +6,9 @@
 
 #include "archive/archive_error.h"
 #include "archive/archive_options.h"
-#include "archive/member_patterns.h"
 #include "archive/lzh/lzh_extract.h"
 #include "archive/lzh/lzh_reader.h"
+#include "archive/member_patterns.h"
 #include "archive/target_dir.h"
 #include "dos/system.h"
 #include "scaffold/test_config.h"
@@ -36,9 +36,9 @@ std::string Quote(const std::string& s) {
 
 fs::path MakeLzhTool() {
   const char* tools = std::getenv("FB_SHARED_TOOLS_DIR");
-  return (tools ? fs::path(tools)
-                : fs::path(__FILE__).parent_path().parent_path().parent_path() / "shared" /
-                      "tools") /
+  return (tools
+              ? fs::path(tools)
+              : fs::path(__FILE__).parent_path().parent_path().parent_path() / "shared" / "tools") /
          "make-lzh";
 }
 
@@ -62,8 +62,7 @@ fs::path CachedLzhArchive(const std::string& name, const std::string& methodLeve
   return archive;
 }
 
-void RunOurLzhExtraction(benchmark::State& state, const fs::path& archive,
-                         std::size_t memberSize) {
+void RunOurLzhExtraction(benchmark::State& state, const fs::path& archive, std::size_t memberSize) {
   if (archive.empty()) {
     state.SkipWithError("make-lzh could not run (needs jlha-utils and a JDK)");
     return;
@@ -89,8 +88,7 @@ void RunOurLzhExtraction(benchmark::State& state, const fs::path& archive,
   fs::remove_all(work);
 }
 
-void RunLhasaExtraction(benchmark::State& state, const fs::path& archive,
-                        std::size_t memberSize) {
+void RunLhasaExtraction(benchmark::State& state, const fs::path& archive, std::size_t memberSize) {
   if (archive.empty() || std::system("command -v lhasa >/dev/null 2>&1") != 0) {
     state.SkipWithError("needs make-lzh and lhasa");
     return;

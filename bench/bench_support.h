@@ -29,9 +29,9 @@ std::filesystem::path MakeLzhTool();
 // written by make-lzh with `methodLevel` (e.g. "-lh5-:1") from the content
 // that writeSource puts into a file; made on first use, empty when make-lzh
 // cannot run. Private names while it is made keep runs side by side apart.
-std::filesystem::path CachedLzhArchive(const std::string& name, const std::string& methodLevel,
-                                       const std::function<void(const std::filesystem::path&)>&
-                                           writeSource);
+std::filesystem::path CachedLzhArchive(
+    const std::string& name, const std::string& methodLevel,
+    const std::function<void(const std::filesystem::path&)>& writeSource);
 
 // Extracts every member of the archive into a fresh folder per iteration
 // pass, by our engine or by lhasa; memberSize counts the bytes processed.

@@ -24,9 +24,9 @@
 #include "archive/zip/zip_directory.h"
 #include "archive/zip/zip_extract.h"
 #include "archive/zip/zip_handlers.h"
+#include "bench_support.h"
 #include "dos/system.h"
 #include "scaffold/test_config.h"
-#include "bench_support.h"
 
 namespace {
 
@@ -171,7 +171,9 @@ fs::path BigMember(std::size_t size) {
   WriteMember(dir / "BIG.DAT", size);
   fs::path part = CacheDir() / (tag + ".part.zip");
   fs::remove(part);
-  if (std::system(("cd " + Quote(dir.string()) + " && zip -q -6 " + Quote(part.string()) + " BIG.DAT").c_str()) != 0)
+  if (std::system(
+          ("cd " + Quote(dir.string()) + " && zip -q -6 " + Quote(part.string()) + " BIG.DAT")
+              .c_str()) != 0)
     return {};
   fs::rename(part, zip);
   fs::remove_all(dir);
@@ -246,7 +248,8 @@ void BM_ZipExtract200MB(benchmark::State& state) {
   }
   const fs::path out = CacheDir() / "extract-out";
   fs::create_directories(out);
-  const double tool = ToolSeconds("unzip -q -o -d " + Quote(out.string()) + " " + Quote(zip.string()));
+  const double tool =
+      ToolSeconds("unzip -q -o -d " + Quote(out.string()) + " " + Quote(zip.string()));
   Drive drive;
   archive::InitZipUnit();
   archive::ArchiveSetTargetDir("C:\\extract-out");
@@ -269,7 +272,8 @@ void BM_ZipExtract200MB(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
   // The high-water mark of the process; the inputs are never held in memory.
   state.counters["max_rss_MiB"] = static_cast<double>(after.ru_maxrss) / 1024.0;
-  state.counters["rss_growth_MiB"] = static_cast<double>(after.ru_maxrss - before.ru_maxrss) / 1024.0;
+  state.counters["rss_growth_MiB"] =
+      static_cast<double>(after.ru_maxrss - before.ru_maxrss) / 1024.0;
   Report(state, ours, tool);
   archive::ArchiveOptions = 0;
   archive::ArchiveSetTargetDir("");

@@ -73,15 +73,18 @@ InflateEntry* NewTableLevel(InflateTable& t, unsigned indexBits) {
 
 // Bases and extra-bit counts of RFC 1951; length symbols 286 and 287 carry
 // the extra-bit count 99 so that they decode as invalid.
-constexpr std::uint16_t kLengthBase[31] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27, 31,
-                                           35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258, 0,  0};
-constexpr std::uint16_t kLengthExtra[31] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,  2,
+constexpr std::uint16_t kLengthBase[31] = {3,  4,   5,   6,   7,   8,   9,   10, 11, 13, 15,
+                                           17, 19,  23,  27,  31,  35,  43,  51, 59, 67, 83,
+                                           99, 115, 131, 163, 195, 227, 258, 0,  0};
+constexpr std::uint16_t kLengthExtra[31] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2,  2, 2,
                                             3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0, 99, 99};
-constexpr std::uint16_t kDistBase[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
-                                         193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr std::uint16_t kDistExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6,
+constexpr std::uint16_t kDistBase[30] = {
+    1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr std::uint16_t kDistExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                           6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
-constexpr std::uint8_t kCodeLengthOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+constexpr std::uint8_t kCodeLengthOrder[19] = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
+                                               11, 4,  12, 3, 13, 2, 14, 1, 15};
 
 constexpr std::uint64_t Mask(unsigned n) { return (std::uint64_t(1) << n) - 1; }
 
@@ -94,8 +97,9 @@ constexpr int kBuildNoMemory = 3;
 // Turns the code lengths of n symbols (0 unused, at most 16) into a table
 // of 2^m primary entries with sub-tables for longer codes. Codes left free
 // are filled as invalid entries, so every entry of every table is set.
-int InflateBuildTable(const std::uint16_t* lengths, unsigned n, unsigned simple, const std::uint16_t* base,
-                      const std::uint16_t* extra, InflateTable& out, unsigned& m) {
+int InflateBuildTable(const std::uint16_t* lengths, unsigned n, unsigned simple,
+                      const std::uint16_t* base, const std::uint16_t* extra, InflateTable& out,
+                      unsigned& m) {
   out = InflateTable{};
   unsigned count[17] = {};
   for (unsigned i = 0; i < n; ++i) ++count[lengths[i]];
@@ -215,7 +219,8 @@ int InflateBuildTable(const std::uint16_t* lengths, unsigned n, unsigned simple,
     }
     const unsigned l = len - covered[lv];
     entry.bits = static_cast<std::uint8_t>(l);
-    for (std::uint32_t j = rev >> covered[lv]; j < (1u << width[lv]); j += 1u << l) level[lv][j] = entry;
+    for (std::uint32_t j = rev >> covered[lv]; j < (1u << width[lv]); j += 1u << l)
+      level[lv][j] = entry;
     --pending[len];
   }
   return (left > 0 && maxLen != 1) ? kBuildIncomplete : kBuildOk;
@@ -248,7 +253,8 @@ class Inflater {
   void Forward() {
     while (fwd_ < out_) {
       const std::uint32_t at = static_cast<std::uint32_t>(fwd_) & kWindowMask;
-      const std::uint32_t n = static_cast<std::uint32_t>(std::min<std::uint64_t>(out_ - fwd_, kWindowSize - at));
+      const std::uint32_t n =
+          static_cast<std::uint32_t>(std::min<std::uint64_t>(out_ - fwd_, kWindowSize - at));
       ZipPutBytes(win_ + at, n);
       fwd_ += n;
       if (ArchiveError) return;
@@ -323,14 +329,10 @@ class Inflater {
     unsigned type = Take(2);
     if (!WithinData()) return false;
     switch (type) {
-      case 0:
-        return Stored();
-      case 1:
-        return Fixed();
-      case 2:
-        return Dynamic();
-      default:
-        return false;
+      case 0: return Stored();
+      case 1: return Fixed();
+      case 2: return Dynamic();
+      default: return false;
     }
   }
 
@@ -359,8 +361,8 @@ class Inflater {
           return false;  // the data ends inside the block
         }
       }
-      std::uint32_t n = std::min<std::uint32_t>({len, static_cast<std::uint32_t>(ZipInCount - ZipInPos + 1),
-                                                 kWindowSize - Pos()});
+      std::uint32_t n = std::min<std::uint32_t>(
+          {len, static_cast<std::uint32_t>(ZipInCount - ZipInPos + 1), kWindowSize - Pos()});
       std::memcpy(win_ + Pos(), ZipInBuf + ZipInPos - 1, n);
       ZipInPos = static_cast<std::uint16_t>(ZipInPos + n);
       out_ += n;
@@ -396,7 +398,8 @@ class Inflater {
     for (unsigned i = 0; i < 288; ++i) lengths[i] = i < 144 ? 8 : i < 256 ? 9 : i < 280 ? 7 : 8;
     InflateTable lit, dist;
     unsigned bl = 7, bd = 5;
-    bool ok = TableStatusOk(InflateBuildTable(lengths, 288, 257, kLengthBase, kLengthExtra, lit, bl), false);
+    bool ok = TableStatusOk(
+        InflateBuildTable(lengths, 288, 257, kLengthBase, kLengthExtra, lit, bl), false);
     if (ok) {
       for (unsigned i = 0; i < 30; ++i) lengths[i] = 5;
       ok = TableStatusOk(InflateBuildTable(lengths, 30, 0, kDistBase, kDistExtra, dist, bd), true);
@@ -420,7 +423,8 @@ class Inflater {
     return ok;
   }
 
-  bool DynamicTables(std::uint16_t* lengths, InflateTable& lit, InflateTable& dist, InflateTable& lens) {
+  bool DynamicTables(std::uint16_t* lengths, InflateTable& lit, InflateTable& dist,
+                     InflateTable& lens) {
     if (!Refill()) return false;
     const unsigned nl = Take(5) + 257;
     const unsigned nd = Take(5) + 1;
@@ -433,7 +437,8 @@ class Inflater {
     }
     if (!WithinData()) return false;
     unsigned bb = 7;
-    if (!TableStatusOk(InflateBuildTable(cl, 19, 19, nullptr, nullptr, lens, bb), false)) return false;
+    if (!TableStatusOk(InflateBuildTable(cl, 19, 19, nullptr, nullptr, lens, bb), false))
+      return false;
     if (!lens.root) return false;
 
     const unsigned total = nl + nd;
@@ -469,8 +474,12 @@ class Inflater {
     InflateFreeTable(lens);
 
     unsigned bl = 9, bd = 6;
-    if (!TableStatusOk(InflateBuildTable(lengths, nl, 257, kLengthBase, kLengthExtra, lit, bl), false)) return false;
-    if (!TableStatusOk(InflateBuildTable(lengths + nl, nd, 0, kDistBase, kDistExtra, dist, bd), false)) return false;
+    if (!TableStatusOk(InflateBuildTable(lengths, nl, 257, kLengthBase, kLengthExtra, lit, bl),
+                       false))
+      return false;
+    if (!TableStatusOk(InflateBuildTable(lengths + nl, nd, 0, kDistBase, kDistExtra, dist, bd),
+                       false))
+      return false;
     return Codes(lit, bl, dist, bd);
   }
 
@@ -492,7 +501,8 @@ class Inflater {
         } else if (gap < 8) {
           for (std::uint32_t i = 0; i < n; ++i) d[i] = s[i];
         } else {
-          for (std::uint32_t i = 0; i < n; i += gap) std::memcpy(d + i, s + i, std::min(gap, n - i));
+          for (std::uint32_t i = 0; i < n; i += gap)
+            std::memcpy(d + i, s + i, std::min(gap, n - i));
         }
       } else {
         std::memmove(d, s, n);
@@ -544,7 +554,8 @@ class Inflater {
   // 1 at the end of the block, 0 for a fault or a pending code, -1 when the
   // data ran out and the careful form must go on.
   template <bool kCareful>
-  int CodesLoop(const InflateEntry* const lt, unsigned bl, const InflateEntry* const dt, unsigned bd) {
+  int CodesLoop(const InflateEntry* const lt, unsigned bl, const InflateEntry* const dt,
+                unsigned bd) {
     const std::uint64_t lmask = Mask(bl);
     const std::uint64_t dmask = Mask(bd);
     std::uint8_t* const win = win_;

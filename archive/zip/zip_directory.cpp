@@ -262,7 +262,9 @@ std::uint16_t ZipReadEndRecord(ZipEndRecord& record, std::uint8_t*& comment) {
   return code;
 }
 
-std::uint16_t ZipSeekCentralDirectory(const ZipEndRecord& record) { return ZipFile.Seek(record.centralOffset); }
+std::uint16_t ZipSeekCentralDirectory(const ZipEndRecord& record) {
+  return ZipFile.Seek(record.centralOffset);
+}
 
 void ZipEntryListInit(ZipEntryList& list) {
   list.head = nullptr;

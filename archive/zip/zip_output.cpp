@@ -5,9 +5,9 @@
 
 #include "archive/archive_error.h"
 #include "archive/zip/crc32.h"
-#include "archive/zip/zip_member.h"
 #include "archive/zip/zip_handlers.h"
 #include "archive/zip/zip_input.h"
+#include "archive/zip/zip_member.h"
 
 namespace archive {
 
@@ -49,7 +49,8 @@ void ZipFlushOutput() {
   ArchiveError = ZipOutFile.WriteExact(ZipOutBuf, ZipOutFill);
   ZipOutFill = 0;
   if (ArchiveError == 0 && ZipProgressHandler &&
-      !ZipProgressHandler(ZipOutTotal, static_cast<std::int32_t>(ZipCurrentHeader.uncompressedSize))) {
+      !ZipProgressHandler(ZipOutTotal,
+                          static_cast<std::int32_t>(ZipCurrentHeader.uncompressedSize))) {
     ArchiveError = ErrCancelled;
   }
   if (ArchiveError) ZipPackedLeft = 0;

@@ -39,7 +39,7 @@ std::uint16_t Decode(OldMethodStream& in, std::uint8_t* sets, std::uint8_t facto
   if (std::uint16_t code = ReadFollowerSets(in, sets); code != 0) return code;
 
   const std::uint8_t mask = static_cast<std::uint8_t>(0xFF >> factor);
-  const std::uint8_t high_shift = static_cast<std::uint8_t>(8 - factor);
+  const std::uint8_t highShift = static_cast<std::uint8_t>(8 - factor);
   std::uint8_t last = 0;
   int state = 0;
   std::uint8_t v = 0;
@@ -76,7 +76,7 @@ std::uint16_t Decode(OldMethodStream& in, std::uint8_t* sets, std::uint8_t facto
         state = 3;
         break;
       default: {
-        std::int32_t distance = (v >> high_shift) * 256 + c + 1;
+        std::int32_t distance = (v >> highShift) * 256 + c + 1;
         CopyBackReference(in, distance, length + 3);
         state = 0;
         break;

@@ -57,8 +57,7 @@ TEST(Lh5Decode, MembersOfMakeLzhAtBothLevels) {
   for (const auto& in : inputs) ts::WriteFileBytes(dir / in.name, in.bytes);
   for (int level : {0, 1}) {
     SCOPED_TRACE(level);
-    std::string cmd = ts::MakeLzhCommand() + " " +
-                      ts::ShellQuote((dir / "T.LZH").string());
+    std::string cmd = ts::MakeLzhCommand() + " " + ts::ShellQuote((dir / "T.LZH").string());
     for (const auto& in : inputs) {
       cmd += " -lh5-:" + std::to_string(level) + ":" + in.name + "=" +
              ts::ShellQuote((dir / in.name).string());

@@ -130,8 +130,8 @@ TEST_F(Lh5ExtractTest, MembersOfMakeLzhAndOfOurCompressor) {
   // make-lzh's, at both header levels.
   FB_REQUIRE_TOOL("java");
   for (int level : {0, 1}) {
-    std::string cmd = "TZ=UTC " + ts::MakeLzhCommand() +
-                      " " + ts::ShellQuote(drive_.Host("M.LZH").string());
+    std::string cmd =
+        "TZ=UTC " + ts::MakeLzhCommand() + " " + ts::ShellQuote(drive_.Host("M.LZH").string());
     for (const auto& in : inputs) {
       ts::WriteFileBytes(drive_.Host("src") / in.name, in.bytes);
       cmd += " -lh5-:" + std::to_string(level) + ":" + in.name + "=" +

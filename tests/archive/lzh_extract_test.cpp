@@ -113,8 +113,7 @@ class LzhExtractTest : public ::testing::Test {
     if (testing_support::FindTool("javac").empty() || testing_support::FindTool("java").empty()) {
       return false;
     }
-    std::string cmd = "TZ=UTC " +
-                      testing_support::MakeLzhCommand() + " " +
+    std::string cmd = "TZ=UTC " + testing_support::MakeLzhCommand() + " " +
                       ShellQuote(drive_.Host(archive).string());
     int k = 0;
     for (const auto& [member, content] : members) {

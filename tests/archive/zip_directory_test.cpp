@@ -92,7 +92,8 @@ TEST_F(ZipDirectoryTest, EndRecordSearchWindows) {
       {"a comment of 65516 bytes", withComment(std::string(65516, 'c')), 0, 0},
       {"signature straddles a 256 KiB read block", sigFirst + std::string(262146 - 22, '\x55'), 0,
        ErrNoEntryFound},
-      {"signature straddles a 64 KiB boundary", sigFirst + std::string(65538 - 22, '\x55'), 0, ErrNoEntryFound},
+      {"signature straddles a 64 KiB boundary", sigFirst + std::string(65538 - 22, '\x55'), 0,
+       ErrNoEntryFound},
       {"longest comment", withComment(std::string(65535, 'c')), 0, 0},
       {"comment signature in a window nearer the end wins", withComment(fakeNearEnd), 0, 100},
       {"within one window the first occurrence wins", withComment(fakeBehindReal), 0, 0},
@@ -259,10 +260,12 @@ std::string ReferenceListing(const std::filesystem::path& zip) {
       "  y, mo, d, h, mi, s = i.date_time\n"
       "  t = h << 11 | mi << 5 | s // 2\n"
       "  dt = (y - 1980) << 9 | mo << 5 | d\n"
-      "  print(i.orig_filename, i.compress_type, i.flag_bits, i.CRC, i.compress_size, i.file_size, t, dt,\n"
+      "  print(i.orig_filename, i.compress_type, i.flag_bits, i.CRC, i.compress_size, i.file_size, "
+      "t, dt,\n"
       "        i.external_attr & 0xFF)\n";
   int status = 0;
-  std::string out = RunCapture("python3 -c " + ShellQuote(script) + " " + ShellQuote(zip.string()), &status);
+  std::string out =
+      RunCapture("python3 -c " + ShellQuote(script) + " " + ShellQuote(zip.string()), &status);
   return status == 0 ? out : "python failed";
 }
 
@@ -270,8 +273,9 @@ std::string OurListing(const ZipEntryList& list) {
   std::ostringstream o;
   for (const ZipEntry* e = list.head; e; e = e->next) {
     const ZipCentralHeader& h = e->header;
-    o << e->name.str() << ' ' << h.method << ' ' << h.flags << ' ' << h.crc32 << ' ' << h.compressedSize << ' '
-      << h.uncompressedSize << ' ' << h.time << ' ' << h.date << ' ' << (h.externalAttributes & 0xFF) << '\n';
+    o << e->name.str() << ' ' << h.method << ' ' << h.flags << ' ' << h.crc32 << ' '
+      << h.compressedSize << ' ' << h.uncompressedSize << ' ' << h.time << ' ' << h.date << ' '
+      << (h.externalAttributes & 0xFF) << '\n';
   }
   return o.str();
 }
@@ -291,8 +295,8 @@ TEST_F(ZipDirectoryTest, RealArchivesAgreeWithAnIndependentReader) {
   const auto sig = C("SIG.ZIP");
   auto makeZip = [&](const std::filesystem::path& out, const std::string& comment) {
     Write(tmp_ / "comment", comment);
-    return RunCommand("cd " + ShellQuote(src.string()) + " && zip -q -r -n .bin -z " + ShellQuote(out.string()) +
-                      " . < " + ShellQuote((tmp_ / "comment").string()));
+    return RunCommand("cd " + ShellQuote(src.string()) + " && zip -q -r -n .bin -z " +
+                      ShellQuote(out.string()) + " . < " + ShellQuote((tmp_ / "comment").string()));
   };
   ASSERT_EQ(makeZip(zip, "An archive comment\n"), 0);
   // Independent readers take the last signature in the file for the end
@@ -328,7 +332,9 @@ TEST_F(ZipDirectoryTest, RealArchivesAgreeWithAnIndependentReader) {
 
   // Deleting every member leaves an archive of its end record alone.
   ZipClose();
-  ASSERT_EQ(RunCommand("cd " + ShellQuote(src.string()) + " && zip -q -d " + ShellQuote(zip.string()) + " '*'"), 0);
+  ASSERT_EQ(RunCommand("cd " + ShellQuote(src.string()) + " && zip -q -d " +
+                       ShellQuote(zip.string()) + " '*'"),
+            0);
   ZipOpen("C:\\REAL.ZIP");
   ASSERT_EQ(ArchiveError, 0);
   ZipEntryListFree(list_);
@@ -341,9 +347,12 @@ TEST_F(ZipDirectoryTest, FiveThousandMembers) {
   FB_REQUIRE_TOOL("python3");
   const auto src = tmp_ / "many";
   std::filesystem::create_directories(src);
-  for (int i = 0; i < 5000; ++i) testing_support::WriteFileBytes(src / ("f" + std::to_string(i) + ".txt"), "x");
+  for (int i = 0; i < 5000; ++i)
+    testing_support::WriteFileBytes(src / ("f" + std::to_string(i) + ".txt"), "x");
   const auto zip = C("MANY.ZIP");
-  ASSERT_EQ(RunCommand("cd " + ShellQuote(src.string()) + " && zip -q -r " + ShellQuote(zip.string()) + " ."), 0);
+  ASSERT_EQ(RunCommand("cd " + ShellQuote(src.string()) + " && zip -q -r " +
+                       ShellQuote(zip.string()) + " ."),
+            0);
   ZipOpen("C:\\MANY.ZIP");
   ASSERT_EQ(ArchiveError, 0);
   ZipReadDirectory(list_, specs_);

@@ -45,7 +45,7 @@ class ZipOldExtractTest : public ::testing::Test {
   // Extracts every member of the archive; the archive error word after it.
   std::uint16_t Extract(const std::string& zip) {
     testing_support::WriteFileBytes(tmp_ / "c" / "A.ZIP", zip);
-    std::size_t heap_before = base::HeapInUse();
+    std::size_t heapBefore = base::HeapInUse();
     archive::ZipOpen("C:\\A.ZIP");
     std::uint16_t code = archive::ArchiveError;
     if (code == 0) {
@@ -55,7 +55,7 @@ class ZipOldExtractTest : public ::testing::Test {
       code = archive::ArchiveError;
       archive::ZipClose();
     }
-    EXPECT_EQ(base::HeapInUse(), heap_before);
+    EXPECT_EQ(base::HeapInUse(), heapBefore);
     return code;
   }
 
@@ -144,10 +144,10 @@ LocalMember Crafted(std::uint16_t method, std::uint16_t flags, std::string data)
 
 TEST_F(ZipOldExtractTest, DataBeyondTheTablesEndsWithBadDataAndNoFile) {
   // Shrink: four steps to 13 bits, then one more.
-  BitWriter too_wide;
-  too_wide.Put('A', 9);
-  for (int size = 9; size <= 13; ++size) too_wide.Put(256, size).Put(1, size);
-  too_wide.Put('B', 13);
+  BitWriter tooWide;
+  tooWide.Put('A', 9);
+  for (int size = 9; size <= 13; ++size) tooWide.Put(256, size).Put(1, size);
+  tooWide.Put('B', 13);
   // Shrink: a code not defined whose previous code is not defined either.
   BitWriter endless;
   endless.Put('A', 9).Put(300, 9).Put(301, 9).Put(0, 9);
@@ -165,7 +165,7 @@ TEST_F(ZipOldExtractTest, DataBeyondTheTablesEndsWithBadDataAndNoFile) {
     LocalMember member;
   };
   const Case cases[] = {
-      {"shrink code size beyond 13 bits", Crafted(1, 0, too_wide.Finish())},
+      {"shrink code size beyond 13 bits", Crafted(1, 0, tooWide.Finish())},
       {"shrink chain beyond the stack", Crafted(1, 0, endless.Finish())},
       {"reduce follower count above 32", Crafted(2, 0, followers.Finish())},
       {"implode length table beyond its tree", Crafted(6, 4, literals.Finish())},

@@ -50,15 +50,15 @@ class TempDir {
 }  // namespace testing_support
 
 // Skips the current test, with the reason, when a tool is not on PATH.
-#define FB_REQUIRE_TOOL(name)                                                 \
-  do {                                                                        \
-    if (::testing_support::FindTool(name).empty())                            \
-      GTEST_SKIP() << "needs '" << (name) << "' on PATH, which is missing";   \
+#define FB_REQUIRE_TOOL(name)                                               \
+  do {                                                                      \
+    if (::testing_support::FindTool(name).empty())                          \
+      GTEST_SKIP() << "needs '" << (name) << "' on PATH, which is missing"; \
   } while (0)
 
 // Skips the current test when the shared folder of real archives is absent.
-#define FB_REQUIRE_LEGACY_FIXTURES()                                          \
-  do {                                                                        \
-    if (::testing_support::LegacyFixtureDir().empty())                        \
-      GTEST_SKIP() << "the shared folder of real archives is missing";        \
+#define FB_REQUIRE_LEGACY_FIXTURES()                                   \
+  do {                                                                 \
+    if (::testing_support::LegacyFixtureDir().empty())                 \
+      GTEST_SKIP() << "the shared folder of real archives is missing"; \
   } while (0)
