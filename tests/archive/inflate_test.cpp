@@ -417,13 +417,13 @@ TEST_F(InflateTest, RoundTripsThroughRealArchivers) {
     EXPECT_EQ(ExtractFile("R.ZIP"), 0);
     ExpectSameTree(src, Out());
   }
-  FB_REQUIRE_TOOL("zip");
-  FB_REQUIRE_TOOL("7z");
-  FB_REQUIRE_TOOL("python3");
+  FB_REQUIRE("zip");
+  FB_REQUIRE("7z");
+  FB_REQUIRE("python3");
 }
 
 TEST_F(InflateTest, RealArchiveFailures) {
-  FB_REQUIRE_TOOL("zip");
+  FB_REQUIRE("zip");
   testing_support::WriteFileBytes(tmp_ / "plain.txt", Pattern(5000) + std::string(5000, 'q'));
   const std::string dir = ShellQuote(tmp_.path().string());
   ASSERT_EQ(RunCommand("cd " + dir + " && zip -q -e -P x c/ENC.ZIP plain.txt"), 0);

@@ -50,7 +50,7 @@ std::optional<Member> MakeLzhMember(const ts::TempDir& dir, const std::string& n
 }
 
 TEST(Lh5Decode, MembersOfMakeLzhAtBothLevels) {
-  FB_REQUIRE_TOOL("java");
+  FB_REQUIRE(testing_support::kMakeLzh);
   ts::TempDir dir;
   auto inputs = RoundTripInputs();
   std::string args;
@@ -72,7 +72,7 @@ TEST(Lh5Decode, MembersOfMakeLzhAtBothLevels) {
 }
 
 TEST(Lh5Decode, ArchiveOfTheTime) {
-  FB_REQUIRE_LEGACY_FIXTURES();
+  FB_REQUIRE(testing_support::kLegacyFixtures);
   std::string a = ts::ReadFileBytes(ts::LegacyFixtureDir() / "LH5.LZH");
   auto members = ReadMembers(a);
   ASSERT_EQ(members.size(), 3u);
@@ -222,7 +222,7 @@ TEST(Lh5Decode, AcceptedCornersOfCodeLengths) {
 }
 
 TEST(Lh5Decode, EndOfData) {
-  FB_REQUIRE_TOOL("java");
+  FB_REQUIRE(testing_support::kMakeLzh);
   // Packed data used up before the original size: the rest reads as zero
   // bits, so a budget of 0 gives one block of 65536 zero bytes.
   MemIo io("\xFF\xFF");
@@ -313,7 +313,7 @@ TEST(Lh5Decode, WorkMemoryShortage) {
 // Damaged streams end with an error or a wrong result, never out of bounds
 // or in a loop (the sanitizer build watches the bounds).
 TEST(Lh5Decode, MutatedStreamsEndBoundedly) {
-  FB_REQUIRE_TOOL("java");
+  FB_REQUIRE(testing_support::kMakeLzh);
   ts::TempDir dir;
   const std::optional<Member> packed =
       MakeLzhMember(dir, "A.DAT", TextData(20000, 3) + MatchData(30000, 8), 0);

@@ -234,6 +234,29 @@ TEST_F(ZipDirectoryTest, OutOfMemoryForAnEntryOrTheComment) {
   EXPECT_EQ(base::HeapInUse(), before);
 }
 
+TEST_F(ZipDirectoryTest, RefusedSearchBlockGivesOutOfMemoryOnOpen) {
+  ZipBuilder b;
+  b.members.push_back(Stored("A.TXT", "alpha"));
+  const std::string bytes = b.Build();
+  const std::size_t before = base::HeapInUse();
+  {
+    SCOPED_TRACE("the request fails");
+    base::FailAllocation(1);
+    OpenBytes(bytes);
+    EXPECT_EQ(ArchiveError, ErrNoMemory);
+    EXPECT_FALSE(ZipFile.IsOpen());
+  }
+  {
+    SCOPED_TRACE("the budget is too small for the block");
+    base::ScopedHeapBudget budget(before + 1000);
+    OpenBytes(bytes);
+    EXPECT_EQ(ArchiveError, ErrNoMemory);
+  }
+  EXPECT_EQ(base::HeapInUse(), before);
+  OpenBytes(bytes);
+  EXPECT_EQ(ArchiveError, 0);
+}
+
 TEST_F(ZipDirectoryTest, OpenFailuresAndReadOnlyArchives) {
   ZipOpen("C:\\MISSING.ZIP");
   EXPECT_EQ(ArchiveError, 2);
@@ -281,8 +304,8 @@ std::string OurListing(const ZipEntryList& list) {
 }
 
 TEST_F(ZipDirectoryTest, RealArchivesAgreeWithAnIndependentReader) {
-  FB_REQUIRE_TOOL("zip");
-  FB_REQUIRE_TOOL("python3");
+  FB_REQUIRE("zip");
+  FB_REQUIRE("python3");
   const auto src = tmp_ / "src";
   Write(src / "text.txt", std::string(3000, 'a') + "tail\n");
   std::string rnd;
@@ -343,8 +366,8 @@ TEST_F(ZipDirectoryTest, RealArchivesAgreeWithAnIndependentReader) {
 }
 
 TEST_F(ZipDirectoryTest, FiveThousandMembers) {
-  FB_REQUIRE_TOOL("zip");
-  FB_REQUIRE_TOOL("python3");
+  FB_REQUIRE("zip");
+  FB_REQUIRE("python3");
   const auto src = tmp_ / "many";
   std::filesystem::create_directories(src);
   for (int i = 0; i < 5000; ++i)

@@ -93,8 +93,8 @@ const char* const kArchives[] = {"SHRUNK.ZIP",
                                  "imploding-8Kdict-3trees.zip"};
 
 TEST_F(ZipOldExtractTest, RealArchivesExtractByteForByte) {
-  FB_REQUIRE_LEGACY_FIXTURES();
-  FB_REQUIRE_TOOL("unzip");
+  FB_REQUIRE(testing_support::kLegacyFixtures);
+  FB_REQUIRE("unzip");
   for (const char* name : kArchives) {
     SCOPED_TRACE(name);
     fs::remove_all(tmp_ / "c" / "OUT");
@@ -115,7 +115,7 @@ TEST_F(ZipOldExtractTest, RealArchivesExtractByteForByte) {
 // compressed data changed: the CRC-32 or the decoder reports it; a member
 // with a decoder error leaves no file.
 TEST_F(ZipOldExtractTest, DamagedMembersEndWithBadCrcOrBadData) {
-  FB_REQUIRE_LEGACY_FIXTURES();
+  FB_REQUIRE(testing_support::kLegacyFixtures);
   for (const char* name : kArchives) {
     for (const LocalMember& m : zip_old_testing::ReadLocalMembers(Legacy(name))) {
       if (m.method < 1 || m.method > 6) continue;
@@ -182,7 +182,7 @@ bool Refuse(std::int32_t, std::int32_t) { return false; }
 // A progress handler that refuses ends every method with 2926 and no file;
 // the decoders' own codes do not replace it.
 TEST_F(ZipOldExtractTest, CancelledMembersLeaveNoFile) {
-  FB_REQUIRE_LEGACY_FIXTURES();
+  FB_REQUIRE(testing_support::kLegacyFixtures);
   struct Case {
     const char* archive;
     const char* member;  // larger than one output block
@@ -203,7 +203,7 @@ TEST_F(ZipOldExtractTest, CancelledMembersLeaveNoFile) {
 }
 
 TEST_F(ZipOldExtractTest, TableWithoutMemoryEndsWithNoMemoryAndNoFile) {
-  FB_REQUIRE_LEGACY_FIXTURES();
+  FB_REQUIRE(testing_support::kLegacyFixtures);
   // The shrink prefix table and the follower sets are the largest requests
   // of their members; the driver's buffers are smaller.
   const char* const archives[] = {"Zip.shrink.zip", "Zip.reduce2.zip"};

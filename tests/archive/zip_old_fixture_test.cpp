@@ -59,7 +59,7 @@ LocalMember FindMember(const FixtureMember& f) {
 }
 
 TEST(ZipOldFixtureTest, EveryMemberDecodesToItsContent) {
-  FB_REQUIRE_LEGACY_FIXTURES();
+  FB_REQUIRE(testing_support::kLegacyFixtures);
   const bool haveUnzip = !testing_support::FindTool("unzip").empty();
   for (const FixtureMember& f : kMembers) {
     SCOPED_TRACE(std::string(f.archive) + " " + f.name);
@@ -84,7 +84,7 @@ TEST(ZipOldFixtureTest, EveryMemberDecodesToItsContent) {
 // its tables, with 0 or 9964, gives its tables back, and a reduced or
 // imploded member never runs past its size by more than one copy.
 TEST(ZipOldFixtureTest, DamagedMembersEndBoundedly) {
-  FB_REQUIRE_LEGACY_FIXTURES();
+  FB_REQUIRE(testing_support::kLegacyFixtures);
   for (const FixtureMember& f : kMembers) {
     SCOPED_TRACE(std::string(f.archive) + " " + f.name);
     LocalMember m = FindMember(f);
