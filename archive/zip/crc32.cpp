@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(FB_PORTABLE)
 #include <immintrin.h>
 #define FB_CRC32_FOLDING 1
 #endif

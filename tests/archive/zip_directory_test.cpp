@@ -1,6 +1,8 @@
 #include "archive/zip/zip_directory.h"
 
+#include <algorithm>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,6 +116,55 @@ TEST_F(ZipDirectoryTest, EndRecordSearchWindows) {
       if (c.readCode == 0) {
         EXPECT_EQ(Names(), std::vector<std::string>{"A.TXT"});
       }
+    }
+    ZipClose();
+  }
+}
+
+// The window rule read plainly: windows of 64 bytes from the end, each
+// further one the 60 bytes before the last one's start and its first four
+// bytes; the first window that holds the signature wins, and in it the
+// occurrence nearest the start. The signature's offset, or -1.
+std::int64_t PlainWindowRule(const std::string& file) {
+  const std::string sig("PK\x05\x06", 4);
+  const std::int64_t size = static_cast<std::int64_t>(file.size());
+  if (size < 4) return -1;
+  std::int64_t start = size > 64 ? size - 64 : 0;
+  std::int64_t end = size;
+  for (;;) {
+    for (std::int64_t i = start; i + 4 <= end; ++i)
+      if (file.compare(static_cast<std::size_t>(i), 4, sig) == 0) return i;
+    if (start == 0) return -1;
+    end = start + 4;
+    start = std::max<std::int64_t>(start - 60, 0);
+  }
+}
+
+TEST_F(ZipDirectoryTest, EndRecordSearchAgreesWithThePlainWindowRule) {
+  std::mt19937 rng(1951);
+  auto below = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+  const std::size_t kBlock = 256 * 1024;
+  for (int round = 0; round < 300; ++round) {
+    // Mostly small files; every tenth one spans the search's 256 KiB blocks.
+    const std::size_t size = round % 10 == 0 ? kBlock - 200 + below(kBlock + 400) : below(3000);
+    std::string file(size, '\0');
+    for (char& c : file) c = static_cast<char>(rng() % 4 == 0 ? 'P' : rng() & 0xFF);
+    const std::size_t signatures = size < 4 ? 0 : below(6);
+    for (std::size_t k = 0; k < signatures; ++k) {
+      // Near the end, near a block boundary or anywhere.
+      std::size_t at = below(size - 3);
+      if (k % 3 == 0) at = size - 4 - below(std::min<std::size_t>(size - 3, 130));
+      if (k % 3 == 1 && size > kBlock) at = size - kBlock - 2 + below(4);
+      file.replace(at, 4, "PK\x05\x06");
+    }
+    SCOPED_TRACE("round " + std::to_string(round) + ", " + std::to_string(size) + " bytes");
+    const std::int64_t expected = PlainWindowRule(file);
+    OpenBytes(file);
+    if (expected < 0) {
+      EXPECT_EQ(ArchiveError, ErrNotZipArchive);
+    } else {
+      EXPECT_EQ(ArchiveError, 0);
+      EXPECT_EQ(ZipEndRecordPos, expected + 4);
     }
     ZipClose();
   }
