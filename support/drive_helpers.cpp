@@ -1,4 +1,4 @@
-#include "drive_helpers.h"
+#include "support/drive_helpers.h"
 
 #include "base/byte_string.h"
 #include "base/upper_case.h"

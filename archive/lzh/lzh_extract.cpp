@@ -1,13 +1,13 @@
 #include "archive/lzh/lzh_extract.h"
 
 #include "archive/archive_error.h"
-#include "archive/member_rule.h"
 #include "archive/lzh/lh1_decode.h"
 #include "archive/lzh/lh1_model.h"
 #include "archive/lzh/lh5_decode.h"
 #include "archive/lzh/lzh_handlers.h"
 #include "archive/lzh/lzh_member.h"
 #include "archive/lzh/lzh_reader.h"
+#include "archive/member_rule.h"
 #include "archive/output_file.h"
 #include "archive/output_name.h"
 #include "base/heap.h"
@@ -43,7 +43,9 @@ void LzhExtractList(LzhEntryList& list) {
     const char method = LzhMethodChar(h);
     ArchiveExtractMember(
         h.fullNameLength, h.name,
-        [&](const base::PathString& path) { return !LzhConfirmHandler || LzhConfirmHandler(node->header, path); },
+        [&](const base::PathString& path) {
+          return !LzhConfirmHandler || LzhConfirmHandler(node->header, path);
+        },
         [&](const base::PathString& path) {
           if (LzhEntryStartHandler) LzhEntryStartHandler(method, path);
         },

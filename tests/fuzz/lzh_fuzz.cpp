@@ -8,11 +8,11 @@
 
 #include "archive/archive_error.h"
 #include "archive/archive_options.h"
-#include "archive/member_patterns.h"
 #include "archive/lzh/lzh_entry_list.h"
 #include "archive/lzh/lzh_extract.h"
 #include "archive/lzh/lzh_handlers.h"
 #include "archive/lzh/lzh_reader.h"
+#include "archive/member_patterns.h"
 #include "archive/target_dir.h"
 #include "dos/system.h"
 #include "scaffold/test_config.h"

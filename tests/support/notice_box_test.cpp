@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "kit/input/keyboard.h"
 #include "kit/screen/crt.h"
 #include "scaffold/headless_session.h"
-#include "kit/input/keyboard.h"
 #include "support/box_kind.h"
 #include "support/window_openers.h"
 
@@ -84,7 +84,7 @@ TEST_F(NoticeTest, EndedEarlyByAKeyOrAClickWhenAllowed) {
 }
 
 TEST_F(NoticeTest, LinesAfterAFailedWindowAreHarmless) {
-  kit::HeadlessSession run({.heap_budget = 100});
+  kit::HeadlessSession run({.heapBudget = 100});
   run.key(kit::KeyEnter);  // for the report
   ShowNotice("Hinweis", "", "", "", 20, false, BoxBlue);
   EXPECT_EQ(run.pending(), 0u);

@@ -63,7 +63,7 @@ class TmuxProbe {
 };
 
 TEST(TerminalBackend, FramesGlyphsAndKeyWordsInTmux) {
-  FB_REQUIRE_TOOL("tmux");
+  FB_REQUIRE("tmux");
   TmuxProbe t;
   ASSERT_TRUE(t.Started());
   ASSERT_TRUE(t.WaitFor("Tastenprobe")) << t.Screen();
@@ -111,7 +111,7 @@ TEST(TerminalBackend, FramesGlyphsAndKeyWordsInTmux) {
 }
 
 TEST(TerminalBackend, SignalRestoresTheTerminalAndEndsWith255) {
-  FB_REQUIRE_TOOL("tmux");
+  FB_REQUIRE("tmux");
   TmuxProbe t;
   ASSERT_TRUE(t.Started());
   ASSERT_TRUE(t.WaitFor("Tastenprobe")) << t.Screen();
@@ -123,7 +123,7 @@ TEST(TerminalBackend, SignalRestoresTheTerminalAndEndsWith255) {
 }
 
 TEST(TerminalBackend, TerminateRestoresTheTerminal) {
-  FB_REQUIRE_TOOL("tmux");
+  FB_REQUIRE("tmux");
   TmuxProbe t;
   ASSERT_TRUE(t.Started());
   ASSERT_TRUE(t.WaitFor("Tastenprobe")) << t.Screen();
@@ -133,7 +133,7 @@ TEST(TerminalBackend, TerminateRestoresTheTerminal) {
 }
 
 TEST(TerminalBackend, TooSmallTerminalIsAScreenConflict) {
-  FB_REQUIRE_TOOL("tmux");
+  FB_REQUIRE("tmux");
   TmuxProbe t(24);
   ASSERT_TRUE(t.Started());
   EXPECT_TRUE(t.WaitFor("Ende 1")) << t.Screen();

@@ -19,8 +19,8 @@
 #include <unordered_map>
 
 #include "base/cp437.h"
-#include "kit/screen/colour_set.h"
 #include "kit/input/keyboard.h"
+#include "kit/screen/colour_set.h"
 #include "kit/terminal/terminal_colours.h"
 #include "kit/terminal/terminal_keys.h"
 
@@ -108,17 +108,17 @@ struct TerminalBackend::Impl {
   int colours = 0;  // 0: monochrome
   int rows = 25;
   std::vector<Cell> shown;  // what the terminal shows now
-  std::vector<bool> shown_valid;
-  bool shown_blink = true;
-  std::int64_t last_present = -1000;
-  std::uint64_t last_version = ~0ULL;
-  int cursor_row = -1, cursor_col = -1, cursor_vis = -1;
-  PointerState last_pointer;
+  std::vector<bool> shownValid;
+  bool shownBlink = true;
+  std::int64_t lastPresent = -1000;
+  std::uint64_t lastVersion = ~0ULL;
+  int cursorRow = -1, cursorCol = -1, cursorVis = -1;
+  PointerState lastPointer;
   std::unordered_map<int, int> pairs;  // (fg, bg) -> pair number
-  int next_pair = 1;
-  std::unordered_map<int, std::uint16_t> key_words;  // curses key code -> key word
+  int nextPair = 1;
+  std::unordered_map<int, std::uint16_t> keyWords;  // curses key code -> key word
   std::deque<InputEvent> pending;
-  bool left_down = false, right_down = false;
+  bool leftDown = false, rightDown = false;
 
   void Start();
   void Stop();
@@ -200,7 +200,7 @@ void TerminalBackend::Impl::Start() {
   std::fflush(stdout);
   SetupKeys();
   shown.assign(static_cast<std::size_t>(rows) * 80, Cell{});
-  shown_valid.assign(shown.size(), false);
+  shownValid.assign(shown.size(), false);
 
   struct sigaction sa {};
   sa.sa_handler = OnSignal;
@@ -232,7 +232,7 @@ void TerminalBackend::Impl::Stop() {
 }
 
 void TerminalBackend::Impl::SetupKeys() {
-  auto map = [this](int code, std::uint16_t word) { key_words[code] = word; };
+  auto map = [this](int code, std::uint16_t word) { keyWords[code] = word; };
   map(KEY_UP, KeyUp);
   map(KEY_DOWN, KeyDown);
   map(KEY_LEFT, KeyLeft);
@@ -254,17 +254,17 @@ void TerminalBackend::Impl::SetupKeys() {
   map(KEY_C3, KeyPgDn);
   for (int n = 1; n <= 12; ++n) map(KEY_F(n), WordForFunctionKey(n));
 
-  int next_code = KEY_MAX + 1;
-  auto bind = [&](const char* seq, std::uint16_t word, bool keep_existing) {
+  int nextCode = KEY_MAX + 1;
+  auto bind = [&](const char* seq, std::uint16_t word, bool keepExisting) {
     if (!seq || seq == reinterpret_cast<const char*>(-1) || !*seq) return;
     int code = key_defined(seq);
     if (code > 0) {
-      if (!keep_existing || !key_words.count(code)) key_words[code] = word;
+      if (!keepExisting || !keyWords.count(code)) keyWords[code] = word;
       return;
     }
     if (code < 0) return;  // a prefix of another key
-    while (has_key(next_code)) ++next_code;
-    if (define_key(seq, next_code) == OK) key_words[next_code++] = word;
+    while (has_key(nextCode)) ++nextCode;
+    if (define_key(seq, nextCode) == OK) keyWords[nextCode++] = word;
   };
   // Modified keys named by the terminal description.
   struct Named {
@@ -321,8 +321,8 @@ int TerminalBackend::Impl::PairFor(int fg, int bg) {
   int key = fg * 1024 + bg;
   auto it = pairs.find(key);
   if (it != pairs.end()) return it->second;
-  if (next_pair >= COLOR_PAIRS) return 0;
-  int n = next_pair++;
+  if (nextPair >= COLOR_PAIRS) return 0;
+  int n = nextPair++;
   init_pair(static_cast<short>(n), static_cast<short>(fg), static_cast<short>(bg));
   pairs[key] = n;
   return n;
@@ -416,12 +416,12 @@ void TerminalBackend::Impl::Decode(int r, wint_t ch) {
     }
     if (code == KEY_RESIZE) {
       // The 80 x ScreenRows area stays; repaint all of it.
-      shown_valid.assign(shown_valid.size(), false);
+      shownValid.assign(shownValid.size(), false);
       clearok(stdscr, TRUE);
       return;
     }
-    auto it = key_words.find(code);
-    if (it != key_words.end()) pending.push_back(InputEvent::Key(it->second));
+    auto it = keyWords.find(code);
+    if (it != keyWords.end()) pending.push_back(InputEvent::Key(it->second));
     return;
   }
   if (ch == 0x1B) {
@@ -474,10 +474,10 @@ void TerminalBackend::Impl::DecodeMouse() {
   };
   constexpr mmask_t kLeftClicks = BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED;
   constexpr mmask_t kRightClicks = BUTTON3_CLICKED | BUTTON3_DOUBLE_CLICKED;
-  press(left_down, BUTTON1_PRESSED, kLeftClicks, ButtonLeft);
-  press(right_down, BUTTON3_PRESSED, kRightClicks, ButtonRight);
-  release(left_down, BUTTON1_RELEASED, kLeftClicks, ButtonLeft);
-  release(right_down, BUTTON3_RELEASED, kRightClicks, ButtonRight);
+  press(leftDown, BUTTON1_PRESSED, kLeftClicks, ButtonLeft);
+  press(rightDown, BUTTON3_PRESSED, kRightClicks, ButtonRight);
+  release(leftDown, BUTTON1_RELEASED, kLeftClicks, ButtonLeft);
+  release(rightDown, BUTTON3_RELEASED, kRightClicks, ButtonRight);
   if (moved) push(MouseAction::Move, 0);
 }
 
@@ -502,18 +502,18 @@ void TerminalBackend::Present(const ScreenBuffer& screen, const CursorState& cur
   m.CheckSignal();
   if (!m.open) return;
   std::int64_t now = m.clock.NowMs();
-  if (how == Presentation::IfDue && now - m.last_present < kRefreshIntervalMs) return;
+  if (how == Presentation::IfDue && now - m.lastPresent < kRefreshIntervalMs) return;
   bool blink = BlinkOn();
-  bool pointer_moved = pointer.shown != m.last_pointer.shown || pointer.row != m.last_pointer.row ||
-                       pointer.col != m.last_pointer.col ||
-                       pointer.cursorMask != m.last_pointer.cursorMask ||
-                       pointer.screenMask != m.last_pointer.screenMask;
-  if (blink != m.shown_blink) {
-    m.shown_valid.assign(m.shown_valid.size(), false);
-    m.shown_blink = blink;
+  bool pointerMoved = pointer.shown != m.lastPointer.shown || pointer.row != m.lastPointer.row ||
+                      pointer.col != m.lastPointer.col ||
+                      pointer.cursorMask != m.lastPointer.cursorMask ||
+                      pointer.screenMask != m.lastPointer.screenMask;
+  if (blink != m.shownBlink) {
+    m.shownValid.assign(m.shownValid.size(), false);
+    m.shownBlink = blink;
   }
   bool changed = false;
-  if (screen.Version() != m.last_version || pointer_moved || !m.shown_valid.empty()) {
+  if (screen.Version() != m.lastVersion || pointerMoved || !m.shownValid.empty()) {
     int rows = std::min(screen.Rows(), m.rows);
     for (int r = 1; r <= rows; ++r) {
       for (int c = 1; c <= 80; ++c) {
@@ -521,29 +521,29 @@ void TerminalBackend::Present(const ScreenBuffer& screen, const CursorState& cur
         if (pointer.shown && pointer.row == r && pointer.col == c)
           cell = PointerCell(cell, pointer);
         std::size_t i = static_cast<std::size_t>(r - 1) * 80 + static_cast<std::size_t>(c - 1);
-        if (m.shown_valid[i] && m.shown[i] == cell) continue;
+        if (m.shownValid[i] && m.shown[i] == cell) continue;
         m.DrawCell(r, c, cell, blink);
         m.shown[i] = cell;
-        m.shown_valid[i] = true;
+        m.shownValid[i] = true;
         changed = true;
       }
     }
-    m.last_version = screen.Version();
-    m.last_pointer = pointer;
+    m.lastVersion = screen.Version();
+    m.lastPointer = pointer;
   }
   int vis = cursor.shape == CursorShape::Hidden ? 0 : (cursor.shape == CursorShape::Normal ? 1 : 2);
-  if (vis != m.cursor_vis) {
+  if (vis != m.cursorVis) {
     curs_set(vis);
-    m.cursor_vis = vis;
+    m.cursorVis = vis;
     changed = true;
   }
-  if (changed || cursor.row != m.cursor_row || cursor.col != m.cursor_col) {
+  if (changed || cursor.row != m.cursorRow || cursor.col != m.cursorCol) {
     move(cursor.row - 1, cursor.col - 1);
-    m.cursor_row = cursor.row;
-    m.cursor_col = cursor.col;
+    m.cursorRow = cursor.row;
+    m.cursorCol = cursor.col;
     refresh();
   }
-  m.last_present = now;
+  m.lastPresent = now;
 }
 
 std::optional<InputEvent> TerminalBackend::Poll(Wait wait) {
@@ -559,13 +559,13 @@ std::optional<InputEvent> TerminalBackend::Poll(Wait wait) {
     int t = 0;
     if (wait.kind == Wait::Kind::Block) t = kSliceMs;
     if (wait.kind == Wait::Kind::Until)
-      t = static_cast<int>(std::clamp<std::int64_t>(wait.until_ms - m.clock.NowMs(), 0, kSliceMs));
+      t = static_cast<int>(std::clamp<std::int64_t>(wait.untilMs - m.clock.NowMs(), 0, kSliceMs));
     wtimeout(stdscr, t);
     wint_t ch = 0;
     int r = wget_wch(stdscr, &ch);
     if (r == ERR) {
       if (wait.kind == Wait::Kind::None) return std::nullopt;
-      if (wait.kind == Wait::Kind::Until && m.clock.NowMs() >= wait.until_ms) return std::nullopt;
+      if (wait.kind == Wait::Kind::Until && m.clock.NowMs() >= wait.untilMs) return std::nullopt;
       continue;
     }
     m.Decode(r, ch);
