@@ -77,7 +77,7 @@ class Decoder {
   std::uint64_t buf_ = 0;
   int avail_ = 0;
   std::int64_t padBits_ = 0;  // zero bits put in after the packed data
-  std::uint32_t inPos_ = 0;  // 0-based
+  std::uint32_t inPos_ = 0;   // 0-based
   std::uint32_t inCount_ = 0;
   bool inEnd_ = false;
   std::int64_t packedLeft_ = 0;

@@ -124,7 +124,8 @@ void ZipExtractEntry(const ZipCentralHeader& header, std::string_view outputPath
   if (ArchiveError) (void)ZipOutFile.Erase();
   dos::Code back = ZipFile.Seek(static_cast<std::uint32_t>(remembered));
   if (ArchiveError == 0) ArchiveError = back;
-  if (ArchiveError == 0 && (ZipOutOverrun || ~ZipCrc != header.crc32)) ArchiveError = ErrEntryBadCrc;
+  if (ArchiveError == 0 && (ZipOutOverrun || ~ZipCrc != header.crc32))
+    ArchiveError = ErrEntryBadCrc;
   FreeBuffers();
 }
 

@@ -26,7 +26,8 @@ void ZipResetOutput() {
 }
 
 std::size_t ZipOutRoom(std::size_t n) {
-  const std::int64_t room = static_cast<std::int64_t>(ZipCurrentHeader.uncompressedSize) - ZipOutTotal;
+  const std::int64_t room =
+      static_cast<std::int64_t>(ZipCurrentHeader.uncompressedSize) - ZipOutTotal;
   if (static_cast<std::int64_t>(n) <= room) return n;
   ZipOutOverrun = true;
   if (ArchiveError == 0) ArchiveError = ErrEntryBadCrc;

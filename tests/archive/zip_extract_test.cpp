@@ -180,14 +180,12 @@ TEST_F(ZipExtractDriverTest, FailureTable) {
       {"bad CRC keeps the file", with([](BuiltMember& m) { m.crc ^= 1; }), ErrEntryBadCrc, true},
       {"local signature unchecked", badLocal, 0, true},
       {"local header beyond the end", farLocal, 100, false},
-      {"stored data past the end of the archive",
-       with([](BuiltMember& m) {
+      {"stored data past the end of the archive", with([](BuiltMember& m) {
          m.centralCompressedSize = 100000;
          m.size = 100000;
        }),
        100, false},
-      {"damaged deflate stream",
-       with([](BuiltMember& m) {
+      {"damaged deflate stream", with([](BuiltMember& m) {
          m.method = 8;
          m.data = "\x07\x00";  // block type 3
        }),
