@@ -10,6 +10,7 @@
 #include "archive/output_name.h"
 #include "archive/zip/zip_handlers.h"
 #include "archive/zip/zip_input.h"
+#include "archive/zip/zip_member.h"
 #include "archive/zip/zip_old_methods.h"
 #include "archive/zip/zip_output.h"
 #include "base/heap.h"
@@ -17,7 +18,6 @@
 
 namespace archive {
 
-ZipCentralHeader ZipCurrentHeader;
 
 namespace {
 

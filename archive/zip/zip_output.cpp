@@ -5,7 +5,7 @@
 
 #include "archive/archive_error.h"
 #include "archive/zip/crc32.h"
-#include "archive/zip/zip_extract.h"
+#include "archive/zip/zip_member.h"
 #include "archive/zip/zip_handlers.h"
 #include "archive/zip/zip_input.h"
 

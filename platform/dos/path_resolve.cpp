@@ -5,6 +5,7 @@
 
 #include "dos/dos_names.h"
 #include "dos/errno_map.h"
+#include "dos/system.h"
 #include "dos/system_impl.h"
 
 namespace dos {

@@ -20,6 +20,8 @@
 
 namespace dos {
 
+struct SystemState;
+
 struct Version {
   std::uint8_t major = 5;
   std::uint8_t minor = 0;
@@ -67,7 +69,7 @@ class System {
   // host path is printed on stderr. Returns the path left behind, or "".
   std::string Shutdown();
 
-  struct Impl;
+  using Impl = SystemState;
   Impl& impl() { return *impl_; }
 
  private:

@@ -10,11 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "dos/codes.h"
+#include "dos/config.h"
+#include "dos/host.h"
 #include "dos/link_rule.h"
 #include "dos/name_index.h"
-#include "dos/system.h"
 
 namespace dos {
+
+class System;
 
 // A DOS path taken apart and its folders found on the host.
 struct Resolved {
@@ -35,7 +39,7 @@ bool SystemAlive(const System* sys);
 
 std::string JoinHost(const std::string& dir, const std::string& name);
 
-struct System::Impl {
+struct SystemState {
   Config config;
   std::unique_ptr<Host> real;
   std::unique_ptr<Host> faulting;

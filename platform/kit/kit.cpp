@@ -1,5 +1,7 @@
 #include "kit/kit.h"
 
+#include "kit/screen/active_backend.h"
+
 #include <cstdlib>
 
 #include "base/heap.h"

@@ -99,11 +99,4 @@ std::uint16_t AltKeyWord(char letter);
 // Empties the buffer (kit start).
 void ResetKeyboard();
 
-namespace detail {
-void PushKey(std::uint16_t word);
-bool KeyBuffered();
-// Arrival number of the first waiting key.
-std::optional<std::uint64_t> FrontKeySequence();
-}  // namespace detail
-
 }  // namespace kit

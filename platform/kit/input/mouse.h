@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "kit/input/event_queues.h"
 #include "kit/screen/backend.h"
 #include "kit/screen/pointer.h"
 
@@ -17,16 +18,6 @@ inline constexpr std::uint16_t MouseHeld = 0xE700;     // moved or held with a b
 inline constexpr std::uint16_t MouseLeft = 0xEF00;
 inline constexpr std::uint16_t MouseRight = 0xEE00;
 inline constexpr std::uint16_t MouseBoth = 0xED00;
-
-enum class MouseEventKind : std::uint8_t { Press, Release, Move, Repeat };
-
-struct MouseEvent {
-  MouseEventKind kind = MouseEventKind::Move;
-  int button = 0;            // the button that went down or up
-  std::uint8_t buttons = 0;  // buttons down after the event (bit 0 left, bit 1 right)
-  int row = 1, col = 1;
-  std::uint64_t seq = 0;  // order of arrival among keys and mouse events
-};
 
 // The word a press looks up first (0xEF00, 0xEE00 or 0xED00 when the
 // second button went down while the first was held), and 0xE700 for a move
@@ -82,15 +73,5 @@ int MouseRepeatThreshold();
 
 // Back to the start state (kit start).
 void ResetMouse(bool installed);
-
-namespace detail {
-void ReceiveMouse(const MouseInput& in);
-// Arrival number of the first waiting event.
-std::optional<std::uint64_t> FrontMouseSequence();
-// Posts repeat events for a held left button as ticks pass.
-void GenerateRepeats();
-// When a wait must end for the next repeat, if a button is held.
-std::optional<std::int64_t> NextRepeatDue();
-}  // namespace detail
 
 }  // namespace kit

@@ -76,16 +76,4 @@ struct ProgramExit {
   int code;
 };
 
-// The backend of the running kit (a headless one when none was started).
-Backend& ActiveBackend();
-// A backend is active: the kit was started, or the headless one stands in.
-bool BackendActive();
-
-namespace detail {
-// Makes backend (which must outlive its use) the active one; nullptr: none.
-void SetActiveBackend(Backend* backend);
-}  // namespace detail
-// Hands the screen, cursor and pointer to the backend.
-void PresentScreen(Presentation how = Presentation::Now);
-
 }  // namespace kit

@@ -33,7 +33,6 @@ int WhereX();
 int WhereY();
 
 // ---- Cursor --------------------------------------------------------------
-CursorState Cursor();
 void NormalCursor();
 void HiddenCursor();
 // Cursor types 0 normal, 1 insert, 2 block, 3 hidden.

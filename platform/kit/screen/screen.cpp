@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace kit {
 namespace {
 
@@ -11,6 +10,7 @@ struct ScreenState {
   bool colour = true;
   bool blink = true;
   std::uint16_t mode = 3;
+  CursorState cursor;
 };
 
 ScreenState& State() {
@@ -68,6 +68,9 @@ bool BlinkOn() { return State().blink; }
 std::uint16_t CurrentVideoMode() { return State().mode; }
 
 void detail::StoreVideoMode(std::uint16_t mode) { State().mode = mode; }
+
+CursorState& detail::TextCursor() { return State().cursor; }
+CursorState Cursor() { return State().cursor; }
 
 void ResetScreen(int rows, bool colour) {
   ScreenState& s = State();

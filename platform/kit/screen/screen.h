@@ -88,9 +88,14 @@ struct CursorState {
   CursorShape shape = CursorShape::Normal;
 };
 
+// Where the cursor stands and how it looks; teletype output (crt.h) moves
+// it.
+CursorState Cursor();
+
 namespace detail {
 // Stores the video mode value only.
 void StoreVideoMode(std::uint16_t mode);
+CursorState& TextCursor();
 }  // namespace detail
 
 // Sets up the screen at kit start: rows, colour, blank cells in 0x07.

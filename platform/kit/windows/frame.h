@@ -12,6 +12,7 @@
 #include "base/byte_string.h"
 #include "kit/screen/colour_set.h"
 #include "kit/windows/scroll_arrows.h"
+#include "kit/windows/scroll_bar.h"
 #include "kit/screen/screen.h"
 
 namespace kit {
@@ -41,7 +42,6 @@ inline constexpr FrameChars kDoubleFrame = {0xC9, 0xC8, 0xBB, 0xBC, 0xCD, 0xCD, 
 inline constexpr FrameChars kSingleFrame = {0xDA, 0xC0, 0xBF, 0xD9, 0xC4, 0xC4, 0xB3, 0xB3};
 inline constexpr FrameChars kInvisibleFrame = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 
-enum class Side : std::uint8_t { Top, Bottom, Left, Right };
 enum class Corner : std::uint8_t { TopLeft, TopRight, BottomLeft, BottomRight };
 
 struct FrameHeader {
@@ -63,7 +63,6 @@ struct HotSpot {
   std::uint8_t code = 0;
 };
 
-class ScrollBar;
 
 class Frame {
  public:

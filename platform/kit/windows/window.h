@@ -16,6 +16,7 @@
 
 #include "kit/screen/colour_set.h"
 #include "kit/windows/frame.h"
+#include "kit/windows/window_stack.h"
 #include "kit/screen/screen.h"
 
 namespace kit {
@@ -41,7 +42,7 @@ inline constexpr int CursorInsert = 1;
 inline constexpr int CursorBlock = 2;
 inline constexpr int CursorHidden = 3;
 
-class Window {
+class Window : private StackedWindow {
  public:
   Window() = default;
   Window(const Window&) = delete;
@@ -124,7 +125,10 @@ class Window {
   Window* Parent() const { return parent_; }
 
  private:
-  friend struct WindowStackAccess;
+  // Taken off the screen with its image kept, and put back (the window
+  // stack, for the windows above one that changes).
+  void LiftOff() override;
+  void PutBack() override;
   bool Setup(const Rect& interior, const Rect& frame, const WindowColourSet& colours,
              std::uint32_t options);
   Rect SavedRect() const { return frame_.OuterRect(); }

@@ -1,7 +1,8 @@
-#include "kit/screen/backend.h"
+#include "kit/screen/active_backend.h"
 
-#include "kit/screen/crt.h"
 #include "kit/screen/headless.h"
+#include "kit/screen/pointer.h"
+#include "kit/screen/screen.h"
 
 namespace kit {
 namespace {
