@@ -15,11 +15,6 @@ const std::string kTitle =
     "D:\\P.ZIP\xAE ";
 const std::string kTargetDialog = " Entpack-Ziel eingeben ";
 
-// When the extraction's target dialog is up, cancel it first.
-void CancelTargetDialog(kit::HeadlessSession& run) {
-  if (run.contains(kTargetDialog)) run.key(kit::KeyEsc);
-}
-
 // Esc, " &Abbruch " and the close mark leave; F1 does nothing; Enter is the
 // default button's extraction and the window stays.
 TEST_F(ArchiveWindowTest, LeavingAndTheKeysThatDoNotLeave) {
@@ -36,8 +31,9 @@ TEST_F(ArchiveWindowTest, LeavingAndTheKeysThatDoNotLeave) {
     run.check([&] {
       EXPECT_TRUE(run.contains(kTitle));
       EXPECT_EQ(browser::ArchiveWindow->LastCommand(), browser::CmdExtract) << "Enter is 201";
-      CancelTargetDialog(run);
+      EXPECT_TRUE(run.contains(kTargetDialog)) << "Enter extracts";
     });
+    run.key(kit::KeyEsc);
     how();
     ASSERT_TRUE(OpenZipAndRun("D:\\P.ZIP"));
     EXPECT_LE(run.pending(), 1u) << "at most the button's release is left";
@@ -73,10 +69,11 @@ TEST_F(ArchiveWindowTest, FirstPassShowsThePanelUnderTheExtraction) {
   PutZip("P.ZIP", ZipOf({{"DOCS/A.TXT", "alpha"}}));
   ASSERT_TRUE(browser::OpenZipArchive("D:\\P.ZIP", state));
   run.check([&] {
-    EXPECT_EQ(Panel(kPanelName).substr(0, 12), " DOCS/A.TXT ");
-    CancelTargetDialog(run);
+    // The dialog's frame begins in the panel's 12th column.
+    EXPECT_EQ(Panel(kPanelName).substr(0, 11), " DOCS/A.TXT");
+    EXPECT_TRUE(run.contains(kTargetDialog));
   });
-  run.key(kit::KeyEsc);
+  run.key(kit::KeyEsc).key(kit::KeyEsc);
   browser::RunArchiveWindow(1, state);
   EXPECT_EQ(run.pending(), 0u);
 }
