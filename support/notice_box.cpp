@@ -20,8 +20,12 @@ constexpr int kStepMs = 10;
 
 // With keyEnds: a waiting key ends the notice; so does a mouse event, and
 // after a click the notice waits for the release, then for the next key or
-// mouse event (and its release).
+// mouse event (and its release). Only a new press counts: the moves,
+// repeats and release of a button still held from the click that led to
+// the notice end nothing.
 bool EndedByUser() {
+  if (!kit::KeyPressed() && kit::MouseEventPending() && !kit::ButtonPressPending())
+    kit::ClearMouseEvents();
   if (!kit::KeyPressed() && !kit::MouseEventPending()) return false;
   if (!kit::KeyPressed() && kit::LeftPressedSinceLast()) {
     kit::WaitForButtonRelease();

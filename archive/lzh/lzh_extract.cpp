@@ -100,7 +100,7 @@ void LzhExtractLh0Lh1(LzhEntry& node, const base::PathString& outputPath) {
   LzhBytesWritten = 0;
   switch (LzhMethodChar(h)) {
     case '0': LzhCopyStored(LzhOriginalSize); break;
-    case '1': Lh1Decode(LzhOriginalSize); break;
+    case '1': Lh1Decode(LzhOriginalSize, LzhPackedDataSize(h)); break;
     default: ArchiveError = ErrEntryUnknownMethod; break;
   }
   (void)LzhOutputFile.SetTime(dos::Packed{h.time, h.date});

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,12 +35,25 @@
 namespace kit {
 namespace {
 
-constexpr int kEscDelayMs = 30;
+// Long enough for the bytes of a key to arrive apart over a slow link.
+constexpr int kEscDelayMs = 100;
 constexpr std::int64_t kRefreshIntervalMs = 40;
 constexpr int kSliceMs = 50;  // longest sleep or read between checks for signals
 
 volatile std::sig_atomic_t g_signal = 0;
 TerminalBackend::Impl* g_open = nullptr;
+
+// The terminal settings before the screen opened, for every way out.
+struct termios g_saved_tty {};
+volatile std::sig_atomic_t g_tty_saved = 0;
+
+// The signals a user can send that end the program; each is handled alike.
+constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM,
+                                  SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM};
+
+void RestoreTty() {
+  if (g_tty_saved) tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_tty);
+}
 
 // Output that puts the terminal back as far as a signal handler can: mouse
 // and keypad modes off, attributes reset, cursor shown, main screen back.
@@ -51,9 +65,25 @@ void OnSignal(int sig) {
     // A second signal: the program did not come back to the terminal.
     ssize_t n = write(STDOUT_FILENO, kEmergencyReset, sizeof kEmergencyReset - 1);
     (void)n;
+    RestoreTty();  // tcsetattr is async-signal-safe
     _exit(ExitBreak);
   }
   g_signal = sig;
+}
+
+// ESCDELAY as ncurses programs read it: milliseconds, else the default.
+int EscDelayMs() {
+  const char* e = std::getenv("ESCDELAY");
+  if (!e || !*e) return kEscDelayMs;
+  char* end = nullptr;
+  const long v = std::strtol(e, &end, 10);
+  return *end == 0 && v >= 0 && v <= 10000 ? static_cast<int>(v) : kEscDelayMs;
+}
+
+// A capability string of the terminal description, or null.
+const char* Capability(const char* name) {
+  const char* s = tigetstr(const_cast<char*>(name));
+  return s && s != reinterpret_cast<const char*>(-1) && *s ? s : nullptr;
 }
 
 bool Utf8Locale() {
@@ -119,6 +149,11 @@ struct TerminalBackend::Impl {
   std::unordered_map<int, std::uint16_t> keyWords;  // curses key code -> key word
   std::deque<InputEvent> pending;
   bool leftDown = false, rightDown = false;
+  bool mouse = false;  // mouse reporting is on
+  // The last picture presented, repainted whole after a resize.
+  const ScreenBuffer* lastScreen = nullptr;
+  CursorState lastCursor;
+  bool repaintDue = false;
 
   void Start();
   void Stop();
@@ -175,29 +210,44 @@ void TerminalBackend::Impl::Start() {
     ScreenConflict("Bildschirm zu klein: mindestens 80 \xC3\x97 25 Zeichen n\xC3\xB6tig.",
                    "Gefunden: " + std::to_string(ws.ws_col) + " \xC3\x97 " +
                        std::to_string(ws.ws_row) + " Zeichen.");
+  if (tcgetattr(STDIN_FILENO, &g_saved_tty) == 0) g_tty_saved = 1;
   screen = newterm(nullptr, stdout, stdin);
   if (!screen) ScreenConflict("Keine Terminal-Ausgabe.", "Der Terminal-Typ (TERM) ist unbekannt.");
   set_term(screen);
+  if (!Capability("cup")) {
+    // Without cursor addressing nothing can be drawn in place.
+    endwin();
+    delscreen(screen);
+    screen = nullptr;
+    RestoreTty();
+    ScreenConflict("Keine Terminal-Ausgabe.", "Der Terminal-Typ (TERM) ist unbekannt.");
+  }
   open = true;
   g_open = this;
   raw();
   noecho();
   nonl();
   keypad(stdscr, TRUE);
-  set_escdelay(kEscDelayMs);
+  set_escdelay(EscDelayMs());
   meta(stdscr, TRUE);
   intrflush(stdscr, FALSE);
   leaveok(stdscr, FALSE);
   rows = LINES;
-  if (has_colors() && !std::getenv("NO_COLOR")) {
+  // NO_COLOR counts only with a value.
+  const char* noColour = std::getenv("NO_COLOR");
+  if (has_colors() && !(noColour && *noColour)) {
     start_color();
     colours = COLORS >= 256 ? 256 : COLORS >= 16 ? 16 : 8;
   }
-  mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
-  mouseinterval(0);
-  // Motion reports while a button is held (drags, held scroll arrows).
-  std::fputs("\033[?1002h", stdout);
-  std::fflush(stdout);
+  // Mouse reporting only where the description knows the mouse.
+  mouse = Capability("kmous") != nullptr;
+  if (mouse) {
+    mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
+    mouseinterval(0);
+    // Motion reports while a button is held (drags, held scroll arrows).
+    std::fputs("\033[?1002h", stdout);
+    std::fflush(stdout);
+  }
   SetupKeys();
   shown.assign(static_cast<std::size_t>(rows) * 80, Cell{});
   shownValid.assign(shown.size(), false);
@@ -205,9 +255,7 @@ void TerminalBackend::Impl::Start() {
   struct sigaction sa {};
   sa.sa_handler = OnSignal;
   sigemptyset(&sa.sa_mask);
-  sigaction(SIGINT, &sa, nullptr);
-  sigaction(SIGTERM, &sa, nullptr);
-  sigaction(SIGHUP, &sa, nullptr);
+  for (int sig : kEndingSignals) sigaction(sig, &sa, nullptr);
   static bool hooks = false;
   if (!hooks) {
     hooks = true;
@@ -220,8 +268,11 @@ void TerminalBackend::Impl::Stop() {
   if (!open) return;
   open = false;
   if (g_open == this) g_open = nullptr;
-  std::fputs("\033[?1002l", stdout);
-  mousemask(0, nullptr);
+  if (mouse) {
+    std::fputs("\033[?1002l", stdout);
+    mousemask(0, nullptr);
+    mouse = false;
+  }
   curs_set(1);
   attrset(A_NORMAL);
   keypad(stdscr, FALSE);
@@ -229,6 +280,8 @@ void TerminalBackend::Impl::Stop() {
   std::fflush(stdout);
   delscreen(screen);
   screen = nullptr;
+  lastScreen = nullptr;
+  RestoreTty();
 }
 
 void TerminalBackend::Impl::SetupKeys() {
@@ -315,6 +368,27 @@ void TerminalBackend::Impl::SetupKeys() {
       {"\033OA", KeyUp},    {"\033OB", KeyDown},  {"\033OC", KeyRight}, {"\033OD", KeyLeft},
   };
   for (const Fallback& f : fallbacks) bind(f.seq, f.word, true);
+  // Function keys in the common forms, plain and with modifiers, whatever
+  // the description says: ESC O P to ESC O S, ESC [ [ A to ESC [ [ E,
+  // ESC [ n ~, ESC [ 1 ; m P to S and ESC [ n ; m ~.
+  for (int n = 1; n <= 4; ++n) {
+    const char last = static_cast<char>('P' + n - 1);
+    bind((std::string("\033O") + last).c_str(), WordForFunctionKey(n), true);
+    for (int m = 2; m <= 8; ++m)
+      bind((std::string("\033[1;") + std::to_string(m) + last).c_str(), WordForFunctionKey(n, m),
+           true);
+  }
+  for (int n = 1; n <= 5; ++n)
+    bind((std::string("\033[[") + static_cast<char>('A' + n - 1)).c_str(), WordForFunctionKey(n),
+         true);
+  for (int code = 11; code <= 24; ++code) {
+    const int n = FunctionKeyOfTildeCode(code);
+    if (n == 0) continue;
+    const std::string head = "\033[" + std::to_string(code);
+    bind((head + "~").c_str(), WordForFunctionKey(n), true);
+    for (int m = 2; m <= 8; ++m)
+      bind((head + ";" + std::to_string(m) + "~").c_str(), WordForFunctionKey(n, m), true);
+  }
 }
 
 int TerminalBackend::Impl::PairFor(int fg, int bg) {
@@ -415,9 +489,11 @@ void TerminalBackend::Impl::Decode(int r, wint_t ch) {
       return;
     }
     if (code == KEY_RESIZE) {
-      // The 80 x ScreenRows area stays; repaint all of it.
+      // The 80 x ScreenRows area stays; repaint all of it now, also the
+      // parts a smaller terminal had cut off.
       shownValid.assign(shownValid.size(), false);
       clearok(stdscr, TRUE);
+      repaintDue = true;
       return;
     }
     auto it = keyWords.find(code);
@@ -489,7 +565,7 @@ void TerminalBackend::Open() {
   impl_->Start();
   info_.rows = impl_->rows;
   info_.colour = impl_->colours > 0;
-  info_.mouse = has_mouse();
+  info_.mouse = impl_->mouse && has_mouse();
 }
 
 void TerminalBackend::Close() {
@@ -501,6 +577,9 @@ void TerminalBackend::Present(const ScreenBuffer& screen, const CursorState& cur
   Impl& m = *impl_;
   m.CheckSignal();
   if (!m.open) return;
+  m.lastScreen = &screen;
+  m.lastCursor = cursor;
+  m.repaintDue = false;
   std::int64_t now = m.clock.NowMs();
   if (how == Presentation::IfDue && now - m.lastPresent < kRefreshIntervalMs) return;
   bool blink = BlinkOn();
@@ -569,6 +648,8 @@ std::optional<InputEvent> TerminalBackend::Poll(Wait wait) {
       continue;
     }
     m.Decode(r, ch);
+    if (m.repaintDue && m.lastScreen)
+      Present(*m.lastScreen, m.lastCursor, m.lastPointer, Presentation::Now);
     if (m.pending.empty() && wait.kind == Wait::Kind::None) continue;
   }
 }
