@@ -39,8 +39,8 @@ $deps_only && exit 0
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 
-# The whole tree stays as .clang-format has it, and no modules include each
-# other in a circle.
+# The whole tree stays as .clang-format has it. (That no modules include
+# each other in a circle is a test of its own, structure.IncludeCircles.)
 mapfile -t sources < <(git ls-files '*.h' '*.cpp')
 if command -v clang-format >/dev/null; then
   if ! clang-format --dry-run --Werror "${sources[@]}" 2>/dev/null; then
@@ -55,7 +55,6 @@ elif [ "${CI:-}" = true ]; then
 else
   echo "Note: clang-format is missing; the format check is skipped."
 fi
-tools/check_include_cycles.py
 jobs=$(nproc)
 
 for p in "${presets[@]}"; do
