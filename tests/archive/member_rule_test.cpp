@@ -33,9 +33,9 @@ TEST(MemberRuleTest, PlansEachKindOfMember) {
   // Whole as stored, but too long below the target.
   const std::string longName(79, 'A');
   struct Case {
-    std::size_t stored_length;
+    std::size_t storedLength;
     const char* name;
-    bool keep_paths;
+    bool keepPaths;
     MemberPlan plan;
     std::uint16_t error;
   } cases[] = {
@@ -50,14 +50,14 @@ TEST(MemberRuleTest, PlansEachKindOfMember) {
   };
   ArchiveSetTargetDir("C:\\OUT\\");
   for (const Case& c : cases) {
-    if (c.keep_paths) {
+    if (c.keepPaths) {
       ArchiveOptionsSet(ArcOptKeepPaths);
     } else {
       ArchiveOptionsClear(ArcOptKeepPaths);
     }
     ArchiveError = 0;
     base::PathString path;
-    EXPECT_EQ(ArchivePlanMember(c.stored_length, c.name, path), c.plan) << c.name;
+    EXPECT_EQ(ArchivePlanMember(c.storedLength, c.name, path), c.plan) << c.name;
     EXPECT_EQ(ArchiveError, c.error) << c.name;
   }
   ArchiveOptionsClear(ArcOptKeepPaths);

@@ -44,15 +44,15 @@ volatile std::sig_atomic_t g_signal = 0;
 TerminalBackend::Impl* g_open = nullptr;
 
 // The terminal settings before the screen opened, for every way out.
-struct termios g_saved_tty {};
-volatile std::sig_atomic_t g_tty_saved = 0;
+struct termios g_savedTty {};
+volatile std::sig_atomic_t g_ttySaved = 0;
 
 // The signals a user can send that end the program; each is handled alike.
 constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM,
                                   SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM};
 
 void RestoreTty() {
-  if (g_tty_saved) tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_tty);
+  if (g_ttySaved) tcsetattr(STDIN_FILENO, TCSANOW, &g_savedTty);
 }
 
 // Output that puts the terminal back as far as a signal handler can: mouse
@@ -180,10 +180,10 @@ void RestoreAtExit() {
   if (g_open) g_open->Stop();
 }
 
-std::terminate_handler g_previous_terminate = nullptr;
+std::terminate_handler g_previousTerminate = nullptr;
 void RestoreOnTerminate() {
   if (g_open) g_open->Stop();
-  if (g_previous_terminate) g_previous_terminate();
+  if (g_previousTerminate) g_previousTerminate();
   std::abort();
 }
 
@@ -210,7 +210,7 @@ void TerminalBackend::Impl::Start() {
     ScreenConflict("Bildschirm zu klein: mindestens 80 \xC3\x97 25 Zeichen n\xC3\xB6tig.",
                    "Gefunden: " + std::to_string(ws.ws_col) + " \xC3\x97 " +
                        std::to_string(ws.ws_row) + " Zeichen.");
-  if (tcgetattr(STDIN_FILENO, &g_saved_tty) == 0) g_tty_saved = 1;
+  if (tcgetattr(STDIN_FILENO, &g_savedTty) == 0) g_ttySaved = 1;
   screen = newterm(nullptr, stdout, stdin);
   if (!screen) ScreenConflict("Keine Terminal-Ausgabe.", "Der Terminal-Typ (TERM) ist unbekannt.");
   set_term(screen);
@@ -260,7 +260,7 @@ void TerminalBackend::Impl::Start() {
   if (!hooks) {
     hooks = true;
     std::atexit(RestoreAtExit);
-    g_previous_terminate = std::set_terminate(RestoreOnTerminate);
+    g_previousTerminate = std::set_terminate(RestoreOnTerminate);
   }
 }
 
