@@ -77,17 +77,21 @@ TEST(Lh5Decode, ArchiveOfTheTime) {
   auto members = ReadMembers(a);
   ASSERT_EQ(members.size(), 3u);
   ExpectMembersDecode(a, nullptr);
-  if (!ts::FindTool("lhasa").empty()) {
-    ts::TempDir dir;
-    std::string cmd = "cd " + ts::ShellQuote(dir.path().string()) + " && lhasa xq " +
-                      ts::ShellQuote((ts::LegacyFixtureDir() / "LH5.LZH").string()) +
-                      " >/dev/null 2>&1";
-    ASSERT_EQ(ts::RunCommand(cmd), 0);
-    for (const auto& m : members) {
-      EXPECT_TRUE(Decode(m.packed, m.originalSize).output ==
-                  ts::ReadFileBytes(dir / LowerName(m.name)))
-          << m.name;
-    }
+}
+
+TEST(Lh5Decode, ArchiveOfTheTimeAgreesWithLhasa) {
+  FB_REQUIRE(testing_support::kLegacyFixtures);
+  FB_REQUIRE("lhasa");
+  const auto members = ReadMembers(ts::ReadFileBytes(ts::LegacyFixtureDir() / "LH5.LZH"));
+  ts::TempDir dir;
+  std::string cmd = "cd " + ts::ShellQuote(dir.path().string()) + " && lhasa xq " +
+                    ts::ShellQuote((ts::LegacyFixtureDir() / "LH5.LZH").string()) +
+                    " >/dev/null 2>&1";
+  ASSERT_EQ(ts::RunCommand(cmd), 0);
+  for (const auto& m : members) {
+    EXPECT_TRUE(Decode(m.packed, m.originalSize).output ==
+                ts::ReadFileBytes(dir / LowerName(m.name)))
+        << m.name;
   }
 }
 

@@ -262,18 +262,25 @@ TEST_F(LzhExtractTest, LegacyArchives) {
   drive_.Put("LH113.LZH", ReadFileBytes(dir / "LH113.LZH"));
   ASSERT_EQ(Extract("LH0.LZH", {}, true, "C:\\OUT\\LH0"), 0);
   ASSERT_EQ(Extract("LH113.LZH", {}, true, "C:\\OUT\\LH113"), 0);
-  const bool lhasa = !testing_support::FindTool("lhasa").empty();
   for (const char* name : {"TESTDAT1.TXT", "TESTDAT2.TXT", "TESTDAT3.TXT"}) {
     const std::string stored = Out(std::string("LH0/") + name);
     EXPECT_FALSE(stored.empty()) << name;
     EXPECT_TRUE(Out(std::string("LH113/") + name) == stored) << name;
-    if (lhasa) {
-      std::string lower = name;
-      for (char& c : lower) c = static_cast<char>(std::tolower(c));
-      std::string theirs = testing_support::RunCapture(
-          "lhasa pq " + ShellQuote((dir / "LH113.LZH").string()) + " " + lower);
-      EXPECT_TRUE(theirs == stored) << name;
-    }
+  }
+}
+
+TEST_F(LzhExtractTest, LegacyArchivesAgreeWithLhasa) {
+  FB_REQUIRE(testing_support::kLegacyFixtures);
+  FB_REQUIRE("lhasa");
+  const fs::path dir = testing_support::LegacyFixtureDir();
+  drive_.Put("LH113.LZH", ReadFileBytes(dir / "LH113.LZH"));
+  ASSERT_EQ(Extract("LH113.LZH", {}, true, "C:\\OUT\\LH113"), 0);
+  for (const char* name : {"TESTDAT1.TXT", "TESTDAT2.TXT", "TESTDAT3.TXT"}) {
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(c));
+    std::string theirs = testing_support::RunCapture(
+        "lhasa pq " + ShellQuote((dir / "LH113.LZH").string()) + " " + lower);
+    EXPECT_TRUE(theirs == Out(std::string("LH113/") + name)) << name;
   }
 }
 

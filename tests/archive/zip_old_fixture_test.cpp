@@ -60,7 +60,6 @@ LocalMember FindMember(const FixtureMember& f) {
 
 TEST(ZipOldFixtureTest, EveryMemberDecodesToItsContent) {
   FB_REQUIRE(testing_support::kLegacyFixtures);
-  const bool haveUnzip = !testing_support::FindTool("unzip").empty();
   for (const FixtureMember& f : kMembers) {
     SCOPED_TRACE(std::string(f.archive) + " " + f.name);
     LocalMember m = FindMember(f);
@@ -71,12 +70,21 @@ TEST(ZipOldFixtureTest, EveryMemberDecodesToItsContent) {
     EXPECT_EQ(base::HeapInUse(), heapBefore);
     EXPECT_EQ(s.output().size(), m.size);
     EXPECT_EQ(zip_old_testing::Crc32(s.output()), m.crc);
-    if (haveUnzip) {
-      std::string expected =
-          zip_old_testing::UnzipMember(testing_support::LegacyFixtureDir() / f.twinArchive, f.name);
-      EXPECT_EQ(expected.size(), m.size);
-      EXPECT_TRUE(s.output() == expected);
-    }
+  }
+}
+
+TEST(ZipOldFixtureTest, EveryMemberAgreesWithUnzip) {
+  FB_REQUIRE(testing_support::kLegacyFixtures);
+  FB_REQUIRE("unzip");
+  for (const FixtureMember& f : kMembers) {
+    SCOPED_TRACE(std::string(f.archive) + " " + f.name);
+    LocalMember m = FindMember(f);
+    MemoryStream s(m.data);
+    EXPECT_EQ(Decode(m, s), 0);
+    std::string expected =
+        zip_old_testing::UnzipMember(testing_support::LegacyFixtureDir() / f.twinArchive, f.name);
+    EXPECT_EQ(expected.size(), m.size);
+    EXPECT_TRUE(s.output() == expected);
   }
 }
 
