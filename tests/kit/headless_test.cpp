@@ -113,7 +113,7 @@ TEST(HeadlessScript, ExhaustedScriptThrowsWithScreenDump) {
 }
 
 TEST(HeadlessScript, PollingLoopsAreCaughtByTheLimits) {
-  HeadlessSession run({.timeLimitMs = 5000});
+  HeadlessSession run({}, {.timeLimitMs = 5000});
   EXPECT_THROW(PollUntilKey(1'000'000), ScriptExhausted);
 }
 

@@ -152,9 +152,9 @@ ScriptedBackend& ScriptedBackend::check(std::function<void()> fn) {
 // ---- Delivery ----
 
 void ScriptedBackend::checkLimits() {
-  if (++polls_ > setup().pollLimit)
+  if (++polls_ > limits_.pollLimit)
     fail("the program polled for input more often than the limit allows");
-  if (clock().NowMs() > setup().timeLimitMs) fail("the virtual time limit has passed");
+  if (clock().NowMs() > limits_.timeLimitMs) fail("the virtual time limit has passed");
 }
 
 void ScriptedBackend::fail(const std::string& why) { throw ScriptExhausted(why + "\n" + dump()); }
@@ -311,7 +311,10 @@ CursorState ScriptedBackend::cursor() const { return Cursor(); }
 PointerState ScriptedBackend::pointer() const { return Pointer(); }
 bool ScriptedBackend::blink() const { return BlinkOn(); }
 
-HeadlessSession::HeadlessSession(HeadlessSetup setup) : ScriptedBackend(setup) { Startup(*this); }
+HeadlessSession::HeadlessSession(HeadlessSetup setup, ScriptLimits limits)
+    : ScriptedBackend(setup, limits) {
+  Startup(*this);
+}
 HeadlessSession::~HeadlessSession() { Shutdown(); }
 
 }  // namespace kit

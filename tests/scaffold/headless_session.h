@@ -32,6 +32,12 @@
 
 namespace kit {
 
+// Limits of a scripted run, which catch loops.
+struct ScriptLimits {
+  std::int64_t timeLimitMs = 24LL * 3600 * 1000;
+  std::uint64_t pollLimit = 20'000'000;
+};
+
 struct BeepRecord {
   int hz, ms;
   std::int64_t atMs;
@@ -39,7 +45,8 @@ struct BeepRecord {
 
 class ScriptedBackend : public HeadlessBackend {
  public:
-  explicit ScriptedBackend(HeadlessSetup setup = {}) : HeadlessBackend(setup) {}
+  explicit ScriptedBackend(HeadlessSetup setup = {}, ScriptLimits limits = {})
+      : HeadlessBackend(setup), limits_(limits) {}
 
   // ---- Triggers for the items of the next call ----
   ScriptedBackend& now();
@@ -118,6 +125,7 @@ class ScriptedBackend : public HeadlessBackend {
   // Runs the head item; returns its event if it has one.
   std::optional<InputEvent> run();
 
+  ScriptLimits limits_;
   std::deque<Item> items_;
   Item next_;  // carries the trigger of the next call
   int headPolls_ = 0;
@@ -134,7 +142,7 @@ class ScriptedBackend : public HeadlessBackend {
 // it down at the end.
 class HeadlessSession : public ScriptedBackend {
  public:
-  explicit HeadlessSession(HeadlessSetup setup = {});
+  explicit HeadlessSession(HeadlessSetup setup = {}, ScriptLimits limits = {});
   HeadlessSession(const HeadlessSession&) = delete;
   HeadlessSession& operator=(const HeadlessSession&) = delete;
   ~HeadlessSession() override;

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <stdexcept>
 
@@ -20,9 +19,6 @@ struct HeadlessSetup {
   bool mouse = true;
   // A heap budget in bytes for the run (none: the machine's memory).
   std::optional<std::size_t> heapBudget = std::nullopt;
-  // Limits of a scripted run, which catch loops.
-  std::int64_t timeLimitMs = 24LL * 3600 * 1000;
-  std::uint64_t pollLimit = 20'000'000;
 };
 
 // Thrown when the program waits for input that the headless run cannot
@@ -52,7 +48,6 @@ class HeadlessBackend : public Backend {
   [[noreturn]] void ExitProgram(int code) override;
 
  protected:
-  const HeadlessSetup& setup() const { return setup_; }
   base::VirtualClock& clock() { return clock_; }
 
  private:
