@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "dos/faults.h"
-
 namespace dos {
 
 struct Config {
@@ -21,7 +19,6 @@ struct Config {
   std::map<std::string, std::string> env;     // the DOS environment
   std::optional<std::filesystem::path> lpt1;  // host sink of the printer
   bool utcTimes = false;                      // packed times in UTC instead of local time
-  Faults* faults = nullptr;                   // test faults, not owned
   bool removeTempDrive = false;               // T: was made for this run; tidy it at shutdown
 };
 

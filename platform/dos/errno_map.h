@@ -15,7 +15,7 @@ enum class ErrContext {
   Other,      // any other call on a final component
 };
 
-// Faults may inject a DOS code directly; it travels as -(kInjectedCode + code).
+// A host may give a DOS code directly; it travels as -(kInjectedCode + code).
 inline constexpr int kInjectedCode = 100000;
 
 // err is a positive errno (or kInjectedCode + code).

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <set>
 
-#include "dos/fault_host.h"
 #include "dos/system_impl.h"
 
 namespace dos {
@@ -34,14 +33,9 @@ System::System(Config config, std::unique_ptr<Host> host) : impl_(std::make_uniq
   c.env = std::move(config.env);
   c.lpt1 = std::move(config.lpt1);
   c.utcTimes = config.utcTimes;
-  c.faults = config.faults;
   c.removeTempDrive = config.removeTempDrive;
   impl_->real = host ? std::move(host) : MakePosixHost();
   impl_->host = impl_->real.get();
-  if (c.faults) {
-    impl_->faulting = MakeFaultHost(*impl_->real, c.drives, *c.faults);
-    impl_->host = impl_->faulting.get();
-  }
 }
 
 System::~System() {

@@ -13,7 +13,6 @@
 #include "base/upper_case.h"
 #include "dos/codes.h"
 #include "dos/config.h"
-#include "dos/faults.h"
 #include "dos/find.h"
 #include "dos/host.h"
 #include "dos/link_rule.h"

@@ -42,7 +42,6 @@ std::string JoinHost(const std::string& dir, const std::string& name);
 struct SystemState {
   Config config;
   std::unique_ptr<Host> real;
-  std::unique_ptr<Host> faulting;
   Host* host = nullptr;
   std::map<std::string, NameIndex> indexes;
   unsigned hiddenSerial = 0;

@@ -4,9 +4,9 @@
 
 #include <cerrno>
 
-#include "dos/faults.h"
 #include "lh5_test_io.h"
 #include "lzh_test_archive.h"
+#include "scaffold/fault_host.h"
 #include "watched_target.h"
 #include "zip_builder.h"
 
@@ -19,8 +19,7 @@ class ReplacementTest : public WatchedTargetTest {
   void WithFaults(dos::Faults f) {
     faults_ = std::move(f);
     sys_.reset();
-    config_.faults = &faults_;
-    Start();
+    Start(dos::MakeFaultHost(config_, faults_));
   }
   dos::Faults faults_;
 };

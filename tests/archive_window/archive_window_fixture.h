@@ -17,7 +17,6 @@
 #include "archive_window/archive_window.h"
 #include "base/heap.h"
 #include "common/test_support.h"
-#include "dos/faults.h"
 #include "dos/system.h"
 #include "kit/dialogs/string_field.h"
 #include "kit/input/command_numbers.h"
@@ -28,6 +27,7 @@
 #include "kit/windows/frame.h"
 #include "kit/windows/init_status.h"
 #include "kit/windows/window.h"
+#include "scaffold/fault_host.h"
 #include "scaffold/headless_session.h"
 #include "scaffold/test_config.h"
 #include "zip_builder.h"
@@ -48,8 +48,7 @@ class ArchiveWindowTest : public ::testing::Test {
   ArchiveWindowTest() {
     dos::Config config = dos::TestConfig({{'D', d_.path()}, {'T', t_.path()}}, 'D');
     config.env["TMP"] = "T:\\";
-    config.faults = &faults;
-    sys_ = std::make_unique<dos::ScopedSystem>(config);
+    sys_ = std::make_unique<dos::ScopedSystem>(config, dos::MakeFaultHost(config, faults));
     kit::ResetSharedKeySets();
     browser::InitArchiveWindowUnit();
   }

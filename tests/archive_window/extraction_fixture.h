@@ -25,7 +25,6 @@
 #include "base/heap.h"
 #include "base/upper_case.h"
 #include "common/test_support.h"
-#include "dos/faults.h"
 #include "dos/system.h"
 #include "kit/dialogs/string_field.h"
 #include "kit/input/command_numbers.h"
@@ -36,6 +35,7 @@
 #include "kit/windows/frame.h"
 #include "kit/windows/init_status.h"
 #include "kit/windows/window.h"
+#include "scaffold/fault_host.h"
 #include "scaffold/headless_session.h"
 #include "scaffold/test_config.h"
 
@@ -69,10 +69,9 @@ class ExtractionTest : public ::testing::Test {
   void Restart(const std::function<void(dos::Config&)>& change) {
     dos::Config config = dos::TestConfig({{'C', dir_ / "c"}, {'D', dir_ / "d"}, {'T', dir_ / "t"}});
     config.env["TMP"] = "T:\\";
-    config.faults = &faults_;
     change(config);
     sys_.reset();
-    sys_ = std::make_unique<dos::ScopedSystem>(config);
+    sys_ = std::make_unique<dos::ScopedSystem>(config, dos::MakeFaultHost(config, faults_));
   }
 
   void OpenZip(const archive_test::ZipBuilder& zip, const std::string& name = "P.ZIP") {

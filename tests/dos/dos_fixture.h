@@ -18,9 +18,9 @@ class DosTest : public ::testing::Test {
     config_ = dos::TestConfig({{'C', tmp_ / "c"}, {'D', tmp_ / "d"}, {'T', tmp_ / "t"}});
     config_.lpt1 = tmp_ / "lpt1";
   }
-  // Installs the System; call after adjusting config_.
-  dos::System& Start() {
-    sys_ = std::make_unique<dos::ScopedSystem>(config_);
+  // Installs the System; call after adjusting config_ (or host).
+  dos::System& Start(std::unique_ptr<dos::Host> host = nullptr) {
+    sys_ = std::make_unique<dos::ScopedSystem>(config_, std::move(host));
     return sys_->get();
   }
   std::filesystem::path C(const std::string& rel = "") const { return tmp_ / "c" / rel; }

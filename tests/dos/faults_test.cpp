@@ -4,6 +4,7 @@
 #include "dos/errno_map.h"
 #include "dos/file.h"
 #include "dos_fixture.h"
+#include "scaffold/fault_host.h"
 
 namespace dos_test {
 namespace {
@@ -11,10 +12,11 @@ namespace {
 class FaultTest : public DosTest {
  protected:
   FaultTest() {
-    config_.faults = &faults_;
     Write(C("ARC.ZIP"), std::string(100, 'z'));
     Write(D("X.TXT"), "x");
   }
+  // Installs the System over a host with the faults.
+  dos::System& Start() { return DosTest::Start(dos::MakeFaultHost(config_, faults_)); }
   dos::Faults faults_;
 };
 

@@ -10,9 +10,9 @@
 
 #include "common/test_support.h"
 #include "dos/config.h"
-#include "dos/faults.h"
 #include "dos/system.h"
 #include "kit/files/file_test.h"
+#include "scaffold/fault_host.h"
 #include "scaffold/test_config.h"
 
 namespace kit {
@@ -30,9 +30,8 @@ class KitFiles : public ::testing::Test {
     faults_.drives['D'].freeBytes = 10;
     fs::create_directories(tmp_ / "d");
     dos::Config config = dos::TestConfig({{'C', tmp_ / "c"}, {'D', tmp_ / "d"}});
-    config.faults = &faults_;
     config.lpt1 = tmp_ / "lpt1.out";
-    sys_.emplace(config);
+    sys_.emplace(config, dos::MakeFaultHost(config, faults_));
   }
   std::uint8_t Copy(const std::string& from, const std::string& to, std::size_t size = 4) {
     buffer_.assign(size, 0);

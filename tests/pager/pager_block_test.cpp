@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "dos/faults.h"
 #include "kit/input/command_numbers.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
@@ -15,6 +14,7 @@
 #include "pager/pager_messages.h"
 #include "pager/text_pager.h"
 #include "pager_fixture.h"
+#include "scaffold/fault_host.h"
 
 namespace pager_test {
 namespace {
@@ -36,8 +36,7 @@ class PagerBlock : public PagerTest {
     sys_.reset();
     dos::Config config = dos::TestConfig({{'C', tmp_ / "c"}});
     config.lpt1 = tmp_ / "lpt1";
-    config.faults = &faults;
-    sys_ = std::make_unique<dos::ScopedSystem>(config);
+    sys_ = std::make_unique<dos::ScopedSystem>(config, dos::MakeFaultHost(config, faults));
   }
   // The pager and the system use the faults: they go first.
   ~PagerBlock() override {

@@ -8,8 +8,8 @@
 
 #include "common/test_support.h"
 #include "dos/config.h"
-#include "dos/faults.h"
 #include "dos/system.h"
+#include "scaffold/fault_host.h"
 #include "scaffold/test_config.h"
 
 namespace support {
@@ -25,8 +25,7 @@ class DriveHasRoomTest : public ::testing::Test {
     fs::create_directories(tmp_ / "d");
     faults_.drives['D'].freeBytes = 5000;
     dos::Config config = dos::TestConfig({{'C', tmp_ / "c"}, {'D', tmp_ / "d"}});
-    config.faults = &faults_;
-    sys_.emplace(config);
+    sys_.emplace(config, dos::MakeFaultHost(config, faults_));
   }
   fs::path Probe() const { return tmp_ / "d" / "$$$$$$$.$$$"; }
 

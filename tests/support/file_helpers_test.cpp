@@ -9,9 +9,9 @@
 #include "base/heap.h"
 #include "common/test_support.h"
 #include "dos/config.h"
-#include "dos/faults.h"
 #include "dos/find.h"
 #include "dos/system.h"
+#include "scaffold/fault_host.h"
 #include "scaffold/test_config.h"
 #include "support/program_dir.h"
 
@@ -35,9 +35,8 @@ class FileHelpers : public ::testing::Test {
   void Start() {
     sys_.reset();
     dos::Config config = dos::TestConfig({{'C', tmp_ / "c"}, {'D', tmp_ / "d"}});
-    config.faults = &faults_;
     config.lpt1 = tmp_ / "lpt1.out";
-    sys_.emplace(config);
+    sys_.emplace(config, dos::MakeFaultHost(config, faults_));
   }
   fs::path D(const std::string& name) const { return tmp_ / "d" / name; }
 

@@ -13,9 +13,9 @@
 
 #include "common/test_support.h"
 #include "dos/config.h"
-#include "dos/faults.h"
 #include "dos/system.h"
 #include "kit/screen/screen.h"
+#include "scaffold/fault_host.h"
 #include "scaffold/headless_session.h"
 #include "scaffold/test_config.h"
 
@@ -64,8 +64,7 @@ class ViewerWorld {
     fs::create_directories(tmp_ / "d" / "V");
     dos::Config config = dos::TestConfig({{'C', tmp_ / "c"}, {'D', tmp_ / "d"}});
     if (setup.printer) config.lpt1 = Printer();
-    config.faults = &faults_;
-    sys_.emplace(config);
+    sys_.emplace(config, dos::MakeFaultHost(config, faults_));
     run_.emplace(setup.screen);
   }
 

@@ -1,9 +1,12 @@
-#include "dos/fault_host.h"
+#include "scaffold/fault_host.h"
 
 #include <fcntl.h>
 #include <fnmatch.h>
 
+#include <cctype>
 #include <cerrno>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -14,9 +17,10 @@ namespace {
 
 class FaultHost final : public Host {
  public:
-  FaultHost(Host& inner, const std::map<char, std::filesystem::path>& roots, Faults& faults)
-      : inner_(inner), faults_(faults) {
-    for (const auto& [letter, root] : roots) roots_[letter] = root.string();
+  FaultHost(const std::map<char, std::filesystem::path>& roots, Faults& faults)
+      : real_(MakePosixHost()), inner_(*real_), faults_(faults) {
+    for (const auto& [letter, root] : roots)
+      roots_[static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))] = root.string();
   }
 
   int Open(const std::string& path, int flags, mode_t mode) override {
@@ -161,6 +165,7 @@ class FaultHost final : public Host {
     return 0;
   }
 
+  std::unique_ptr<Host> real_;
   Host& inner_;
   Faults& faults_;
   std::map<char, std::string> roots_;
@@ -169,9 +174,8 @@ class FaultHost final : public Host {
 
 }  // namespace
 
-std::unique_ptr<Host> MakeFaultHost(Host& inner, const std::map<char, std::filesystem::path>& roots,
-                                    Faults& faults) {
-  return std::make_unique<FaultHost>(inner, roots, faults);
+std::unique_ptr<Host> MakeFaultHost(const Config& config, Faults& faults) {
+  return std::make_unique<FaultHost>(config.drives, faults);
 }
 
 }  // namespace dos
