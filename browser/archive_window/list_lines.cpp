@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "archive_window/archive_globals.h"
+#include "dos/find.h"
 #include "support/date_time_format.h"
 #include "support/file_helpers.h"
 #include "support/name_column.h"
@@ -67,10 +68,10 @@ base::FileName EntryNameColumn(std::string_view name) {
 
 base::Str<4> AttrText(std::uint8_t attr) {
   base::Str<4> text = "----";
-  if (attr & 0x01) text[0] = 'R';
-  if (attr & 0x02) text[1] = 'H';
-  if (attr & 0x04) text[2] = 'S';
-  if (attr & 0x20) text[3] = 'A';
+  if (attr & dos::kAttrReadOnly) text[0] = 'R';
+  if (attr & dos::kAttrHidden) text[1] = 'H';
+  if (attr & dos::kAttrSystem) text[2] = 'S';
+  if (attr & dos::kAttrArchive) text[3] = 'A';
   return text;
 }
 
