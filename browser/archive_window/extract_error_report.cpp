@@ -3,6 +3,7 @@
 #include <string>
 
 #include "archive/archive_error.h"
+#include "dos/codes.h"
 #include "support/box_kind.h"
 #include "support/message_box.h"
 #include "support/path_helpers.h"
@@ -21,26 +22,30 @@ ExtractErrorMessage Failure(std::string_view line3, std::string_view line4 = "")
 
 std::optional<ExtractErrorMessage> ExtractErrorFor(std::uint16_t code,
                                                    std::string_view outputName) {
+  // Per-list and per-member codes count as their engine code (modulo 10000).
   switch (code % 10000) {
     case 0: return std::nullopt;
-    case 3:
+    case dos::kPathNotFound:
       return Failure(
           "R\x81"
           "ckmeldung: Pfad nicht gefunden!");
-    case 15: return Failure("Ziel-Laufwerk existiert nicht!");
-    case 101: return Failure("Ziel-Laufwerk ist voll!");
-    case 152: return Failure("Laufwerk nicht bereit!");
-    case 8: return Failure("Zu wenig Speicher um den", "Archiv-Inhalt zu bearbeiten!");
-    case 9964:
+    case dos::kInvalidDrive: return Failure("Ziel-Laufwerk existiert nicht!");
+    case archive::ErrWriteFailed: return Failure("Ziel-Laufwerk ist voll!");
+    case dos::kNotReady: return Failure("Laufwerk nicht bereit!");
+    case archive::ErrNoMemory:
+      return Failure("Zu wenig Speicher um den", "Archiv-Inhalt zu bearbeiten!");
+    case archive::ErrBadArchiveData:
       return Failure(
           "Datei m\x94glicherweise besch\x84"
           "digt",
           "oder keine g\x81ltige Archiv-Datei!");
-    case 9906: return Failure("...keine Dateien gefunden!");
-    case 2926: return ExtractErrorMessage{{"...Abbruch durch User!", "", "", ""}, support::BoxBlue};
-    case 9960: return Failure("Unbekannte Komprimierungsmethode!");
-    case 9963: return Failure("Ausgabe- bzw. Zieldatei kann", "nicht erzeugt werden!");
-    case 9962: {
+    case archive::ErrNoEntryFound % 10000: return Failure("...keine Dateien gefunden!");
+    case archive::ErrCancelled:
+      return ExtractErrorMessage{{"...Abbruch durch User!", "", "", ""}, support::BoxBlue};
+    case archive::ErrUnknownMethod: return Failure("Unbekannte Komprimierungsmethode!");
+    case archive::ErrEntryCreateFailed % 10000:
+      return Failure("Ausgabe- bzw. Zieldatei kann", "nicht erzeugt werden!");
+    case archive::ErrBadCrc: {
       const std::string at =
           "Fehler bei \xAF" + support::ShortenPath(outputName, 40).str() + "\xAE";
       return ExtractErrorMessage{{kHeading,
