@@ -363,9 +363,11 @@ void Decoder::Run() {
     packedLeft -= k;
     avail += k * 8;
   };
+  // The two decoding steps are forced inline: left as calls, as the
+  // compiler may leave them, they cost a fifth of the decoder's speed.
   // The next literal/length symbol (0-255 a byte, 256-509 lengths 3-256).
   // Entry: at least 16 valid bits in buf.
-  auto decodeSymbol = [&] {
+  auto decodeSymbol = [&]() __attribute__((always_inline)) {
     std::uint32_t j = litTable[buf >> (64 - kLh5LiteralTableBits)];
     if (j >= static_cast<std::uint32_t>(kLh5LiteralSymbols)) [[unlikely]] {
       buf_ = buf;
@@ -376,7 +378,7 @@ void Decoder::Run() {
   };
   // The distance code and its extra bits: the match starts p + 1 bytes
   // back. Entry: at least 16 valid bits in buf.
-  auto decodePosition = [&] {
+  auto decodePosition = [&]() __attribute__((always_inline)) {
     std::uint32_t pj = posTable[buf >> (64 - kLh5AuxTableBits)];
     if (pj >= static_cast<std::uint32_t>(kLh5PositionSymbols)) [[unlikely]] {
       buf_ = buf;
