@@ -30,25 +30,6 @@ bool PickSelection::Resize(std::uint32_t count) {
   return true;
 }
 
-bool PickSelection::IsSelected(std::uint32_t item) const {
-  if (item == 0 || item > count_) return false;
-  return (words_[(item - 1) / kBits] >> ((item - 1) % kBits)) & 1;
-}
-
-void PickSelection::Select(std::uint32_t item) {
-  if (item == 0 || item > count_ || IsSelected(item)) return;
-  words_[(item - 1) / kBits] |= Word{1} << ((item - 1) % kBits);
-  ++selected_;
-  ++version_;
-}
-
-void PickSelection::Deselect(std::uint32_t item) {
-  if (!IsSelected(item)) return;
-  words_[(item - 1) / kBits] &= ~(Word{1} << ((item - 1) % kBits));
-  --selected_;
-  ++version_;
-}
-
 void PickSelection::Toggle(std::uint32_t item) {
   if (IsSelected(item))
     Deselect(item);

@@ -24,9 +24,24 @@ class PickSelection {
   std::uint32_t Capacity() const { return count_; }
 
   // Items outside 1..Capacity() are never marked; marking them does nothing.
-  bool IsSelected(std::uint32_t item) const;
-  void Select(std::uint32_t item);
-  void Deselect(std::uint32_t item);
+  // The three are defined here so that marking loops take them without a
+  // call.
+  bool IsSelected(std::uint32_t item) const {
+    if (item == 0 || item > count_) return false;
+    return (words_[(item - 1) / kBits] >> ((item - 1) % kBits)) & 1;
+  }
+  void Select(std::uint32_t item) {
+    if (item == 0 || item > count_ || IsSelected(item)) return;
+    words_[(item - 1) / kBits] |= Word{1} << ((item - 1) % kBits);
+    ++selected_;
+    ++version_;
+  }
+  void Deselect(std::uint32_t item) {
+    if (!IsSelected(item)) return;
+    words_[(item - 1) / kBits] &= ~(Word{1} << ((item - 1) % kBits));
+    --selected_;
+    ++version_;
+  }
   void Toggle(std::uint32_t item);
   void Clear();
   std::uint32_t Count() const { return selected_; }
