@@ -57,9 +57,14 @@ std::string PathOf(const DirEntry& e) {
   return path + std::string(e.Name.view());
 }
 
-void ActOnFile(const DirEntry& e) {
+// False when the path would pass 79 characters: a cut path would open
+// another file.
+bool ActOnFile(const DirEntry& e) {
   const std::string path = PathOf(e);
-  if (path.size() > base::PathString::capacity) return ShowPathTooLong(path);
+  if (path.size() > base::PathString::capacity) {
+    ShowPathTooLong(path);
+    return false;
+  }
   base::Str<4> ext;
   const std::size_t dot = e.Name.view().find('.');
   if (dot != std::string_view::npos) ext = e.Name.view().substr(dot);
@@ -76,6 +81,7 @@ void ActOnFile(const DirEntry& e) {
   } else {
     ViewFile(1, 1, 80, static_cast<std::uint8_t>(kit::ScreenRows() - 1), false, true, path);
   }
+  return true;
 }
 
 }  // namespace
@@ -98,7 +104,8 @@ void FileAction(bool toParent) {
   if (IsParentEntry(e)) {
     GoUp();
   } else if (e.Kind == EntryDirectory) {
-    // A path cut to 79 characters would list another directory.
+    // A path cut to 79 characters would list another directory; the shown
+    // one stays as it was.
     const std::string path = std::string(CurrentDir.view()) + std::string(e.Name.view());
     if (path.size() > base::PathString::capacity) {
       CurrentDir = before;
@@ -106,8 +113,8 @@ void FileAction(bool toParent) {
     }
     CurrentDir = path;
     ShowDirectory(1);
-  } else {
-    ActOnFile(e);
+  } else if (!ActOnFile(e)) {
+    CurrentDir = before;
   }
   if (BrowserDialog && BrowserDialog->Created()) BrowserDialog->RedrawField(FieldDirectory);
 }
