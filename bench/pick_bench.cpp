@@ -2,8 +2,8 @@
 // the count kept as it goes, the enumeration by machine words.
 #include <benchmark/benchmark.h>
 
-#include "kit/headless.h"
-#include "kit/pick_list.h"
+#include "kit/screen/headless.h"
+#include "kit/lists/pick_list.h"
 
 namespace {
 

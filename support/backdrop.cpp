@@ -1,10 +1,10 @@
 #include "backdrop.h"
 
-#include "kit/crt.h"
-#include "kit/keyboard.h"
-#include "kit/mouse.h"
-#include "kit/screen.h"
-#include "kit/sound.h"
+#include "kit/screen/crt.h"
+#include "kit/input/keyboard.h"
+#include "kit/input/mouse.h"
+#include "kit/screen/screen.h"
+#include "kit/screen/sound.h"
 #include "mouse_glyph.h"
 
 namespace support {

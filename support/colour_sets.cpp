@@ -1,7 +1,7 @@
 #include "colour_sets.h"
 
 #include "kit/kit.h"
-#include "kit/mouse.h"
+#include "kit/input/mouse.h"
 
 namespace support {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "kit/colour_set.h"
+#include "kit/screen/colour_set.h"
 
 namespace support {
 

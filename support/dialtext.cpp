@@ -4,9 +4,9 @@
 
 #include "box_kind.h"
 #include "kit/constants.h"
-#include "kit/crt.h"
-#include "kit/mouse.h"
-#include "kit/scroll_bar.h"
+#include "kit/screen/crt.h"
+#include "kit/input/mouse.h"
+#include "kit/windows/scroll_bar.h"
 
 namespace support {
 

@@ -12,9 +12,9 @@
 
 #include "base/byte_string.h"
 #include "colour_sets.h"
-#include "kit/command_processor.h"
-#include "kit/dialog.h"
-#include "kit/frame.h"
+#include "kit/input/command_processor.h"
+#include "kit/dialogs/dialog.h"
+#include "kit/windows/frame.h"
 #include "record_list.h"
 
 namespace support {

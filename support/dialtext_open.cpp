@@ -4,10 +4,10 @@
 #include "frame_marks.h"
 #include "kit/constants.h"
 #include "kit/kit.h"
-#include "kit/mouse.h"
-#include "kit/screen.h"
-#include "kit/scroll_bar.h"
-#include "kit/shared_key_sets.h"
+#include "kit/input/mouse.h"
+#include "kit/screen/screen.h"
+#include "kit/windows/scroll_bar.h"
+#include "kit/input/shared_key_sets.h"
 #include "window_openers.h"
 
 namespace support {

@@ -1,7 +1,7 @@
 #include "dialtext.h"
 #include "failure_values.h"
-#include "kit/crt.h"
-#include "kit/init_status.h"
+#include "kit/screen/crt.h"
+#include "kit/windows/init_status.h"
 #include "wait_key.h"
 
 namespace support {

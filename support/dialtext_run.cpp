@@ -2,9 +2,9 @@
 
 #include "dialtext.h"
 #include "kit/constants.h"
-#include "kit/keyboard.h"
-#include "kit/mouse.h"
-#include "kit/scroll_bar.h"
+#include "kit/input/keyboard.h"
+#include "kit/input/mouse.h"
+#include "kit/windows/scroll_bar.h"
 
 namespace support {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/heap.h"
-#include "kit/crt.h"
-#include "kit/screen.h"
+#include "kit/screen/crt.h"
+#include "kit/screen/screen.h"
 
 namespace support {
 namespace {

@@ -10,8 +10,8 @@
 #include "dos/find.h"
 #include "dos/system.h"
 #include "drive_helpers.h"
-#include "kit/file_copy.h"
-#include "kit/file_test.h"
+#include "kit/files/file_copy.h"
+#include "kit/files/file_test.h"
 #include "path_helpers.h"
 
 namespace support {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "colour_sets.h"
-#include "kit/frame.h"
+#include "kit/windows/frame.h"
 
 namespace support {
 

@@ -6,13 +6,13 @@
 #include <span>
 
 #include "box_kind.h"
-#include "kit/command_processor.h"
+#include "kit/input/command_processor.h"
 #include "kit/constants.h"
-#include "kit/dialog.h"
-#include "kit/keyboard.h"
-#include "kit/mouse.h"
-#include "kit/screen.h"
-#include "kit/shared_key_sets.h"
+#include "kit/dialogs/dialog.h"
+#include "kit/input/keyboard.h"
+#include "kit/input/mouse.h"
+#include "kit/screen/screen.h"
+#include "kit/input/shared_key_sets.h"
 #include "message_lines.h"
 #include "window_openers.h"
 

@@ -4,12 +4,12 @@
 
 #include "box_kind.h"
 #include "kit/constants.h"
-#include "kit/crt.h"
-#include "kit/keyboard.h"
-#include "kit/mouse.h"
-#include "kit/screen.h"
-#include "kit/sound.h"
-#include "kit/window.h"
+#include "kit/screen/crt.h"
+#include "kit/input/keyboard.h"
+#include "kit/input/mouse.h"
+#include "kit/screen/screen.h"
+#include "kit/screen/sound.h"
+#include "kit/windows/window.h"
 #include "message_lines.h"
 #include "window_openers.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "kit/crt.h"
+#include "kit/screen/crt.h"
 
 namespace support {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "base/heap.h"
-#include "kit/crt.h"
+#include "kit/screen/crt.h"
 #include "kit/kit.h"
-#include "kit/sound.h"
+#include "kit/screen/sound.h"
 
 namespace support {
 namespace {

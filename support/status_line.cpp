@@ -1,7 +1,7 @@
 #include "status_line.h"
 
-#include "kit/crt.h"
-#include "kit/screen.h"
+#include "kit/screen/crt.h"
+#include "kit/screen/screen.h"
 
 namespace support {
 

@@ -2,9 +2,9 @@
 
 #include "box_kind.h"
 #include "kit/constants.h"
-#include "kit/crt.h"
-#include "kit/mouse.h"
-#include "kit/screen.h"
+#include "kit/screen/crt.h"
+#include "kit/input/mouse.h"
+#include "kit/screen/screen.h"
 #include "window_openers.h"
 
 namespace support {

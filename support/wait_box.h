@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "colour_sets.h"
-#include "kit/window.h"
+#include "kit/windows/window.h"
 #include "message_lines.h"
 
 namespace support {

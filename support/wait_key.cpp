@@ -1,6 +1,6 @@
 #include "wait_key.h"
 
-#include "kit/keyboard.h"
+#include "kit/input/keyboard.h"
 
 namespace support {
 

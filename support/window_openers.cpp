@@ -6,11 +6,11 @@
 #include "failure_values.h"
 #include "frame_marks.h"
 #include "kit/constants.h"
-#include "kit/init_status.h"
-#include "kit/mouse.h"
-#include "kit/screen.h"
-#include "kit/shared_key_sets.h"
-#include "kit/sound.h"
+#include "kit/windows/init_status.h"
+#include "kit/input/mouse.h"
+#include "kit/screen/screen.h"
+#include "kit/input/shared_key_sets.h"
+#include "kit/screen/sound.h"
 #include "wait_key.h"
 
 namespace support {

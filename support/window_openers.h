@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "colour_sets.h"
-#include "kit/command_processor.h"
-#include "kit/dialog.h"
-#include "kit/window.h"
+#include "kit/input/command_processor.h"
+#include "kit/dialogs/dialog.h"
+#include "kit/windows/window.h"
 
 namespace support {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "command_numbers.h"
+#include "kit/input/command_numbers.h"
 
 namespace kit {
 

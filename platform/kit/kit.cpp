@@ -1,15 +1,15 @@
-#include "kit.h"
+#include "kit/kit.h"
 
 #include <cstdlib>
 #include <memory>
 
 #include "base/heap.h"
-#include "headless.h"
-#include "init_status.h"
-#include "keyboard.h"
-#include "mouse.h"
-#include "shared_key_sets.h"
-#include "window_stack.h"
+#include "kit/screen/headless.h"
+#include "kit/windows/init_status.h"
+#include "kit/input/keyboard.h"
+#include "kit/input/mouse.h"
+#include "kit/input/shared_key_sets.h"
+#include "kit/windows/window_stack.h"
 
 namespace kit {
 namespace {

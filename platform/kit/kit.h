@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "backend.h"
+#include "kit/screen/backend.h"
 
 namespace kit {
 

@@ -1,4 +1,4 @@
-#include "archive/inflate.h"
+#include "archive/zip/inflate.h"
 
 #include <functional>
 #include <map>

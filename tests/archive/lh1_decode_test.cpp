@@ -9,10 +9,10 @@
 
 #include "archive/archive_error.h"
 #include "archive/archive_options.h"
-#include "archive/lh1_model.h"
-#include "archive/lzh_extract.h"
-#include "archive/lzh_handlers.h"
-#include "archive/lzh_reader.h"
+#include "archive/lzh/lh1_model.h"
+#include "archive/lzh/lzh_extract.h"
+#include "archive/lzh/lzh_handlers.h"
+#include "archive/lzh/lzh_reader.h"
 #include "archive/target_dir.h"
 #include "lzh_test_archive.h"
 

@@ -1,4 +1,4 @@
-#include "archive/lh1_match_finder.h"
+#include "archive/lzh/lh1_match_finder.h"
 
 #include <gtest/gtest.h>
 

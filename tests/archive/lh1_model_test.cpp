@@ -1,4 +1,4 @@
-#include "archive/lh1_model.h"
+#include "archive/lzh/lh1_model.h"
 
 #include <gtest/gtest.h>
 

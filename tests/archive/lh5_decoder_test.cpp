@@ -1,4 +1,4 @@
-#include "archive/lh5_decoder.h"
+#include "archive/lzh/lh5_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 
 #include "archive/archive_error.h"
-#include "archive/lh5_work.h"
-#include "archive/lzh_member.h"
+#include "archive/lzh/lh5_work.h"
+#include "archive/lzh/lzh_member.h"
 #include "base/heap.h"
 #include "common/test_support.h"
 #include "lh5_test_data.h"

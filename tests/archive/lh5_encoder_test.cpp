@@ -1,4 +1,4 @@
-#include "archive/lh5_encoder.h"
+#include "archive/lzh/lh5_encoder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 
 #include "archive/archive_error.h"
-#include "archive/lh5_match_finder.h"
-#include "archive/lh5_work.h"
-#include "archive/lzh_member.h"
+#include "archive/lzh/lh5_match_finder.h"
+#include "archive/lzh/lh5_work.h"
+#include "archive/lzh/lzh_member.h"
 #include "base/heap.h"
 #include "common/test_support.h"
 #include "lh5_test_data.h"

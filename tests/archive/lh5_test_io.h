@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "archive/archive_error.h"
-#include "archive/lh5_decoder.h"
-#include "archive/lh5_io.h"
-#include "archive/lh5_work.h"
+#include "archive/lzh/lh5_decoder.h"
+#include "archive/lzh/lh5_io.h"
+#include "archive/lzh/lh5_work.h"
 
 namespace lh5_test {
 

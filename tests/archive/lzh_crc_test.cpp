@@ -1,4 +1,4 @@
-#include "archive/lzh_crc.h"
+#include "archive/lzh/lzh_crc.h"
 
 #include <gtest/gtest.h>
 

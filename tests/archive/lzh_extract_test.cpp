@@ -1,4 +1,4 @@
-#include "archive/lzh_extract.h"
+#include "archive/lzh/lzh_extract.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,8 +13,8 @@
 
 #include "archive/archive_error.h"
 #include "archive/archive_options.h"
-#include "archive/lzh_handlers.h"
-#include "archive/lzh_reader.h"
+#include "archive/lzh/lzh_handlers.h"
+#include "archive/lzh/lzh_reader.h"
 #include "archive/target_dir.h"
 #include "base/heap.h"
 #include "dos/packed_time.h"

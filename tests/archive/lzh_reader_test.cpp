@@ -1,4 +1,4 @@
-#include "archive/lzh_reader.h"
+#include "archive/lzh/lzh_reader.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "archive/archive_error.h"
-#include "archive/lzh_entry_list.h"
+#include "archive/lzh/lzh_entry_list.h"
 #include "base/heap.h"
 #include "lzh_test_archive.h"
 

@@ -1,6 +1,6 @@
 #include "zip_builder.h"
 
-#include "archive/crc32.h"
+#include "archive/zip/crc32.h"
 
 namespace archive_test {
 

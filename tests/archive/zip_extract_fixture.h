@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "archive/member_patterns.h"
-#include "archive/zip_directory.h"
-#include "archive/zip_extract.h"
-#include "archive/zip_handlers.h"
+#include "archive/zip/zip_directory.h"
+#include "archive/zip/zip_extract.h"
+#include "archive/zip/zip_handlers.h"
 #include "archive_fixture.h"
 
 namespace archive_test {

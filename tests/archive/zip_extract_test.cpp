@@ -1,10 +1,10 @@
-#include "archive/zip_extract.h"
+#include "archive/zip/zip_extract.h"
 
 #include <string>
 #include <vector>
 
-#include "archive/zip_input.h"
-#include "archive/zip_output.h"
+#include "archive/zip/zip_input.h"
+#include "archive/zip/zip_output.h"
 #include "zip_builder.h"
 #include "zip_extract_fixture.h"
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "archive/shannon_fano.h"
-#include "archive/zip_explode.h"
+#include "archive/zip/shannon_fano.h"
+#include "archive/zip/zip_explode.h"
 #include "base/heap.h"
 #include "zip_old_test_support.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "archive/zip_explode.h"
-#include "archive/zip_unreduce.h"
-#include "archive/zip_unshrink.h"
+#include "archive/zip/zip_explode.h"
+#include "archive/zip/zip_unreduce.h"
+#include "archive/zip/zip_unshrink.h"
 #include "base/heap.h"
 #include "common/test_support.h"
 #include "zip_old_test_support.h"

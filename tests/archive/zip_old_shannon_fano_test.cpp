@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "archive/shannon_fano.h"
+#include "archive/zip/shannon_fano.h"
 #include "zip_old_test_support.h"
 
 namespace {

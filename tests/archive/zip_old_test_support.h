@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "archive/zip_old_stream.h"
+#include "archive/zip/zip_old_stream.h"
 #include "base/heap.h"
 
 namespace zip_old_testing {

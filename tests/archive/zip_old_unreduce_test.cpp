@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "archive/zip_unreduce.h"
+#include "archive/zip/zip_unreduce.h"
 #include "base/heap.h"
 #include "zip_old_test_support.h"
 

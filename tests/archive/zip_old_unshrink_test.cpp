@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "archive/zip_unshrink.h"
+#include "archive/zip/zip_unshrink.h"
 #include "base/heap.h"
 #include "zip_old_test_support.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "kit/kit.h"
-#include "kit/screen.h"
-#include "kit/sound.h"
-#include "kit/terminal.h"
+#include "kit/screen/screen.h"
+#include "kit/screen/sound.h"
+#include "kit/terminal/terminal.h"
 #include "support/backdrop.h"
 #include "support/box_kind.h"
 #include "support/colour_sets.h"

@@ -4,7 +4,7 @@
 #include "archive/archive_error.h"
 #include "archive/archive_options.h"
 #include "archive/member_patterns.h"
-#include "archive/zip_directory.h"
+#include "archive/zip/zip_directory.h"
 #include "base/heap.h"
 #include "fuzz_drive.h"
 

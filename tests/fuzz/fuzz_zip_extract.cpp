@@ -8,9 +8,9 @@
 #include "archive/archive_options.h"
 #include "archive/member_patterns.h"
 #include "archive/target_dir.h"
-#include "archive/zip_directory.h"
-#include "archive/zip_extract.h"
-#include "archive/zip_handlers.h"
+#include "archive/zip/zip_directory.h"
+#include "archive/zip/zip_extract.h"
+#include "archive/zip/zip_handlers.h"
 #include "base/heap.h"
 #include "fuzz_drive.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "archive/archive_error.h"
-#include "archive/lh5_decoder.h"
-#include "archive/lh5_encoder.h"
-#include "archive/lh5_io.h"
-#include "archive/lh5_work.h"
-#include "archive/lzh_member.h"
+#include "archive/lzh/lh5_decoder.h"
+#include "archive/lzh/lh5_encoder.h"
+#include "archive/lzh/lh5_io.h"
+#include "archive/lzh/lh5_work.h"
+#include "archive/lzh/lzh_member.h"
 #include "base/heap.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "kit/check_boxes.h"
+#include "kit/dialogs/check_boxes.h"
 
 #include <gtest/gtest.h>
 
 #include "dialog_test_support.h"
-#include "kit/headless.h"
+#include "kit/screen/headless.h"
 
 namespace kit {
 namespace {

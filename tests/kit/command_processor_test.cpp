@@ -1,12 +1,12 @@
-#include "kit/command_processor.h"
+#include "kit/input/command_processor.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "kit/headless.h"
-#include "kit/mouse.h"
-#include "kit/shared_key_sets.h"
+#include "kit/screen/headless.h"
+#include "kit/input/mouse.h"
+#include "kit/input/shared_key_sets.h"
 #include "pager_keys_fixture.h"
 #include "scripted_input.h"
 

@@ -1,4 +1,4 @@
-#include "kit/command_window.h"
+#include "kit/lists/command_window.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "kit/constants.h"
-#include "kit/headless.h"
-#include "kit/key_set.h"
-#include "kit/mouse.h"
-#include "kit/scroll_bar.h"
+#include "kit/screen/headless.h"
+#include "kit/input/key_set.h"
+#include "kit/input/mouse.h"
+#include "kit/windows/scroll_bar.h"
 
 namespace kit {
 namespace {

@@ -1,9 +1,9 @@
-#include "kit/crt.h"
+#include "kit/screen/crt.h"
 
 #include <gtest/gtest.h>
 
-#include "kit/headless.h"
-#include "kit/screen.h"
+#include "kit/screen/headless.h"
+#include "kit/screen/screen.h"
 
 namespace kit {
 namespace {

@@ -1,14 +1,14 @@
-#include "kit/dialog_body.h"
+#include "kit/dialogs/dialog_body.h"
 
 #include <gtest/gtest.h>
 
 #include "base/heap.h"
 #include "dialog_test_support.h"
 #include "kit/constants.h"
-#include "kit/headless.h"
+#include "kit/screen/headless.h"
 #include "kit/kit.h"
-#include "kit/mouse.h"
-#include "kit/shared_key_sets.h"
+#include "kit/input/mouse.h"
+#include "kit/input/shared_key_sets.h"
 
 namespace kit {
 namespace {

@@ -1,12 +1,12 @@
-#include "kit/dialog.h"
+#include "kit/dialogs/dialog.h"
 
 #include <gtest/gtest.h>
 
 #include "base/heap.h"
 #include "kit/constants.h"
-#include "kit/headless.h"
-#include "kit/mouse.h"
-#include "kit/shared_key_sets.h"
+#include "kit/screen/headless.h"
+#include "kit/input/mouse.h"
+#include "kit/input/shared_key_sets.h"
 
 namespace kit {
 namespace {

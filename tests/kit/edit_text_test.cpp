@@ -1,4 +1,4 @@
-#include "kit/edit_text.h"
+#include "kit/dialogs/edit_text.h"
 
 #include <gtest/gtest.h>
 

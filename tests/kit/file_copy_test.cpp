@@ -1,4 +1,4 @@
-#include "kit/file_copy.h"
+#include "kit/files/file_copy.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "dos/faults.h"
 #include "dos/system.h"
 #include "dos/test_config.h"
-#include "kit/file_test.h"
+#include "kit/files/file_test.h"
 
 namespace kit {
 namespace {

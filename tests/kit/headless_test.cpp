@@ -1,4 +1,4 @@
-#include "kit/headless.h"
+#include "kit/screen/headless.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "base/heap.h"
-#include "kit/crt.h"
-#include "kit/keyboard.h"
+#include "kit/screen/crt.h"
+#include "kit/input/keyboard.h"
 #include "kit/kit.h"
-#include "kit/mouse.h"
-#include "kit/sound.h"
+#include "kit/input/mouse.h"
+#include "kit/screen/sound.h"
 
 namespace kit {
 namespace {

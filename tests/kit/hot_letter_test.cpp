@@ -1,4 +1,4 @@
-#include "kit/hot_letter.h"
+#include "kit/dialogs/hot_letter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kit/key_set.h"
+#include "kit/input/key_set.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "kit/line_editor.h"
+#include "kit/dialogs/line_editor.h"
 
 #include <gtest/gtest.h>
 
 #include "dialog_test_support.h"
-#include "kit/crt.h"
+#include "kit/screen/crt.h"
 #include "kit/constants.h"
-#include "kit/headless.h"
-#include "kit/shared_key_sets.h"
+#include "kit/screen/headless.h"
+#include "kit/input/shared_key_sets.h"
 
 namespace kit {
 namespace {

@@ -1,4 +1,4 @@
-#include "kit/memo.h"
+#include "kit/lists/memo.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "kit/dialog.h"
-#include "kit/headless.h"
-#include "kit/shared_key_sets.h"
+#include "kit/dialogs/dialog.h"
+#include "kit/screen/headless.h"
+#include "kit/input/shared_key_sets.h"
 
 namespace kit {
 namespace {

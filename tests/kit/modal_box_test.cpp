@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "kit/command_processor.h"
-#include "kit/headless.h"
-#include "kit/keyboard.h"
-#include "kit/mouse.h"
-#include "kit/shared_key_sets.h"
-#include "kit/window.h"
+#include "kit/input/command_processor.h"
+#include "kit/screen/headless.h"
+#include "kit/input/keyboard.h"
+#include "kit/input/mouse.h"
+#include "kit/input/shared_key_sets.h"
+#include "kit/windows/window.h"
 
 namespace kit {
 namespace {

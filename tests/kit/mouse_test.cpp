@@ -1,12 +1,12 @@
-#include "kit/mouse.h"
+#include "kit/input/mouse.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "kit/crt.h"
-#include "kit/headless.h"
-#include "kit/keyboard.h"
+#include "kit/screen/crt.h"
+#include "kit/screen/headless.h"
+#include "kit/input/keyboard.h"
 
 namespace kit {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "kit/key_set.h"
+#include "kit/input/key_set.h"
 
 namespace kit_testing {
 

@@ -1,4 +1,4 @@
-#include "kit/pick_list.h"
+#include "kit/lists/pick_list.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "base/heap.h"
-#include "kit/dialog.h"
-#include "kit/headless.h"
-#include "kit/init_status.h"
-#include "kit/shared_key_sets.h"
+#include "kit/dialogs/dialog.h"
+#include "kit/screen/headless.h"
+#include "kit/windows/init_status.h"
+#include "kit/input/shared_key_sets.h"
 
 namespace kit {
 namespace {

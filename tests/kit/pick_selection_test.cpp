@@ -1,11 +1,11 @@
-#include "kit/pick_selection.h"
+#include "kit/lists/pick_selection.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "base/heap.h"
-#include "kit/headless.h"
+#include "kit/screen/headless.h"
 
 namespace kit {
 namespace {

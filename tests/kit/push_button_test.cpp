@@ -1,9 +1,9 @@
-#include "kit/push_button.h"
+#include "kit/dialogs/push_button.h"
 
 #include <gtest/gtest.h>
 
 #include "dialog_test_support.h"
-#include "kit/headless.h"
+#include "kit/screen/headless.h"
 
 namespace kit {
 namespace {

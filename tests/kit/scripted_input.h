@@ -7,7 +7,7 @@
 #include <deque>
 #include <stdexcept>
 
-#include "kit/command_input.h"
+#include "kit/input/command_input.h"
 
 namespace kit_testing {
 

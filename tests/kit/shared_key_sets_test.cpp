@@ -1,8 +1,8 @@
-#include "kit/shared_key_sets.h"
+#include "kit/input/shared_key_sets.h"
 
 #include <gtest/gtest.h>
 
-#include "kit/command_processor.h"
+#include "kit/input/command_processor.h"
 #include "scripted_input.h"
 
 namespace kit {

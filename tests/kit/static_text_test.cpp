@@ -1,9 +1,9 @@
-#include "kit/static_text.h"
+#include "kit/dialogs/static_text.h"
 
 #include <gtest/gtest.h>
 
 #include "dialog_test_support.h"
-#include "kit/headless.h"
+#include "kit/screen/headless.h"
 
 namespace kit {
 namespace {

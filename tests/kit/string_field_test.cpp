@@ -1,9 +1,9 @@
-#include "kit/string_field.h"
+#include "kit/dialogs/string_field.h"
 
 #include <gtest/gtest.h>
 
 #include "dialog_test_support.h"
-#include "kit/headless.h"
+#include "kit/screen/headless.h"
 
 namespace kit {
 namespace {

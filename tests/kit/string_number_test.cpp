@@ -1,10 +1,10 @@
-#include "kit/string_number.h"
+#include "kit/dialogs/string_number.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "kit/default_extension.h"
+#include "kit/files/default_extension.h"
 
 namespace kit {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "kit/constants.h"
-#include "kit/terminal_colours.h"
-#include "kit/terminal_keys.h"
+#include "kit/terminal/terminal_colours.h"
+#include "kit/terminal/terminal_keys.h"
 
 namespace kit {
 namespace {

@@ -1,4 +1,4 @@
-#include "kit/window_control.h"
+#include "kit/dialogs/window_control.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "kit/window.h"
+#include "kit/windows/window.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/heap.h"
-#include "kit/crt.h"
-#include "kit/headless.h"
-#include "kit/init_status.h"
-#include "kit/mouse.h"
-#include "kit/scroll_bar.h"
+#include "kit/screen/crt.h"
+#include "kit/screen/headless.h"
+#include "kit/windows/init_status.h"
+#include "kit/input/mouse.h"
+#include "kit/windows/scroll_bar.h"
 
 namespace kit {
 namespace {

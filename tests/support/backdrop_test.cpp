@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "kit/crt.h"
-#include "kit/headless.h"
-#include "kit/keyboard.h"
-#include "kit/mouse.h"
-#include "kit/screen.h"
+#include "kit/screen/crt.h"
+#include "kit/screen/headless.h"
+#include "kit/input/keyboard.h"
+#include "kit/input/mouse.h"
+#include "kit/screen/screen.h"
 
 namespace support {
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 
 #include "base/heap.h"
-#include "kit/command_processor.h"
+#include "kit/input/command_processor.h"
 #include "kit/constants.h"
-#include "kit/dialog.h"
-#include "kit/headless.h"
-#include "kit/keyboard.h"
-#include "kit/push_button.h"
-#include "kit/scroll_bar.h"
-#include "kit/shared_key_sets.h"
+#include "kit/dialogs/dialog.h"
+#include "kit/screen/headless.h"
+#include "kit/input/keyboard.h"
+#include "kit/dialogs/push_button.h"
+#include "kit/windows/scroll_bar.h"
+#include "kit/input/shared_key_sets.h"
 #include "support/box_kind.h"
 
 namespace support {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "kit/constants.h"
-#include "kit/headless.h"
-#include "kit/keyboard.h"
+#include "kit/screen/headless.h"
+#include "kit/input/keyboard.h"
 #include "support/box_kind.h"
 #include "support/colour_sets.h"
 #include "support/window_openers.h"

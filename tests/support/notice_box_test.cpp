@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "kit/crt.h"
-#include "kit/headless.h"
-#include "kit/keyboard.h"
+#include "kit/screen/crt.h"
+#include "kit/screen/headless.h"
+#include "kit/input/keyboard.h"
 #include "support/box_kind.h"
 #include "support/window_openers.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "kit/headless.h"
+#include "kit/screen/headless.h"
 
 namespace support {
 namespace {

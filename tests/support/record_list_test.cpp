@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/heap.h"
-#include "kit/headless.h"
+#include "kit/screen/headless.h"
 #include "kit/kit.h"
 
 namespace support {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "kit/crt.h"
-#include "kit/headless.h"
-#include "kit/keyboard.h"
+#include "kit/screen/crt.h"
+#include "kit/screen/headless.h"
+#include "kit/input/keyboard.h"
 #include "kit/kit.h"
-#include "kit/mouse.h"
-#include "kit/screen.h"
+#include "kit/input/mouse.h"
+#include "kit/screen/screen.h"
 #include "support/colour_sets.h"
 #include "support/wait_key.h"
 

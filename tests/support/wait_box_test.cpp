@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "kit/crt.h"
-#include "kit/headless.h"
+#include "kit/screen/crt.h"
+#include "kit/screen/headless.h"
 #include "support/box_kind.h"
 
 namespace support {

@@ -7,11 +7,11 @@
 
 #include "base/heap.h"
 #include "kit/constants.h"
-#include "kit/crt.h"
-#include "kit/headless.h"
-#include "kit/init_status.h"
-#include "kit/mouse.h"
-#include "kit/shared_key_sets.h"
+#include "kit/screen/crt.h"
+#include "kit/screen/headless.h"
+#include "kit/windows/init_status.h"
+#include "kit/input/mouse.h"
+#include "kit/input/shared_key_sets.h"
 #include "support/box_kind.h"
 #include "support/colour_sets.h"
 

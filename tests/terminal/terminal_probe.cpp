@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "kit/colour_set.h"
-#include "kit/crt.h"
+#include "kit/screen/colour_set.h"
+#include "kit/screen/crt.h"
 #include "kit/kit.h"
-#include "kit/mouse.h"
-#include "kit/next_input.h"
-#include "kit/scroll_bar.h"
-#include "kit/terminal.h"
-#include "kit/window.h"
+#include "kit/input/mouse.h"
+#include "kit/input/next_input.h"
+#include "kit/windows/scroll_bar.h"
+#include "kit/terminal/terminal.h"
+#include "kit/windows/window.h"
 
 namespace {
 

@@ -1,0 +1,107 @@
+#include <string_view>
+
+#include "archive/archive_error.h"
+#include "archive/lzh/lh5_decode.h"
+#include "archive/lzh/lh5_decoder.h"
+#include "archive/lzh/lh5_work.h"
+#include "archive/lzh/lzh_handlers.h"
+#include "archive/lzh/lzh_member.h"
+#include "archive/lzh/lzh_reader.h"
+#include "dos/file.h"
+#include "dos/find.h"
+#include "dos/system.h"
+
+namespace archive {
+
+namespace {
+
+// The decoder's bytes come from the open archive and go to the member's
+// output file; progress goes to the LZH progress handler.
+class LzhFileIo : public Lh5Io {
+ public:
+  std::uint16_t Read(std::uint8_t* buf, std::uint16_t n, std::uint16_t& got, bool& atEnd) override {
+    std::size_t count = 0;
+    dos::Code code = LzhArchiveFile.Read(buf, n, count);
+    got = static_cast<std::uint16_t>(count);
+    bool eof = false;
+    atEnd = code == 0 && LzhArchiveFile.AtEof(eof) == 0 && eof;
+    return code;
+  }
+  std::uint16_t Write(const std::uint8_t* buf, std::uint16_t n, std::uint16_t& put) override {
+    std::size_t count = 0;
+    dos::Code code = LzhOutputFile.Write(buf, n, count);
+    put = static_cast<std::uint16_t>(count);
+    return code;
+  }
+  bool HasProgress() const override { return LzhProgressSet && LzhProgressHandler != nullptr; }
+  bool Progress(std::int32_t done, std::int32_t total) override {
+    return LzhProgressHandler(done, total);
+  }
+};
+
+}  // namespace
+
+void Lh5Decode() {
+  LzhFileIo io;
+  Lh5Decode(io);
+}
+
+void LzhExtractLh5(LzhEntry& node, const base::PathString& outputPath) {
+  const base::PathString path(outputPath);
+  const LzhHeader& h = node.header;
+  Lh5Crc = 0;
+  Lh5InPos = 1;
+  Lh5InCount = 0;
+  Lh5InEnd = false;
+  if (!Lh5AllocWork(0)) return;
+  if (dos::Code code = LzhArchiveFile.Seek(node.dataPos); code != 0) {
+    ArchiveError = code;
+    Lh5FreeWork(0);
+    return;
+  }
+  if (std::string_view(h.method, sizeof h.method) != "-lh5-") {
+    ArchiveError = ErrUnknownMethod;
+    Lh5FreeWork(0);
+    return;
+  }
+  LzhCreateOutputFile(path);
+  if (ArchiveError != 0) {
+    Lh5FreeWork(0);
+    return;
+  }
+  Lh5OutputLeft = h.originalSize;
+  Lh5OriginalSize = h.originalSize;
+  // The packed size of a level-1 header counts the extended headers; those
+  // the reader keeps are taken off again.
+  Lh5PackedLeft = static_cast<std::int64_t>(h.packedSize) - h.dirHeader.size - h.attrHeader.size -
+                  h.nameHeader.size - h.commonHeader.size;
+  Lh5Decode();
+  Lh5FreeWork(0);
+  (void)LzhOutputFile.SetTime(dos::Packed{h.time, h.date});
+  (void)LzhOutputFile.Close();
+  if (ArchiveError != 0) {
+    (void)LzhOutputFile.Erase();
+    LzhOutputFile.Assign("");
+    return;
+  }
+  if (Lh5Crc != h.crc) {
+    ArchiveError = ErrBadCrc;  // the file stays
+  } else {
+    (void)dos::Sys().SetAttr(path, h.attribute);
+  }
+  // The file as the system sees it must have the original size.
+  dos::FindRec found;
+  const bool present = dos::Sys().FindFirst(path, dos::kAttrAny, found) == 0;
+  if (!present || found.size != static_cast<std::int32_t>(h.originalSize)) {
+    (void)dos::Sys().SetAttr(path, 0);
+    dos::File written(path);
+    if (written.Open(dos::kOpenRead) == 0) {
+      (void)written.Close();
+      (void)written.Erase();
+    }
+    ArchiveError = ErrWriteFailed;
+  }
+  LzhOutputFile.Assign("");
+}
+
+}  // namespace archive

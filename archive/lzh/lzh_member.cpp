@@ -1,0 +1,46 @@
+#include "archive/lzh/lzh_member.h"
+
+#include "archive/archive_error.h"
+#include "archive/lzh/lzh_crc.h"
+#include "archive/lzh/lzh_handlers.h"
+#include "archive/output_file.h"
+
+namespace archive {
+
+dos::File LzhOutputFile;
+std::uint8_t* LzhOutBuffer = nullptr;
+std::uint8_t* LzhInBuffer = nullptr;
+std::uint16_t LzhCrc = 0;
+std::int32_t LzhBytesWritten = 0;
+std::int32_t LzhOriginalSize = 0;
+bool LzhProgressSet = false;
+
+void LzhCreateOutputFile(std::string_view path) {
+  ArchiveCreateOutputFile(LzhOutputFile, path);
+  if (ArchiveError != 0 && !LzhCreateCodePasses(ArchiveError)) ArchiveError = ErrEntryCreateFailed;
+}
+
+void LzhWriteBlock(std::uint16_t count) {
+  if (count == 0) return;
+  LzhCrc = LzhCrcUpdate(LzhCrc, LzhOutBuffer, count);
+  LzhBytesWritten = static_cast<std::int32_t>(static_cast<std::uint32_t>(LzhBytesWritten) + count);
+  std::size_t put = 0;
+  dos::Code code = LzhOutputFile.Write(LzhOutBuffer, count, put);
+  if (code != dos::kOk) {
+    ArchiveError = code;
+    return;
+  }
+  if (put < count) {
+    ArchiveError = ErrWriteFailed;
+    return;
+  }
+  if (LzhProgressSet) Lh1ReportProgress();
+}
+
+void Lh1ReportProgress() {
+  if (LzhProgressHandler && !LzhProgressHandler(LzhBytesWritten, LzhOriginalSize)) {
+    ArchiveError = ErrCancelled;
+  }
+}
+
+}  // namespace archive

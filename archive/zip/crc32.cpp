@@ -1,0 +1,166 @@
+#include "archive/zip/crc32.h"
+
+#include <cstring>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define FB_CRC32_FOLDING 1
+#endif
+
+namespace archive {
+namespace {
+
+// Table k gives the CRC of a byte followed by k zero bytes, so sixteen
+// bytes are processed with sixteen independent look-ups (slicing by 16).
+// The result equals the byte-at-a-time update with table 0.
+constexpr int kSlices = 16;
+struct SlicedTables {
+  std::uint32_t t[kSlices][256];
+  SlicedTables() {
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[0][i] = c;
+    }
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      for (int k = 1; k < kSlices; ++k) t[k][i] = t[0][t[k - 1][i] & 0xFF] ^ (t[k - 1][i] >> 8);
+    }
+  }
+};
+
+const SlicedTables& Tables() {
+  static const SlicedTables tables;
+  return tables;
+}
+
+}  // namespace
+
+const std::array<std::uint32_t, 256>& Crc32Table() {
+  static const std::array<std::uint32_t, 256> table = [] {
+    std::array<std::uint32_t, 256> a{};
+    std::memcpy(a.data(), Tables().t[0], sizeof(Tables().t[0]));
+    return a;
+  }();
+  return table;
+}
+
+namespace {
+
+void SlicedUpdate(std::uint32_t& crc, const std::uint8_t* p, std::size_t count) {
+  const auto& t = Tables().t;
+  std::uint32_t c = crc;
+  auto le32 = [](const std::uint8_t* q) {
+    return std::uint32_t(q[0]) | std::uint32_t(q[1]) << 8 | std::uint32_t(q[2]) << 16 | std::uint32_t(q[3]) << 24;
+  };
+  while (count >= 16) {
+    // Little-endian assembly keeps the result independent of the host order.
+    const std::uint32_t a = c ^ le32(p);
+    const std::uint32_t b = le32(p + 4);
+    const std::uint32_t d = le32(p + 8);
+    const std::uint32_t e = le32(p + 12);
+    c = t[15][a & 0xFF] ^ t[14][(a >> 8) & 0xFF] ^ t[13][(a >> 16) & 0xFF] ^ t[12][a >> 24] ^
+        t[11][b & 0xFF] ^ t[10][(b >> 8) & 0xFF] ^ t[9][(b >> 16) & 0xFF] ^ t[8][b >> 24] ^
+        t[7][d & 0xFF] ^ t[6][(d >> 8) & 0xFF] ^ t[5][(d >> 16) & 0xFF] ^ t[4][d >> 24] ^
+        t[3][e & 0xFF] ^ t[2][(e >> 8) & 0xFF] ^ t[1][(e >> 16) & 0xFF] ^ t[0][e >> 24];
+    p += 16;
+    count -= 16;
+  }
+  while (count--) c = t[0][(c ^ *p++) & 0xFF] ^ (c >> 8);
+  crc = c;
+}
+
+#ifdef FB_CRC32_FOLDING
+
+// Folding with carry-less multiplication. A 16-byte block A followed by D
+// bits of data contributes A(x) * x^D to the remainder; with A split into
+// its first and second 64 bits (L and H), A * x^D = L * x^(D+64) + H * x^D,
+// and both powers may be taken modulo the polynomial. So a block is moved D
+// bits forward by two multiplications and XORed into the block there, and
+// the CRC of the whole equals the CRC of the last block (and the bytes
+// after it). The stream's bit order is reflected, so each constant holds
+// (x^(n-1) mod P) * x with the coefficient of x^(64-i) in bit i.
+std::uint64_t PowerModP(unsigned n) {
+  // x^n modulo P = x^32 + 0x04C11DB7, in normal bit order.
+  std::uint32_t r = 1;  // x^0
+  for (unsigned i = 0; i < n; ++i) r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
+  return r;
+}
+
+std::uint64_t FoldConstant(unsigned n) {
+  const std::uint64_t g = PowerModP(n - 1) << 1;  // degree at most 32
+  std::uint64_t c = 0;
+  for (unsigned d = 0; d <= 32; ++d) {
+    if ((g >> d) & 1) c |= std::uint64_t(1) << (64 - d);
+  }
+  return c;
+}
+
+struct FoldConstants {
+  std::uint64_t by512[2];  // 4 blocks forward: x^(512+64), x^512
+  std::uint64_t by128[2];  // 1 block forward: x^(128+64), x^128
+  FoldConstants()
+      : by512{FoldConstant(512 + 64), FoldConstant(512)}, by128{FoldConstant(128 + 64), FoldConstant(128)} {}
+};
+
+__attribute__((target("pclmul,sse2"))) inline __m128i Fold(__m128i x, __m128i k) {
+  return _mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11));
+}
+
+__attribute__((target("pclmul,sse2"))) void FoldedUpdate(std::uint32_t& crc, const std::uint8_t* p,
+                                                         std::size_t count) {
+  static const FoldConstants kc;
+  const __m128i k512 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kc.by512));
+  const __m128i k128 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kc.by128));
+  auto load = [](const std::uint8_t* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
+  // The register's value enters as the first four bytes of the data.
+  __m128i x0 = _mm_xor_si128(load(p), _mm_cvtsi32_si128(static_cast<int>(crc)));
+  __m128i x1 = load(p + 16);
+  __m128i x2 = load(p + 32);
+  __m128i x3 = load(p + 48);
+  p += 64;
+  count -= 64;
+  while (count >= 64) {
+    x0 = _mm_xor_si128(Fold(x0, k512), load(p));
+    x1 = _mm_xor_si128(Fold(x1, k512), load(p + 16));
+    x2 = _mm_xor_si128(Fold(x2, k512), load(p + 32));
+    x3 = _mm_xor_si128(Fold(x3, k512), load(p + 48));
+    p += 64;
+    count -= 64;
+  }
+  __m128i x = _mm_xor_si128(Fold(x0, k128), x1);
+  x = _mm_xor_si128(Fold(x, k128), x2);
+  x = _mm_xor_si128(Fold(x, k128), x3);
+  while (count >= 16) {
+    x = _mm_xor_si128(Fold(x, k128), load(p));
+    p += 16;
+    count -= 16;
+  }
+  std::uint8_t last[16];
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(last), x);
+  std::uint32_t c = 0;
+  SlicedUpdate(c, last, 16);
+  SlicedUpdate(c, p, count);
+  crc = c;
+}
+
+bool HasFolding() {
+  static const bool has = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse2");
+  return has;
+}
+
+#endif
+
+}  // namespace
+
+void Crc32Update(std::uint32_t& crc, const void* buffer, std::size_t count) {
+  const auto* p = static_cast<const std::uint8_t*>(buffer);
+#ifdef FB_CRC32_FOLDING
+  if (count >= 64 && HasFolding()) {
+    FoldedUpdate(crc, p, count);
+    return;
+  }
+#endif
+  SlicedUpdate(crc, p, count);
+}
+
+}  // namespace archive

@@ -1,0 +1,187 @@
+#include "archive/zip/zip_extract.h"
+
+#include <algorithm>
+
+#include "archive/archive_error.h"
+#include "archive/archive_options.h"
+#include "archive/zip/crc32.h"
+#include "archive/zip/inflate.h"
+#include "archive/output_file.h"
+#include "archive/output_name.h"
+#include "archive/zip/zip_handlers.h"
+#include "archive/zip/zip_input.h"
+#include "archive/zip/zip_old_methods.h"
+#include "archive/zip/zip_output.h"
+#include "base/heap.h"
+#include "dos/codes.h"
+
+namespace archive {
+
+ZipCentralHeader ZipCurrentHeader;
+
+namespace {
+
+constexpr std::uint8_t kNameLimit = 79;
+
+// Creation codes that pass on unchanged; every other one becomes 19963.
+std::uint16_t CreationCode(std::uint16_t code) {
+  switch (code) {
+    case 0:
+    case dos::kPathNotFound:
+    case dos::kInvalidDrive:
+    case dos::kWriteShort:
+    case dos::kNotReady:
+      return code;
+    default:
+      return ErrEntryCreateFailed;
+  }
+}
+
+void FreeBuffers() {
+  base::FreeMemChecked(ZipOutBuf, ZipOutBufSize);
+  base::FreeMemChecked(ZipInBuf, ZipInBufSize);
+}
+
+void Decode(std::uint16_t method) {
+  switch (method) {
+    case 0:
+      ZipCopyStored();
+      break;
+    case 1:
+      ZipUnshrink();
+      break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+      ZipUnreduce();
+      break;
+    case 6:
+      ZipExplode();
+      break;
+    case 8:
+      ZipInflate();
+      break;
+    default:
+      ArchiveError = ErrEntryUnknownMethod;
+      break;
+  }
+}
+
+}  // namespace
+
+bool ZipOutputName(std::string_view stored, base::PathString& out) { return ArchiveOutputName(stored, out); }
+
+void ZipExtractMatching(const FileSpecList& specs) {
+  ZipEntryList list;
+  ZipEntryListInit(list);
+  ZipReadDirectory(list, specs);
+  if (ArchiveError == 0) ZipExtractList(list);
+  ZipEntryListFree(list);
+}
+
+void ZipExtractList(const ZipEntryList& list) {
+  ArchiveError = 0;
+  for (const ZipEntry* e = list.head; e && ArchiveError == 0; e = e->next) {
+    base::PathString path;
+    // A name that was cut when it was read, or that does not fit below the
+    // target whole, is not written under a different name.
+    if (e->header.nameLength > kNameLimit || !ZipOutputName(e->name, path)) {
+      ArchiveError = ErrEntryCreateFailed;
+      break;
+    }
+    const bool directory = ArchiveIsDirectoryName(e->name) || (!path.empty() && path.back() == '\\');
+    if (directory && !ArchiveOptionsTest(ArcOptKeepPaths)) continue;
+    if (ZipConfirmHandler && !ZipConfirmHandler(e->header, path)) continue;
+    if (ZipEntryStartHandler) ZipEntryStartHandler(static_cast<std::uint8_t>(e->header.method & 0xFF), path);
+    if (directory) {
+      ArchiveMakeOutputDirectory(path);
+      ArchiveError = CreationCode(ArchiveError);
+    } else {
+      ZipExtractEntry(e->header, path);
+    }
+  }
+}
+
+void ZipExtractEntry(const ZipCentralHeader& header, std::string_view outputPath) {
+  const base::PathString path = outputPath;
+  ArchiveError = 0;
+  ZipCurrentHeader = header;
+  ZipResetInput(static_cast<std::int32_t>(header.compressedSize));
+  ZipResetOutput();
+
+  const std::uint16_t method = header.method;
+  if ((header.versionNeeded & 0xFF) > 20 || method == 7 || method > 8) {
+    ArchiveError = ErrEntryUnknownMethod;
+    return;
+  }
+  if (header.flags & 1) {
+    ArchiveError = ErrEntryEncrypted;
+    return;
+  }
+  if (!base::GetMemChecked(ZipOutBuf, ZipOutBufSize, "zip output") ||
+      !base::GetMemChecked(ZipInBuf, ZipInBufSize, "zip input")) {
+    ArchiveError = ErrNoMemory;
+    FreeBuffers();
+    return;
+  }
+
+  std::int32_t remembered = 0;
+  ArchiveError = ZipFile.Pos(remembered);
+  if (ArchiveError == 0) ArchiveError = ZipFile.Seek(header.localHeaderOffset + 4u);
+  if (ArchiveError == 0) {
+    ZipLocalHeader local;
+    base::PathString localName;
+    ArchiveError = ZipReadLocalHeader(local, localName);
+  }
+  if (ArchiveError) {
+    FreeBuffers();
+    return;
+  }
+
+  ArchiveCreateOutputFile(ZipOutFile, path);
+  if (ArchiveError) {
+    ArchiveError = CreationCode(ArchiveError);
+    (void)ZipFile.Seek(static_cast<std::uint32_t>(remembered));
+    FreeBuffers();
+    return;
+  }
+
+  Decode(method);
+  if (ZipOutFill > 0 && ArchiveError == 0) ZipFlushOutput();
+
+  (void)ZipOutFile.SetTime(dos::Packed{header.time, header.date});
+  dos::Code closed = ZipOutFile.Close();
+  if (ArchiveError == 0) ArchiveError = closed;
+  if (ArchiveError) (void)ZipOutFile.Erase();
+  dos::Code back = ZipFile.Seek(static_cast<std::uint32_t>(remembered));
+  if (ArchiveError == 0) ArchiveError = back;
+  if (ArchiveError == 0 && ~ZipCrc != header.crc32) ArchiveError = ErrEntryBadCrc;
+  FreeBuffers();
+}
+
+void ZipCopyStored() {
+  do {
+    std::size_t want =
+        ZipPackedLeft > 0 ? std::min<std::size_t>(static_cast<std::size_t>(ZipPackedLeft), ZipInBufSize) : 0;
+    std::size_t got = 0;
+    ArchiveError = ZipFile.Read(ZipInBuf, want, got);
+    if (ArchiveError) break;
+    if (got == 0 && want > 0) {
+      // The archive ends before the member's data does.
+      ArchiveError = ErrShortRead;
+      break;
+    }
+    Crc32Update(ZipCrc, ZipInBuf, got);
+    ArchiveError = ZipOutFile.WriteExact(ZipInBuf, got);
+    ZipOutTotal += static_cast<std::int32_t>(got);
+    ZipPackedLeft -= static_cast<std::int32_t>(got);
+    if (ArchiveError == 0 && ZipProgressHandler &&
+        !ZipProgressHandler(ZipOutTotal, static_cast<std::int32_t>(ZipCurrentHeader.uncompressedSize))) {
+      ArchiveError = ErrCancelled;
+    }
+  } while (ZipPackedLeft > 0 && ArchiveError == 0);
+  ZipOutFill = 0;
+}
+
+}  // namespace archive

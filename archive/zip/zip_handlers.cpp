@@ -1,0 +1,22 @@
+#include "archive/zip/zip_handlers.h"
+
+#include "archive/zip/zip_directory.h"
+
+namespace archive {
+
+ZipConfirmHandlerProc ZipConfirmHandler = nullptr;
+ZipEntryStartHandlerProc ZipEntryStartHandler = nullptr;
+ZipProgressHandlerProc ZipProgressHandler = nullptr;
+
+void ZipSetConfirmHandler(ZipConfirmHandlerProc handler) { ZipConfirmHandler = handler; }
+void ZipSetEntryStartHandler(ZipEntryStartHandlerProc handler) { ZipEntryStartHandler = handler; }
+void ZipSetProgressHandler(ZipProgressHandlerProc handler) { ZipProgressHandler = handler; }
+
+void InitZipUnit() {
+  ZipConfirmHandler = nullptr;
+  ZipEntryStartHandler = nullptr;
+  ZipProgressHandler = nullptr;
+  ZipCommentHandler = nullptr;
+}
+
+}  // namespace archive

@@ -1,0 +1,57 @@
+// The older methods' entry points over the extraction driver's member state:
+// its bit reader, its output ring and the member's header.
+#include "archive/zip/zip_old_methods.h"
+
+#include "archive/archive_error.h"
+#include "archive/zip/zip_explode.h"
+#include "archive/zip/zip_extract.h"
+#include "archive/zip/zip_input.h"
+#include "archive/zip/zip_old_stream.h"
+#include "archive/zip/zip_output.h"
+#include "archive/zip/zip_unreduce.h"
+#include "archive/zip/zip_unshrink.h"
+
+namespace archive {
+
+namespace {
+
+static_assert(ZipOutBufSize == static_cast<std::size_t>(kZipRingSize));
+
+class MemberStream final : public OldMethodStream {
+ public:
+  std::uint16_t GetBits(std::uint8_t count) override { return ZipGetBits(count); }
+  bool InputEnded() const override { return ZipInputEnd; }
+  void PutByte(std::uint8_t byte) override { ZipPutByte(byte); }
+  const std::uint8_t* Ring() const override { return ZipOutBuf; }
+  std::int32_t OutTotal() const override { return ZipOutTotal; }
+};
+
+// A decoder's own code does not replace a read, write or cancel code that
+// the buffers left on the way.
+void Report(std::uint16_t code) {
+  if (code != 0 && ArchiveError == 0) ArchiveError = code;
+}
+
+std::int32_t UncompressedSize() {
+  return static_cast<std::int32_t>(ZipCurrentHeader.uncompressedSize);
+}
+
+}  // namespace
+
+void ZipUnshrink() {
+  MemberStream in;
+  Report(UnshrinkStream(in));
+}
+
+void ZipUnreduce() {
+  MemberStream in;
+  Report(UnreduceStream(in, static_cast<std::uint8_t>((ZipCurrentHeader.method & 0xFF) - 1),
+                        UncompressedSize()));
+}
+
+void ZipExplode() {
+  MemberStream in;
+  Report(ExplodeStream(in, ZipCurrentHeader.flags, UncompressedSize()));
+}
+
+}  // namespace archive

@@ -1,0 +1,126 @@
+#include "archive/zip/zip_unshrink.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "base/heap.h"
+
+namespace archive {
+
+namespace {
+
+constexpr std::size_t kEntries = 8193;       // prefix, suffix and stack
+constexpr std::uint16_t kFreeCode = 0xFFFF;  // prefix of a code not defined
+constexpr std::uint16_t kControlCode = 256;
+constexpr std::uint16_t kFirstNewCode = 257;
+constexpr std::uint16_t kCodeLimit = 8192;  // no code is added from here on
+constexpr std::uint8_t kFirstCodeSize = 9;
+constexpr std::uint8_t kMaxCodeSize = 13;
+constexpr std::uint16_t kUnusedBit = 0x8000;
+
+struct ShrinkTables {
+  std::uint16_t* prefix = nullptr;
+  std::uint8_t* suffix = nullptr;
+  std::uint8_t* stack = nullptr;
+
+  bool Take() {
+    return base::GetMemChecked(prefix, kEntries * 2, "shrink prefix") &&
+           base::GetMemChecked(suffix, kEntries, "shrink suffix") &&
+           base::GetMemChecked(stack, kEntries, "shrink stack");
+  }
+  void GiveBack() {
+    base::FreeMemChecked(stack, kEntries);
+    base::FreeMemChecked(suffix, kEntries);
+    base::FreeMemChecked(prefix, kEntries * 2);
+  }
+};
+
+// Frees every code from 257 to next_free - 1 that is no other code's prefix
+// and sets next_free to the lowest free code; false for a prefix outside
+// the tables.
+bool ClearPartially(std::uint16_t* prefix, std::uint16_t& next_free) {
+  for (std::uint16_t c = kFirstNewCode; c < next_free; ++c) prefix[c] |= kUnusedBit;
+  for (std::uint16_t c = kFirstNewCode; c < next_free; ++c) {
+    std::uint16_t p = prefix[c] & ~kUnusedBit & 0xFFFF;
+    if (p < kFirstNewCode) continue;
+    if (p >= kEntries) return false;
+    prefix[p] &= static_cast<std::uint16_t>(~kUnusedBit);
+  }
+  for (std::uint16_t c = kFirstNewCode; c < next_free; ++c)
+    if (prefix[c] & kUnusedBit) prefix[c] = kFreeCode;
+  next_free = kFirstNewCode;
+  while (next_free < kCodeLimit && prefix[next_free] != kFreeCode) ++next_free;
+  return true;
+}
+
+std::uint16_t Decode(OldMethodStream& in, const ShrinkTables& t) {
+  std::uint16_t* prefix = t.prefix;
+  std::uint8_t* suffix = t.suffix;
+  std::uint8_t* stack = t.stack;
+  for (std::size_t c = 0; c < kEntries; ++c) prefix[c] = kFreeCode;
+  std::memset(suffix, 0, kEntries);
+  for (std::uint16_t c = 0; c < 256; ++c) {
+    prefix[c] = 0;
+    suffix[c] = static_cast<std::uint8_t>(c);
+  }
+  std::uint8_t code_size = kFirstCodeSize;
+  std::uint16_t next_free = kFirstNewCode;
+
+  std::uint16_t old_code = in.GetBits(code_size);
+  if (in.InputEnded()) return 0;
+  std::uint8_t first_char = static_cast<std::uint8_t>(old_code);
+  in.PutByte(first_char);
+
+  for (;;) {
+    std::uint16_t code = in.GetBits(code_size);
+    if (in.InputEnded()) return 0;
+    while (code == kControlCode) {
+      std::uint16_t sub = in.GetBits(code_size);
+      if (in.InputEnded()) return 0;
+      if (sub == 1) {
+        if (code_size == kMaxCodeSize) return kOldMethodBadData;
+        ++code_size;
+      } else if (sub == 2) {
+        if (!ClearPartially(prefix, next_free)) return kOldMethodBadData;
+      }
+      code = in.GetBits(code_size);
+      if (in.InputEnded()) return 0;
+    }
+    const std::uint16_t in_code = code;
+
+    // Collect the string backwards; a code not yet defined stands for the
+    // previous code's string plus its first character.
+    std::size_t depth = 0;
+    while (code >= kFirstNewCode) {
+      if (code >= kEntries || depth == kEntries) return kOldMethodBadData;
+      if (prefix[code] == kFreeCode) {
+        stack[depth++] = first_char;
+        code = old_code;
+      } else {
+        stack[depth++] = suffix[code];
+        code = prefix[code];
+      }
+    }
+    first_char = suffix[code];
+    in.PutByte(first_char);
+    while (depth > 0) in.PutByte(stack[--depth]);
+
+    if (next_free < kCodeLimit) {
+      prefix[next_free] = old_code;
+      suffix[next_free] = first_char;
+      while (next_free < kCodeLimit && prefix[next_free] != kFreeCode) ++next_free;
+    }
+    old_code = in_code;
+  }
+}
+
+}  // namespace
+
+std::uint16_t UnshrinkStream(OldMethodStream& in) {
+  ShrinkTables tables;
+  std::uint16_t result = tables.Take() ? Decode(in, tables) : kOldMethodNoMemory;
+  tables.GiveBack();
+  return result;
+}
+
+}  // namespace archive

@@ -1,0 +1,44 @@
+#include "kit/input/input.h"
+
+#include "kit/screen/backend.h"
+#include "kit/input/keyboard.h"
+#include "kit/input/mouse.h"
+
+namespace kit::detail {
+namespace {
+
+void Route(const InputEvent& e) {
+  if (e.is_mouse)
+    ReceiveMouse(e.mouse);
+  else
+    PushKey(e.key);
+}
+
+}  // namespace
+
+std::uint64_t NextInputSequence() {
+  static std::uint64_t seq = 0;
+  return ++seq;
+}
+
+void PumpInput() {
+  Backend& b = ActiveBackend();
+  PresentScreen(Presentation::IfDue);
+  for (int i = 0; i < 256; ++i) {
+    std::optional<InputEvent> e = b.Poll(Wait::None());
+    if (!e) break;
+    Route(*e);
+  }
+  GenerateRepeats();
+}
+
+void WaitForInput() {
+  Backend& b = ActiveBackend();
+  PresentScreen(Presentation::Now);
+  std::optional<std::int64_t> due = NextRepeatDue();
+  std::optional<InputEvent> e = b.Poll(due ? Wait::Until(*due) : Wait::Block());
+  if (e) Route(*e);
+  PumpInput();
+}
+
+}  // namespace kit::detail
