@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "kit/dialog.h"
-#include "kit/memo.h"
-#include "kit/pick_list.h"
+#include "kit/dialogs/dialog.h"
+#include "kit/lists/memo.h"
+#include "kit/lists/pick_list.h"
 #include "support/colour_sets.h"
 
 namespace browser {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/byte_string.h"
-#include "kit/pick_list.h"
+#include "kit/lists/pick_list.h"
 
 namespace browser {
 

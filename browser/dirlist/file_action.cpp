@@ -9,7 +9,7 @@
 #include "dirlist/browser_state.h"
 #include "dirlist/browser_window.h"
 #include "dirlist/dir_list.h"
-#include "kit/screen.h"
+#include "kit/screen/screen.h"
 #include "support/box_kind.h"
 #include "support/message_box.h"
 #include "support/path_helpers.h"

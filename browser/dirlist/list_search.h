@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "base/byte_string.h"
-#include "kit/dialog.h"
-#include "kit/pick_list.h"
+#include "kit/dialogs/dialog.h"
+#include "kit/lists/pick_list.h"
 
 namespace browser {
 

@@ -2,16 +2,16 @@
 
 #include <unistd.h>
 
-#include "archive/lzh_handlers.h"
-#include "archive/zip_handlers.h"
+#include "archive/lzh/lzh_handlers.h"
+#include "archive/zip/zip_handlers.h"
 #include "archive_window/archive_window.h"
 #include "dirlist/browser_state.h"
 #include "dirlist/browser_window.h"
 #include "dos/launcher.h"
 #include "dos/system.h"
 #include "kit/kit.h"
-#include "kit/screen.h"
-#include "kit/terminal.h"
+#include "kit/screen/screen.h"
+#include "kit/terminal/terminal.h"
 #include "support/backdrop.h"
 #include "support/box_kind.h"
 #include "support/colour_sets.h"

@@ -1,7 +1,7 @@
 #include "dirlist/yes_no.h"
 
 #include "kit/constants.h"
-#include "kit/keyboard.h"
+#include "kit/input/keyboard.h"
 #include "support/box_kind.h"
 #include "support/dialtext.h"
 

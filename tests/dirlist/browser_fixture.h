@@ -14,7 +14,7 @@
 #include "dirlist/program_main.h"
 #include "dos/system.h"
 #include "dos/test_config.h"
-#include "kit/headless.h"
+#include "kit/screen/headless.h"
 
 namespace browser_test {
 

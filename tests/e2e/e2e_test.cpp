@@ -1,0 +1,124 @@
+// Runs filebrowser in tmux at 80 x 25 on a tree the test builds, types
+// keys and reads the screen back, as a user would.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "common/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::RunCapture;
+using testing_support::RunCommand;
+using testing_support::ShellQuote;
+
+// The program in a tmux session of its own, with the tree as D: and a
+// private temporary folder; the shell reports the exit code afterwards.
+class ProgramInTmux {
+ public:
+  explicit ProgramInTmux(const fs::path& tree)
+      : socket_("fbe2e" + std::to_string(getpid())), tmp_(dir_ / "tmp") {
+    fs::create_directories(tmp_);
+    std::ofstream script(dir_ / "run.sh");
+    script << "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "
+           << "ASAN_OPTIONS=detect_leaks=0 TMPDIR=" << ShellQuote(tmp_.string())
+           << " FILEBROWSER_DOS="
+           << ShellQuote("D=" + tree.string() + ";C=" + (dir_ / "c").string()) << "\n"
+           << ShellQuote(FB_PROGRAM) << " " << ShellQuote(tree.string()) << " x\n"
+           << "echo \"Ende $?\"\n"
+           << "sleep 60\n";
+    script.close();
+    fs::create_directories(dir_ / "c");
+    started_ = RunCommand(Tmux("new-session -d -x 80 -y 25 -s fb " +
+                               ShellQuote("sh " + (dir_ / "run.sh").string()))) == 0;
+  }
+  ~ProgramInTmux() { RunCommand(Tmux("kill-server") + " >/dev/null 2>&1"); }
+
+  bool Started() const { return started_; }
+  std::string Screen() const { return RunCapture(Tmux("capture-pane -p -t fb")); }
+  void Send(const std::string& keys) const { RunCommand(Tmux("send-keys -t fb " + keys)); }
+  // Waits (at most about fifteen seconds) until the screen shows text.
+  bool WaitFor(const std::string& text) const {
+    for (int i = 0; i < 600; ++i) {
+      if (Screen().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return false;
+  }
+  // Folders the run left in its temporary folder.
+  int LeftInTemp() const {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(tmp_))
+      n += e.path().filename().string().rfind("filebrowser.", 0) == 0;
+    return n;
+  }
+
+ private:
+  std::string Tmux(const std::string& args) const {
+    return "tmux -u -f /dev/null -L " + socket_ + " " + args;
+  }
+
+  testing_support::TempDir dir_;
+  std::string socket_;
+  fs::path tmp_;
+  bool started_ = false;
+};
+
+// A small tree: a described text, a subdirectory with a file.
+void MakeTree(const fs::path& t) {
+  fs::create_directories(t / "SUB");
+  testing_support::WriteFileBytes(t / "GEDICHT.TXT",
+                                  "Der Mond ist aufgegangen,\r\ndie goldnen Sternlein prangen\r\n");
+  testing_support::WriteFileBytes(t / "SUB" / "INNEN.TXT", "innen\r\n");
+  testing_support::WriteFileBytes(t / "FILES.BBS",
+                                  "GEDICHT.TXT Ein Abendlied \x81"
+                                  "ber den Mond\r\nSUB         Ein Unterverzeichnis\r\n");
+}
+
+TEST(Program, WalksTheTreeSearchesAndEndsCleanly) {
+  FB_REQUIRE_TOOL("tmux");
+  testing_support::TempDir tree;
+  MakeTree(tree.path());
+  ProgramInTmux p(tree.path());
+  ASSERT_TRUE(p.Started());
+  ASSERT_TRUE(p.WaitFor("Verzeichnis D:")) << p.Screen();
+  std::string screen = p.Screen();
+  EXPECT_NE(screen.find("SUB"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("gedicht .txt"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Ein Unterverzeichnis"), std::string::npos) << "the description\n"
+                                                                    << screen;
+  EXPECT_NE(screen.find("Return Wechseln/Entpacken    TAB Weiter    ESC Beenden"),
+            std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("\u2554"), std::string::npos) << "the list's double frame\n" << screen;
+
+  p.Send("Down");
+  EXPECT_TRUE(p.WaitFor("Ein Abendlied \u00FCber den Mond")) << "CP437 shown as UTF-8\n"
+                                                             << p.Screen();
+  p.Send("Up Enter");
+  EXPECT_TRUE(p.WaitFor("Verzeichnis D:\\SUB")) << p.Screen();
+  EXPECT_TRUE(p.WaitFor("\u25C4\u25C4\u25C4 zur\u00FCck")) << p.Screen();
+  EXPECT_TRUE(p.WaitFor("innen   .txt")) << p.Screen();
+  p.Send("C-PPage");
+  EXPECT_TRUE(p.WaitFor("Verzeichnis D:\\ ")) << p.Screen();
+  EXPECT_TRUE(p.WaitFor("Eintrag     1 von 2")) << "the bar back on SUB\n" << p.Screen();
+
+  p.Send("g");
+  EXPECT_TRUE(p.WaitFor("Gehe zu Eintrag")) << p.Screen();
+  EXPECT_TRUE(p.WaitFor("Suchen nach")) << p.Screen();
+  p.Send("Enter");
+  EXPECT_TRUE(p.WaitFor("Eintrag     2 von 2")) << "found GEDICHT.TXT\n" << p.Screen();
+
+  p.Send("Escape");
+  EXPECT_TRUE(p.WaitFor("Ende 0")) << p.Screen();
+  EXPECT_EQ(p.Screen().find("Verzeichnis"), std::string::npos) << "the terminal was restored";
+  EXPECT_EQ(p.LeftInTemp(), 0);
+}
+
+}  // namespace
