@@ -37,6 +37,20 @@ constexpr std::size_t kMemoBytes = 260;
 
 std::optional<kit::CommandProcessor> BrowserCommands;
 
+// A T on the heap, charged with bytes; null when the heap refuses.
+template <typename T>
+T* NewCharged(std::size_t bytes, const char* tag) {
+  if (!base::ChargeHeap(bytes, tag)) return nullptr;
+  return new T();
+}
+template <typename T>
+void DeleteCharged(T*& p, std::size_t bytes) {
+  if (!p) return;
+  delete p;
+  p = nullptr;
+  base::ReleaseHeap(bytes);
+}
+
 void PrepareColours() {
   support::LoadWindowColours(BrowserColours);
   support::BoxKindColours(BrowserColours, support::BoxGrey);
@@ -55,7 +69,7 @@ void FrameLikeTheList(kit::Frame& frame) {
 }
 
 bool CreateList() {
-  DirPickList = base::NewChecked<kit::PickList>(kPickListBytes);
+  DirPickList = NewCharged<kit::PickList>(kPickListBytes, "directory list");
   if (!DirPickList) return false;
   kit::PickList& list = *DirPickList;
   const int rows = kit::ScreenRows();
@@ -80,7 +94,7 @@ bool CreateList() {
 }
 
 bool CreateMemo() {
-  DescriptionMemo = base::NewChecked<kit::Memo>(kMemoBytes);
+  DescriptionMemo = NewCharged<kit::Memo>(kMemoBytes, "description memo");
   if (!DescriptionMemo) return false;
   kit::Memo& memo = *DescriptionMemo;
   if (!memo.Init(2, 2, 53, kit::ScreenRows() - 13, ListColours, kit::WinOptListControl,
@@ -98,25 +112,25 @@ void DestroyWindow() {
   if (BrowserDialog) BrowserDialog->Erase();
   if (DescriptionMemo) {
     DescriptionMemo->Done();
-    base::DeleteChecked(DescriptionMemo, kMemoBytes);
+    DeleteCharged(DescriptionMemo, kMemoBytes);
   }
   if (DirPickList) {
     DirPickList->Done();
-    base::DeleteChecked(DirPickList, kPickListBytes);
+    DeleteCharged(DirPickList, kPickListBytes);
   }
   BrowserDialog.reset();
   BrowserCommands.reset();
 }
 
 bool AllocateTables() {
-  FilesBbsIndex = base::NewChecked<FilesBbsTable>(kFilesBbsTableBytes);
-  DirList = base::NewChecked<DirTable>(kDirTableBytes);
+  FilesBbsIndex = NewCharged<FilesBbsTable>(kFilesBbsTableBytes, "description index");
+  DirList = NewCharged<DirTable>(kDirTableBytes, "directory table");
   return FilesBbsIndex && DirList;
 }
 
 void FreeTables() {
-  base::DeleteChecked(FilesBbsIndex, kFilesBbsTableBytes);
-  base::DeleteChecked(DirList, kDirTableBytes);
+  DeleteCharged(FilesBbsIndex, kFilesBbsTableBytes);
+  DeleteCharged(DirList, kDirTableBytes);
   DirCount = 0;
   FilesBbsCount = 0;
 }
