@@ -108,7 +108,9 @@ bool CreateMemo() {
   return true;
 }
 
-void DestroyWindow() {
+}  // namespace
+
+void DestroyBrowserDialog() {
   if (BrowserDialog) BrowserDialog->Erase();
   if (DescriptionMemo) {
     DescriptionMemo->Done();
@@ -122,18 +124,20 @@ void DestroyWindow() {
   BrowserCommands.reset();
 }
 
-bool AllocateTables() {
+bool AllocateBrowserTables() {
   FilesBbsIndex = NewCharged<FilesBbsTable>(kFilesBbsTableBytes, "description index");
   DirList = NewCharged<DirTable>(kDirTableBytes, "directory table");
   return FilesBbsIndex && DirList;
 }
 
-void FreeTables() {
+void FreeBrowserTables() {
   DeleteCharged(FilesBbsIndex, kFilesBbsTableBytes);
   DeleteCharged(DirList, kDirTableBytes);
   DirCount = 0;
   FilesBbsCount = 0;
 }
+
+namespace {
 
 void CannotBuild() {
   support::ShowMessage("Listen-Dialog kann nicht aufgerufen werden!", "(Initialisierungs-Fehler!)",
@@ -235,7 +239,7 @@ void RunBrowser() {
   base::UpCaseInPlace(CurrentDir);
   EntryText.clear();
   SizeText.clear();
-  const bool tables = AllocateTables();
+  const bool tables = AllocateBrowserTables();
   support::AddTrailingBackslash(RootDir);
   base::UpCaseInPlace(RootDir);
   DirSearchText.clear();
@@ -257,8 +261,8 @@ void RunBrowser() {
     }
     if (kit::MouseInstalled()) kit::HideMouse();
   }
-  DestroyWindow();
-  FreeTables();
+  DestroyBrowserDialog();
+  FreeBrowserTables();
 }
 
 }  // namespace browser

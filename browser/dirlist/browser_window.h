@@ -48,5 +48,13 @@ bool CreateBrowserDialog();
 void BuildBrowserDialog();
 // Adds the browser's keys to the shared key sets.
 void BindBrowserKeys();
+// Erases the window and destroys the memo, the list and the dialog, each
+// only when it exists.
+void DestroyBrowserDialog();
+
+// The directory table and the description index; false when one of them
+// could not be had.
+bool AllocateBrowserTables();
+void FreeBrowserTables();
 
 }  // namespace browser
