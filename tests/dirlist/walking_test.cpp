@@ -58,13 +58,18 @@ TEST_F(BrowserTest, UpFromBelowATopWithoutRootBackslashAndFromBelowADriveRoot) {
   MakeDir(D("GAMES/SUB"));
   MakeDir(C("SUB"));
   config_.currentDrive = 'D';
+  // The field shows the top as it was given ("C:" for C:\), and with the
+  // trailing backslash after coming back up.
   struct Case {
     const char* top;
+    const char* shown;
     const char* below;
     const char* up;
-  } cases[] = {{"GAMES", "D:GAMES\\SUB", "D:GAMES\\"}, {"C:\\", "C:\\SUB", "C:\\"}};
+  } cases[] = {{"GAMES", "D:GAMES", "D:GAMES\\SUB", "D:GAMES\\"},
+               {"C:\\", "C:", "C:\\SUB", "C:\\"}};
   for (const Case& c : cases) {
     kit::HeadlessSession& run = NewSession();
+    run.check([&] { EXPECT_EQ(Directory(), c.shown); });
     run.key(kit::KeyEnter).check([&] { EXPECT_EQ(Directory(), c.below); });
     run.key(kit::KeyEnter).check([&] {
       EXPECT_EQ(Directory(), c.up);
