@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "archive/lzh/lzh_handlers.h"
 #include "archive/zip/zip_handlers.h"
 #include "archive_window/archive_window.h"
@@ -31,6 +33,16 @@ namespace {
 
 // The backdrop behind every window, for the whole run.
 support::ScreenBackdrop BrowserBackdrop;
+
+// The DOS world of the process, tidied (its private temporary drive) also
+// when the program ends from deep inside: a screen conflict, a signal.
+dos::System* ProcessSystem = nullptr;
+
+void TidyProcessSystem() {
+  if (!ProcessSystem) return;
+  ProcessSystem->Shutdown();
+  ProcessSystem = nullptr;
+}
 
 void StartModules() {
   support::InitColourSetUnit();
@@ -81,11 +93,14 @@ int ProgramMain() {
 int ProgramMain(int argc, char** argv) {
   dos::System system(dos::ConfigFromHostOrExit(argc, argv, environ));
   dos::System* previous = dos::InstallSystem(&system);
+  ProcessSystem = &system;
+  std::atexit(TidyProcessSystem);
+  std::at_quick_exit(TidyProcessSystem);
   kit::TerminalBackend terminal;
   kit::Startup(terminal);
   const int code = ProgramMain();
   kit::Shutdown();
-  system.Shutdown();
+  TidyProcessSystem();
   dos::InstallSystem(previous);
   return code;
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -30,7 +31,9 @@ class ProgramInTmux {
            << "ASAN_OPTIONS=detect_leaks=0 TMPDIR=" << ShellQuote(tmp_.string())
            << " FILEBROWSER_DOS="
            << ShellQuote("D=" + tree.string() + ";C=" + (dir_ / "c").string()) << "\n"
-           << ShellQuote(FB_PROGRAM) << " " << ShellQuote(tree.string()) << " x\n"
+           << "sh -c 'echo $$ > \"$1\"; exec \"$2\" \"$3\" x' sh "
+           << ShellQuote((dir_ / "pid").string()) << " " << ShellQuote(FB_PROGRAM) << " "
+           << ShellQuote(tree.string()) << "\n"
            << "echo \"Ende $?\"\n"
            << "sleep 60\n";
     script.close();
@@ -50,6 +53,12 @@ class ProgramInTmux {
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
     return false;
+  }
+  pid_t Pid() const {
+    std::ifstream in(dir_ / "pid");
+    pid_t pid = 0;
+    in >> pid;
+    return pid;
   }
   // Folders the run left in its temporary folder.
   int LeftInTemp() const {
@@ -118,6 +127,36 @@ TEST(Program, WalksTheTreeSearchesAndEndsCleanly) {
   p.Send("Escape");
   EXPECT_TRUE(p.WaitFor("Ende 0")) << p.Screen();
   EXPECT_EQ(p.Screen().find("Verzeichnis"), std::string::npos) << "the terminal was restored";
+  EXPECT_EQ(p.LeftInTemp(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Program, EndedBySignalOrWithoutTerminalLeavesNoTemporaryFolder) {
+  testing_support::TempDir tree, tmp;
+  MakeTree(tree.path());
+  auto leftIn = [](const fs::path& dir) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(dir))
+      n += e.path().filename().string().rfind("filebrowser.", 0) == 0;
+    return n;
+  };
+  int status = 0;
+  RunCapture("TMPDIR=" + ShellQuote(tmp.path().string()) + " " + ShellQuote(FB_PROGRAM) + " " +
+                 ShellQuote(tree.path().string()) + " x </dev/null >/dev/null 2>&1",
+             &status);
+  EXPECT_EQ(status, 1) << "a screen conflict";
+  EXPECT_EQ(leftIn(tmp.path()), 0);
+
+  if (testing_support::FindTool("tmux").empty()) GTEST_SKIP() << "needs tmux";
+  ProgramInTmux p(tree.path());
+  ASSERT_TRUE(p.Started());
+  ASSERT_TRUE(p.WaitFor("Verzeichnis D:")) << p.Screen();
+  ASSERT_GT(p.Pid(), 0);
+  kill(p.Pid(), SIGTERM);
+  EXPECT_TRUE(p.WaitFor("Ende 255")) << p.Screen();
   EXPECT_EQ(p.LeftInTemp(), 0);
 }
 
