@@ -2,6 +2,7 @@
 
 #include "archive/archive_error.h"
 #include "archive/archive_options.h"
+#include "archive/target_dir.h"
 #include "base/byte_string.h"
 #include "dos/codes.h"
 #include "dos/system.h"
@@ -11,11 +12,19 @@ namespace {
 
 constexpr std::uint8_t kAttrDirectory = 0x10;
 
+// The target folder is the user's choice and may lie behind links; below
+// it, no level of an output path is followed through one. A path that does
+// not begin with the target is not followed through any link.
+std::size_t TrustedPrefix(std::string_view path) {
+  const std::string_view target = ArchiveTargetDir.view();
+  return path.substr(0, target.size()) == target ? target.size() : 0;
+}
+
 // Walks a path one directory level at a time: `rest` is what is still to
 // be walked, `built` the directory built so far.
 class LevelWalker {
  public:
-  explicit LevelWalker(std::string_view path) : rest_(path) {}
+  explicit LevelWalker(std::string_view path) : rest_(path), trusted_(TrustedPrefix(path)) {}
 
   // Makes the next directory level. False when no '\' is left; otherwise
   // true with the MakeDir code in `code`. Levels that are a bare drive or
@@ -31,13 +40,14 @@ class LevelWalker {
         built_ += '\\';
         continue;
       }
-      code = dos::Sys().MakeDir(built_);
+      code = dos::Sys().MakeDir(built_, trusted_);
       return true;
     }
   }
 
  private:
   std::string_view rest_;
+  std::size_t trusted_;
   base::PathString built_;
 };
 
@@ -46,7 +56,8 @@ class LevelWalker {
 void ArchiveCreateOutputFile(dos::File& file, std::string_view name) {
   const base::PathString n = name;
   file.Assign(n);
-  ArchiveError = file.Create();
+  const std::size_t trusted = TrustedPrefix(n);
+  ArchiveError = file.Create(trusted);
   LevelWalker walk(n);
   // Every retry of the creation follows one attempt to make one more level.
   while (ArchiveError == dos::kPathNotFound && ArchiveOptionsTest(ArcOptKeepPaths)) {
@@ -54,7 +65,7 @@ void ArchiveCreateOutputFile(dos::File& file, std::string_view name) {
     if (!walk.MakeNext(code)) return;
     ArchiveError = code;
     if (code != dos::kOk && code != dos::kAccessDenied) return;
-    ArchiveError = file.Create();
+    ArchiveError = file.Create(trusted);
   }
 }
 
@@ -82,7 +93,7 @@ void ArchiveMakeOutputDirectory(std::string_view dir) {
     ArchiveError = 0;  // the target itself, a drive or its root
     return;
   }
-  dos::Code ac = dos::Sys().GetAttr(probe, attr);
+  dos::Code ac = dos::Sys().GetAttr(probe, attr, TrustedPrefix(probe));
   if (ac == 0 && (attr & kAttrDirectory)) {
     ArchiveError = dos::kOk;
   } else {

@@ -11,7 +11,7 @@
 #include "archive/lzh/lzh_reader.h"
 #include "archive/target_dir.h"
 #include "dos/system.h"
-#include "dos/test_config.h"
+#include "scaffold/test_config.h"
 
 namespace bench_support {
 

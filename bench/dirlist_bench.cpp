@@ -16,8 +16,8 @@
 #include "dirlist/files_bbs.h"
 #include "dirlist/list_search.h"
 #include "dos/system.h"
-#include "dos/test_config.h"
-#include "kit/screen/headless.h"
+#include "scaffold/headless_session.h"
+#include "scaffold/test_config.h"
 #include "support/colour_sets.h"
 #include "support/status_line.h"
 

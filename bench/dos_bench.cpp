@@ -8,7 +8,7 @@
 
 #include "dos/file.h"
 #include "dos/system.h"
-#include "dos/test_config.h"
+#include "scaffold/test_config.h"
 
 static void BM_DosCreateManyInOneFolder(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));

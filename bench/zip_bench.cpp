@@ -25,7 +25,7 @@
 #include "archive/zip/zip_extract.h"
 #include "archive/zip/zip_handlers.h"
 #include "dos/system.h"
-#include "dos/test_config.h"
+#include "scaffold/test_config.h"
 #include "bench_support.h"
 
 namespace {

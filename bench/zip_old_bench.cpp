@@ -26,7 +26,7 @@
 #include "archive/zip/zip_explode.h"
 #include "archive/zip/zip_extract.h"
 #include "dos/system.h"
-#include "dos/test_config.h"
+#include "scaffold/test_config.h"
 #include "zip_builder.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "kit/screen/screen.h"
 #include "kit/screen/sound.h"
 #include "mouse_glyph.h"
+#include "kit/screen/pointer.h"
 
 namespace support {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "kit/kit.h"
 #include "kit/input/mouse.h"
+#include "kit/windows/scroll_arrows.h"
 
 namespace support {
 

@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "box_kind.h"
-#include "kit/constants.h"
+#include "kit/screen/colour_set.h"
 #include "kit/screen/crt.h"
 #include "kit/input/mouse.h"
 #include "kit/windows/scroll_bar.h"

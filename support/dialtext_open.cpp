@@ -2,13 +2,16 @@
 
 #include "dialtext.h"
 #include "frame_marks.h"
-#include "kit/constants.h"
+#include "kit/input/keyboard.h"
+#include "kit/windows/frame.h"
+#include "kit/windows/window.h"
 #include "kit/kit.h"
 #include "kit/input/mouse.h"
 #include "kit/screen/screen.h"
 #include "kit/windows/scroll_bar.h"
 #include "kit/input/shared_key_sets.h"
 #include "window_openers.h"
+#include "kit/windows/scroll_arrows.h"
 
 namespace support {
 namespace {

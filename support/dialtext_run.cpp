@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "dialtext.h"
-#include "kit/constants.h"
+#include "kit/windows/frame.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
 #include "kit/windows/scroll_bar.h"

@@ -1,6 +1,7 @@
 #include "frame_marks.h"
 
-#include "kit/constants.h"
+#include "kit/windows/frame.h"
+#include "kit/screen/colour_set.h"
 
 namespace support {
 

@@ -7,7 +7,9 @@
 
 #include "box_kind.h"
 #include "kit/input/command_processor.h"
-#include "kit/constants.h"
+#include "kit/input/command_numbers.h"
+#include "kit/windows/frame.h"
+#include "kit/screen/colour_set.h"
 #include "kit/dialogs/dialog.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "box_kind.h"
-#include "kit/constants.h"
+#include "kit/screen/colour_set.h"
 #include "kit/screen/crt.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"

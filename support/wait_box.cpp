@@ -1,7 +1,7 @@
 #include "wait_box.h"
 
 #include "box_kind.h"
-#include "kit/constants.h"
+#include "kit/screen/colour_set.h"
 #include "kit/screen/crt.h"
 #include "kit/input/mouse.h"
 #include "kit/screen/screen.h"

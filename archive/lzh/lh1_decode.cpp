@@ -131,7 +131,8 @@ void Lh1Decode(std::int32_t originalSize) {
       pos = (pos + 1) & kMask;
       --remaining;
     } else {
-      int length = s - 253;
+      // A match never runs past the member's size.
+      const int length = s - 253 < remaining ? s - 253 : remaining;
       unsigned src = (pos - Lh1DecodeDistance(in) - 1) & kMask;
       for (int k = 0; k < length; ++k) {
         std::uint8_t b = Lh1Window[src];

@@ -1,5 +1,6 @@
 #include "archive/lzh/lh5_decoder.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -26,7 +27,9 @@ constexpr std::uint16_t kNoSpecialIndex = 0xFFFF;
 // counts the valid ones, and the bits below them are zero (or the true next
 // bits). Bytes already in the block buffer are taken early; a new block is
 // read, and the end of the archive noticed, exactly when the stream needs the
-// byte: when fewer than 16 bits would be left.
+// byte: when fewer than 16 bits would be left. Past the member's packed data
+// the look-ahead is filled with zero bits; a stream that uses one of them
+// has run past its end.
 class Decoder {
  public:
   Decoder(Lh5WorkArea& work, Lh5Io& io) : t_(work.dec), work_(work), io_(io), in_(LzhInBuffer) {}
@@ -70,6 +73,7 @@ class Decoder {
   std::uint32_t inCount_ = 0;
   bool inEnd_ = false;
   std::int64_t packedLeft_ = 0;
+  std::int64_t padBits_ = 0;  // zero bits put in after the packed data
   std::uint32_t blockLeft_ = 0;
 };
 
@@ -78,6 +82,8 @@ void Decoder::Fill(int need) {
     while (avail_ <= 56) {
       if (packedLeft_ <= 0) {
         // Past the member's packed data every bit is 0; nothing is read.
+        if (padBits_ > avail_) Abort(ErrBadArchiveData);
+        padBits_ += 64 - avail_;
         avail_ = 64;
         return;
       }
@@ -269,6 +275,7 @@ void Decoder::Run() {
   inCount_ = Lh5InCount;
   inEnd_ = Lh5InEnd;
   packedLeft_ = Lh5PackedLeft;
+  padBits_ = 0;
   blockLeft_ = 0;
   buf_ = 0;
   avail_ = 0;
@@ -365,7 +372,9 @@ void Decoder::Run() {
       continue;
     }
 
-    const std::uint32_t length = j - 253;
+    // A match never runs past the member's size.
+    const std::uint32_t length =
+        static_cast<std::uint32_t>(std::min<std::int64_t>(j - 253, outLeft));
     std::uint32_t pj = posTable[buf >> (64 - kLh5AuxTableBits)];
     if (pj >= static_cast<std::uint32_t>(kLh5PositionSymbols)) [[unlikely]] {
       buf_ = buf;
@@ -411,6 +420,7 @@ void Decoder::Run() {
     if (outLeft <= 0) break;
   }
   syncOut();
+  if (padBits_ > avail_) Abort(ErrBadArchiveData);
   WriteBlock(0, r);
   if (countdown != kProgressStep - 1) reportProgress();
 }

@@ -8,7 +8,6 @@
 #include "archive/lzh/lzh_member.h"
 #include "archive/lzh/lzh_reader.h"
 #include "dos/file.h"
-#include "dos/find.h"
 #include "dos/system.h"
 
 namespace archive {
@@ -64,6 +63,11 @@ void LzhExtractLh5(LzhEntry& node, const base::PathString& outputPath) {
     Lh5FreeWork(0);
     return;
   }
+  if (h.originalSize > LzhFileCap) {
+    ArchiveError = ErrWriteFailed;
+    Lh5FreeWork(0);
+    return;
+  }
   LzhCreateOutputFile(path);
   if (ArchiveError != 0) {
     Lh5FreeWork(0);
@@ -76,30 +80,18 @@ void LzhExtractLh5(LzhEntry& node, const base::PathString& outputPath) {
   Lh5PackedLeft = static_cast<std::int64_t>(h.packedSize) - h.dirHeader.size - h.attrHeader.size -
                   h.nameHeader.size - h.commonHeader.size;
   Lh5Decode();
+  // The member must have come out with its original size.
+  if (ArchiveError == 0 && Lh5Work->bytesWritten != h.originalSize) ArchiveError = ErrWriteFailed;
   Lh5FreeWork(0);
   (void)LzhOutputFile.SetTime(dos::Packed{h.time, h.date});
-  (void)LzhOutputFile.Close();
+  if (dos::Code code = LzhOutputFile.Close(); code != 0 && ArchiveError == 0) ArchiveError = code;
   if (ArchiveError != 0) {
+    // The output goes; a file it was to replace is back as it was.
     (void)LzhOutputFile.Erase();
-    LzhOutputFile.Assign("");
-    return;
-  }
-  if (Lh5Crc != h.crc) {
+  } else if (Lh5Crc != h.crc) {
     ArchiveError = ErrBadCrc;  // the file stays
   } else {
     (void)dos::Sys().SetAttr(path, h.attribute);
-  }
-  // The file as the system sees it must have the original size.
-  dos::FindRec found;
-  const bool present = dos::Sys().FindFirst(path, dos::kAttrAny, found) == 0;
-  if (!present || found.size != static_cast<std::int32_t>(h.originalSize)) {
-    (void)dos::Sys().SetAttr(path, 0);
-    dos::File written(path);
-    if (written.Open(dos::kOpenRead) == 0) {
-      (void)written.Close();
-      (void)written.Erase();
-    }
-    ArchiveError = ErrWriteFailed;
   }
   LzhOutputFile.Assign("");
 }

@@ -93,6 +93,11 @@ void LzhExtractLh0Lh1(LzhEntry& node, const base::PathString& outputPath) {
     FreeMemberBuffers();
     return;
   }
+  if (h.originalSize > LzhFileCap) {
+    ArchiveError = ErrWriteFailed;
+    FreeMemberBuffers();
+    return;
+  }
   LzhCreateOutputFile(path);
   if (ArchiveError != 0) {
     FreeMemberBuffers();

@@ -22,6 +22,10 @@ extern std::int32_t LzhBytesWritten;
 extern std::int32_t LzhOriginalSize;
 extern bool LzhProgressSet;  // a progress handler was set as the run began
 
+// The largest file the system holds. A member that claims more ends with
+// 101 before its file is made.
+inline constexpr std::uint32_t LzhFileCap = 0x7FFFFFFF;
+
 // Creation codes that pass on unchanged; every other one becomes 19963.
 inline bool LzhCreateCodePasses(std::uint16_t code) {
   return code == 3 || code == 15 || code == 101 || code == 152;

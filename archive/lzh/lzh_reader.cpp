@@ -203,7 +203,8 @@ void LzhReadDirectory(LzhEntryList& list, const FileSpecList& specs) {
       ArchiveError = ErrNoMemory;
     }
   }
-  if (ArchiveError == 0 && list.count == 0) ArchiveError = ErrNoEntryFound;
+  // The 16-bit count wraps; the list itself tells whether any member was read.
+  if (ArchiveError == 0 && list.head == nullptr) ArchiveError = ErrNoEntryFound;
 }
 
 }  // namespace archive

@@ -10,6 +10,7 @@
 #include "archive/output_name.h"
 #include "archive/zip/zip_handlers.h"
 #include "archive/zip/zip_input.h"
+#include "archive/zip/zip_member.h"
 #include "archive/zip/zip_old_methods.h"
 #include "archive/zip/zip_output.h"
 #include "base/heap.h"
@@ -17,7 +18,6 @@
 
 namespace archive {
 
-ZipCentralHeader ZipCurrentHeader;
 
 namespace {
 
@@ -148,6 +148,9 @@ void ZipExtractEntry(const ZipCentralHeader& header, std::string_view outputPath
   }
 
   Decode(method);
+  // A member that runs past its declared size keeps what it declared, as
+  // a member with a bad CRC keeps its file.
+  if (ZipOutOverrun && ArchiveError == ErrEntryBadCrc) ArchiveError = 0;
   if (ZipOutFill > 0 && ArchiveError == 0) ZipFlushOutput();
 
   (void)ZipOutFile.SetTime(dos::Packed{header.time, header.date});
@@ -156,7 +159,7 @@ void ZipExtractEntry(const ZipCentralHeader& header, std::string_view outputPath
   if (ArchiveError) (void)ZipOutFile.Erase();
   dos::Code back = ZipFile.Seek(static_cast<std::uint32_t>(remembered));
   if (ArchiveError == 0) ArchiveError = back;
-  if (ArchiveError == 0 && ~ZipCrc != header.crc32) ArchiveError = ErrEntryBadCrc;
+  if (ArchiveError == 0 && (ZipOutOverrun || ~ZipCrc != header.crc32)) ArchiveError = ErrEntryBadCrc;
   FreeBuffers();
 }
 
@@ -172,12 +175,16 @@ void ZipCopyStored() {
       ArchiveError = ErrShortRead;
       break;
     }
+    ZipPackedLeft -= static_cast<std::int32_t>(got);
+    got = ZipOutRoom(got);
+    const std::uint16_t overrun = ArchiveError;
     Crc32Update(ZipCrc, ZipInBuf, got);
     ArchiveError = ZipOutFile.WriteExact(ZipInBuf, got);
-    ZipOutTotal += static_cast<std::int32_t>(got);
-    ZipPackedLeft -= static_cast<std::int32_t>(got);
+    ZipOutTotal += static_cast<std::int64_t>(got);
+    if (ArchiveError == 0) ArchiveError = overrun;
     if (ArchiveError == 0 && ZipProgressHandler &&
-        !ZipProgressHandler(ZipOutTotal, static_cast<std::int32_t>(ZipCurrentHeader.uncompressedSize))) {
+        !ZipProgressHandler(ZipProgressCount(ZipOutTotal),
+                            ZipProgressCount(ZipCurrentHeader.uncompressedSize))) {
       ArchiveError = ErrCancelled;
     }
   } while (ZipPackedLeft > 0 && ArchiveError == 0);

@@ -11,9 +11,6 @@
 
 namespace archive {
 
-// The member being extracted.
-extern ZipCentralHeader ZipCurrentHeader;
-
 // Reads the directory again with specs and extracts every match. Result in
 // ArchiveError: 0, or the code of the first failure.
 void ZipExtractMatching(const FileSpecList& specs);

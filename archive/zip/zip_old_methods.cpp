@@ -4,7 +4,7 @@
 
 #include "archive/archive_error.h"
 #include "archive/zip/zip_explode.h"
-#include "archive/zip/zip_extract.h"
+#include "archive/zip/zip_member.h"
 #include "archive/zip/zip_input.h"
 #include "archive/zip/zip_old_stream.h"
 #include "archive/zip/zip_output.h"
@@ -23,7 +23,7 @@ class MemberStream final : public OldMethodStream {
   bool InputEnded() const override { return ZipInputEnd; }
   void PutByte(std::uint8_t byte) override { ZipPutByte(byte); }
   const std::uint8_t* Ring() const override { return ZipOutBuf; }
-  std::int32_t OutTotal() const override { return ZipOutTotal; }
+  std::int32_t OutTotal() const override { return ZipProgressCount(ZipOutTotal); }
 };
 
 // A decoder's own code does not replace a read, write or cancel code that
@@ -32,9 +32,8 @@ void Report(std::uint16_t code) {
   if (code != 0 && ArchiveError == 0) ArchiveError = code;
 }
 
-std::int32_t UncompressedSize() {
-  return static_cast<std::int32_t>(ZipCurrentHeader.uncompressedSize);
-}
+// A member beyond the file cap of 0x7FFFFFFF bytes ends at the cap.
+std::int32_t UncompressedSize() { return ZipProgressCount(ZipCurrentHeader.uncompressedSize); }
 
 }  // namespace
 

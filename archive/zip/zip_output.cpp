@@ -5,7 +5,7 @@
 
 #include "archive/archive_error.h"
 #include "archive/zip/crc32.h"
-#include "archive/zip/zip_extract.h"
+#include "archive/zip/zip_member.h"
 #include "archive/zip/zip_handlers.h"
 #include "archive/zip/zip_input.h"
 
@@ -14,27 +14,48 @@ namespace archive {
 dos::File ZipOutFile;
 std::uint8_t* ZipOutBuf = nullptr;
 std::uint16_t ZipOutFill = 0;
-std::int32_t ZipOutTotal = 0;
+std::int64_t ZipOutTotal = 0;
 std::uint32_t ZipCrc = 0xFFFFFFFFu;
+bool ZipOutOverrun = false;
 
 void ZipResetOutput() {
   ZipOutTotal = 0;
   ZipOutFill = 0;
   ZipCrc = 0xFFFFFFFFu;
+  ZipOutOverrun = false;
+}
+
+std::size_t ZipOutRoom(std::size_t n) {
+  const std::int64_t room = static_cast<std::int64_t>(ZipCurrentHeader.uncompressedSize) - ZipOutTotal;
+  if (static_cast<std::int64_t>(n) <= room) return n;
+  ZipOutOverrun = true;
+  if (ArchiveError == 0) ArchiveError = ErrEntryBadCrc;
+  ZipPackedLeft = 0;
+  ZipInputEnd = true;
+  return room > 0 ? static_cast<std::size_t>(room) : 0;
+}
+
+std::int32_t ZipProgressCount(std::int64_t n) {
+  return n > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<std::int32_t>(n);
 }
 
 void ZipPutByte(std::uint8_t b) {
+  if (ZipOutTotal >= static_cast<std::int64_t>(ZipCurrentHeader.uncompressedSize)) {
+    ZipOutRoom(1);
+    return;
+  }
   ZipOutBuf[ZipOutFill] = b;
   ++ZipOutTotal;
   if (++ZipOutFill == ZipOutBufSize) ZipFlushOutput();
 }
 
 void ZipPutBytes(const std::uint8_t* p, std::size_t n) {
+  n = ZipOutRoom(n);
   while (n) {
     std::size_t k = std::min<std::size_t>(n, ZipOutBufSize - ZipOutFill);
     std::memcpy(ZipOutBuf + ZipOutFill, p, k);
     ZipOutFill = static_cast<std::uint16_t>(ZipOutFill + k);
-    ZipOutTotal += static_cast<std::int32_t>(k);
+    ZipOutTotal += static_cast<std::int64_t>(k);
     p += k;
     n -= k;
     if (ZipOutFill == ZipOutBufSize) {
@@ -49,7 +70,8 @@ void ZipFlushOutput() {
   ArchiveError = ZipOutFile.WriteExact(ZipOutBuf, ZipOutFill);
   ZipOutFill = 0;
   if (ArchiveError == 0 && ZipProgressHandler &&
-      !ZipProgressHandler(ZipOutTotal, static_cast<std::int32_t>(ZipCurrentHeader.uncompressedSize))) {
+      !ZipProgressHandler(ZipProgressCount(ZipOutTotal),
+                          ZipProgressCount(ZipCurrentHeader.uncompressedSize))) {
     ArchiveError = ErrCancelled;
   }
   if (ArchiveError) ZipPackedLeft = 0;

@@ -22,10 +22,21 @@ inline constexpr std::size_t ZipOutBufSize = 8193;
 extern dos::File ZipOutFile;
 extern std::uint8_t* ZipOutBuf;
 extern std::uint16_t ZipOutFill;
-extern std::int32_t ZipOutTotal;  // bytes produced for the member so far
+extern std::int64_t ZipOutTotal;  // bytes produced for the member so far
 extern std::uint32_t ZipCrc;      // running CRC-32 of the bytes written
+// The member produced more than its declared uncompressed size: what it
+// declared is kept, the rest is dropped, and ArchiveError is 19962 so that
+// the decoding stops.
+extern bool ZipOutOverrun;
 
 void ZipResetOutput();
+
+// How many of n further bytes fit in the member's declared size; fewer
+// than n is an overrun (see ZipOutOverrun).
+std::size_t ZipOutRoom(std::size_t n);
+
+// A count as the progress handler takes it: at most 0x7FFFFFFF.
+std::int32_t ZipProgressCount(std::int64_t n);
 
 // Stores one byte; a full buffer is flushed.
 void ZipPutByte(std::uint8_t b);

@@ -1,7 +1,7 @@
 #include "dirlist/list_header.h"
 
 #include "dirlist/browser_window.h"
-#include "kit/screen/backend.h"
+#include "kit/screen/active_backend.h"
 
 namespace browser {
 

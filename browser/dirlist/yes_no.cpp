@@ -1,6 +1,6 @@
 #include "dirlist/yes_no.h"
 
-#include "kit/constants.h"
+#include "kit/input/command_numbers.h"
 #include "kit/input/keyboard.h"
 #include "support/box_kind.h"
 #include "support/dialtext.h"

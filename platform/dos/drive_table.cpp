@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "dos/system.h"
 #include "dos/system_impl.h"
 
 namespace dos {

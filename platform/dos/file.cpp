@@ -11,6 +11,7 @@
 
 #include "dos/dos_names.h"
 #include "dos/errno_map.h"
+#include "dos/system.h"
 #include "dos/system_impl.h"
 
 namespace dos {
@@ -49,6 +50,7 @@ File& File::operator=(File&& o) noexcept {
   hostName_ = std::move(o.hostName_);
   newHost_ = std::move(o.newHost_);
   backupHost_ = std::move(o.backupHost_);
+  oldKept_ = std::exchange(o.oldKept_, false);
   o.newHost_.clear();
   o.backupHost_.clear();
   return *this;
@@ -57,6 +59,7 @@ File& File::operator=(File&& o) noexcept {
 void File::Assign(std::string_view name) {
   if (IsOpen()) Close();
   DropBackup();
+  oldKept_ = false;
   name_ = std::string(name);
 }
 
@@ -69,6 +72,7 @@ void File::Reset() {
   timeSet_ = false;
   writtenAfterTime_ = false;
   newHost_.clear();
+  oldKept_ = false;
 }
 
 void File::DropBackup() {
@@ -181,20 +185,20 @@ Code CreateFile(System::Impl& m, bool createNew, const Resolved& r, std::string&
 
 }  // namespace
 
-Code File::Create() { return MakeFile(false); }
+Code File::Create(std::size_t followUpTo) { return MakeFile(false, followUpTo); }
 
-Code File::CreateNew() { return MakeFile(true); }
+Code File::CreateNew() { return MakeFile(true, kFollowWholePath); }
 
 // Makes the bound file, or with createNew only when it does not exist yet;
 // an existing file is replaced when the new one is closed.
-Code File::MakeFile(bool createNew) {
+Code File::MakeFile(bool createNew, std::size_t followUpTo) {
   if (IsOpen()) Close();
   DropBackup();
   sys_ = &Sys();
   System::Impl& m = sys_->impl();
   if (Device d = DeviceOf(name_); d != Device::None) return OpenDevice(static_cast<int>(d));
   Resolved r;
-  if (Code c = m.Resolve(name_, r)) return c;
+  if (Code c = m.Resolve(name_, r, FinalKind::Navigate, followUpTo)) return c;
   std::string hostName, newHost;
   int fd = -1;
   if (Code c = CreateFile(m, createNew, r, hostName, newHost, fd)) return c;
@@ -404,6 +408,7 @@ Code File::Close() {
   }
   System::Impl& m = sys_->impl();
   Code code = kOk;
+  bool oldKept = false;
   if (fd_ >= 0) {
     if (!device_ && timeSet_ && writtenAfterTime_) {
       struct timespec times[2];
@@ -422,13 +427,19 @@ Code File::Close() {
     m.StampOf(dirHost_, before);
     std::string target = JoinHost(dirHost_, hostName_);
     std::string backup = m.HiddenName();
-    if (int e = m.host->Rename(target, JoinHost(dirHost_, backup)); e < 0) {
+    if (code) {
+      // The replacement is incomplete: the old file stays as it is.
       m.host->Unlink(JoinHost(dirHost_, newHost_));
-      if (!code) code = MapErrno(-e, ErrContext::Other);
+      oldKept = true;
+    } else if (int e = m.host->Rename(target, JoinHost(dirHost_, backup)); e < 0) {
+      m.host->Unlink(JoinHost(dirHost_, newHost_));
+      code = MapErrno(-e, ErrContext::Other);
+      oldKept = true;
     } else if (int e2 = m.host->Rename(JoinHost(dirHost_, newHost_), target); e2 < 0) {
       m.host->Rename(JoinHost(dirHost_, backup), target);
       m.host->Unlink(JoinHost(dirHost_, newHost_));
-      if (!code) code = MapErrno(-e2, ErrContext::Other);
+      code = MapErrno(-e2, ErrContext::Other);
+      oldKept = true;
     } else {
       backupHost_ = backup;
       m.backups.insert(JoinHost(dirHost_, backup));
@@ -440,11 +451,16 @@ Code File::Close() {
     }
   }
   Reset();
+  oldKept_ = oldKept;
   return code;
 }
 
 Code File::Erase() {
   if (IsOpen()) return kAccessDenied;
+  if (oldKept_) {
+    oldKept_ = false;
+    return kOk;  // nothing of the failed replacement is left
+  }
   if (!backupHost_.empty() && SystemAlive(sys_)) {
     System::Impl& m = sys_->impl();
     std::string target = JoinHost(dirHost_, hostName_);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dos/codes.h"
+#include "dos/link_rule.h"
 #include "dos/packed_time.h"
 
 namespace dos {
@@ -36,7 +37,9 @@ class File {
   const std::string& Name() const { return name_; }
 
   Code Open(std::uint8_t mode);
-  Code Create();     // makes the file, or replaces an existing one at Close
+  // Makes the file, or replaces an existing one at Close. followUpTo: see
+  // link_rule.h.
+  Code Create(std::size_t followUpTo = kFollowWholePath);
   Code CreateNew();  // 80 when the file exists
 
   Code Read(void* buf, std::size_t n, std::size_t& got);  // short is not an error
@@ -55,13 +58,15 @@ class File {
   Code DeviceInfo(std::uint16_t& info);
 
   Code Close();
-  Code Erase();  // 5 while open
+  // 5 while open. After a replacement that failed at Close, the old file
+  // is in place again and stays.
+  Code Erase();
   bool IsOpen() const { return fd_ >= 0 || device_ != 0; }
 
  private:
   void Reset();
   void DropBackup();
-  Code MakeFile(bool createNew);
+  Code MakeFile(bool createNew, std::size_t followUpTo);
   Code OpenDevice(int device);
   Code WriteDevice(const void* buf, std::size_t n, std::size_t& put);
   int SyncHostPos();  // 0, or the errno of a failed seek
@@ -82,6 +87,7 @@ class File {
   std::string hostName_;    // host name of the file in it
   std::string newHost_;     // the replacement being written, when replacing
   std::string backupHost_;  // the replaced file, kept until the object moves on
+  bool oldKept_ = false;    // a replacement failed at Close: the old file is back in place
 };
 
 }  // namespace dos

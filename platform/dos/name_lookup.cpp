@@ -1,6 +1,7 @@
 // Finding entries by their DOS names through the folder indexes, and
 // keeping the indexes current with the layer's own changes.
 #include "dos/dos_names.h"
+#include "dos/system.h"
 #include "dos/system_impl.h"
 
 namespace dos {

@@ -7,6 +7,7 @@
 
 #include "dos/dos_names.h"
 #include "dos/errno_map.h"
+#include "dos/system.h"
 #include "dos/system_impl.h"
 
 namespace dos {
@@ -29,12 +30,12 @@ std::string System::Impl::HiddenName() {
   return ".fb" + std::to_string(::getpid()) + "-" + std::to_string(++hiddenSerial) + ".new";
 }
 
-Code System::GetAttr(std::string_view path, std::uint8_t& attr) {
+Code System::GetAttr(std::string_view path, std::uint8_t& attr, std::size_t followUpTo) {
   attr = 0;
   Impl& m = *impl_;
   if (DeviceOf(path) != Device::None) return kOk;
   Resolved r;
-  if (Code c = m.Resolve(path, r)) return c;
+  if (Code c = m.Resolve(path, r, FinalKind::Navigate, followUpTo)) return c;
   struct stat st {};
   if (r.namesDir) {
     if (int e = m.host->Stat(r.dirHost, st); e < 0) return MapErrno(-e, ErrContext::Directory);
@@ -78,11 +79,11 @@ Code System::SetAttr(std::string_view path, std::uint8_t attr) {
   return kOk;
 }
 
-Code System::MakeDir(std::string_view path) {
+Code System::MakeDir(std::string_view path, std::size_t followUpTo) {
   Impl& m = *impl_;
   if (DeviceOf(path) != Device::None) return kAccessDenied;
   Resolved r;
-  if (Code c = m.Resolve(path, r)) return c;
+  if (Code c = m.Resolve(path, r, FinalKind::Navigate, followUpTo)) return c;
   if (r.trailingSep) return kPathNotFound;
   if (r.namesDir || r.finalInvalid || HasReservedChar(r.final)) return kAccessDenied;
   std::string hostName;

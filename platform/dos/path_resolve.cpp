@@ -5,6 +5,7 @@
 
 #include "dos/dos_names.h"
 #include "dos/errno_map.h"
+#include "dos/system.h"
 #include "dos/system_impl.h"
 
 namespace dos {
@@ -32,7 +33,8 @@ std::string JoinHost(const std::string& dir, const std::string& name) {
   return dir + "/" + name;
 }
 
-Code System::Impl::Resolve(std::string_view path, Resolved& out, FinalKind kind) {
+Code System::Impl::Resolve(std::string_view path, Resolved& out, FinalKind kind,
+                           std::size_t followUpTo) {
   out = Resolved();
   if (path.empty()) return kPathNotFound;
   char drive = config.currentDrive;
@@ -69,6 +71,13 @@ Code System::Impl::Resolve(std::string_view path, Resolved& out, FinalKind kind)
   }
   std::size_t given = comps.size();
   for (auto c : Split(rest)) comps.push_back(c);
+  // Folder levels from this one on must not be symbolic links.
+  std::size_t guardFrom = comps.size();
+  if (followUpTo != kFollowWholePath) {
+    const std::size_t offset = path.size() - rest.size();
+    const std::string_view followed = rest.substr(0, followUpTo > offset ? followUpTo - offset : 0);
+    guardFrom = given + Split(followed).size();
+  }
   out.trailingSep = !rest.empty() && IsSep(rest.back());
   std::vector<std::string> dirs{rootHost};
   std::size_t n = comps.size();
@@ -103,6 +112,10 @@ Code System::Impl::Resolve(std::string_view path, Resolved& out, FinalKind kind)
     std::string hostName;
     if (!Lookup(dirs.back(), s, true, hostName)) return kPathNotFound;
     std::string next = JoinHost(dirs.back(), hostName);
+    if (i >= guardFrom) {
+      if (int r = host->Lstat(next, st); r < 0) return MapErrno(-r, ErrContext::Directory);
+      if (S_ISLNK(st.st_mode)) return kAccessDenied;
+    }
     if (int r = host->Stat(next, st); r < 0) return MapErrno(-r, ErrContext::Directory);
     if (!S_ISDIR(st.st_mode)) return kPathNotFound;
     dirs.push_back(next);

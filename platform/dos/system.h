@@ -16,8 +16,11 @@
 #include "dos/faults.h"
 #include "dos/find.h"
 #include "dos/host.h"
+#include "dos/link_rule.h"
 
 namespace dos {
+
+struct SystemState;
 
 struct Version {
   std::uint8_t major = 5;
@@ -35,9 +38,11 @@ class System {
   const Config& config() const;
 
   // Names.
-  Code GetAttr(std::string_view path, std::uint8_t& attr);
+  // followUpTo: see link_rule.h.
+  Code GetAttr(std::string_view path, std::uint8_t& attr,
+               std::size_t followUpTo = kFollowWholePath);
   Code SetAttr(std::string_view path, std::uint8_t attr);
-  Code MakeDir(std::string_view path);
+  Code MakeDir(std::string_view path, std::size_t followUpTo = kFollowWholePath);
   Code Erase(std::string_view path);
   Code FindFirst(std::string_view pattern, std::uint8_t mask, FindRec& rec);
   Code FindNext(FindRec& rec);
@@ -64,7 +69,7 @@ class System {
   // host path is printed on stderr. Returns the path left behind, or "".
   std::string Shutdown();
 
-  struct Impl;
+  using Impl = SystemState;
   Impl& impl() { return *impl_; }
 
  private:

@@ -10,10 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "dos/codes.h"
+#include "dos/config.h"
+#include "dos/host.h"
+#include "dos/link_rule.h"
 #include "dos/name_index.h"
-#include "dos/system.h"
 
 namespace dos {
+
+class System;
 
 // A DOS path taken apart and its folders found on the host.
 struct Resolved {
@@ -34,7 +39,7 @@ bool SystemAlive(const System* sys);
 
 std::string JoinHost(const std::string& dir, const std::string& name);
 
-struct System::Impl {
+struct SystemState {
   Config config;
   std::unique_ptr<Host> real;
   std::unique_ptr<Host> faulting;
@@ -45,8 +50,11 @@ struct System::Impl {
   // left when the System ends is removed then.
   std::set<std::string> backups;
 
-  // Path resolution.
-  Code Resolve(std::string_view path, Resolved& out, FinalKind kind = FinalKind::Navigate);
+  // Path resolution. The folder levels after the first followUpTo
+  // characters of path are not followed through symbolic links: such a
+  // level gives 5.
+  Code Resolve(std::string_view path, Resolved& out, FinalKind kind = FinalKind::Navigate,
+               std::size_t followUpTo = kFollowWholePath);
   // The index of a host folder, current with its modification time;
   // nullptr (and err) when the folder cannot be read.
   NameIndex* IndexOf(const std::string& dirHost, int& err);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "dos/system.h"
 #include "dos/system_impl.h"
 
 namespace dos {

@@ -79,10 +79,14 @@ std::string StoredBlock(bool final, const std::string& bytes, std::uint16_t nlen
 class InflateTest : public archive_test::ZipExtractTest {
  protected:
   // Extracts a method-8 member holding stream, whose CRC is that of expected.
-  std::uint16_t Inflate(const std::string& stream, const std::string& expected) {
+  // declared: the uncompressed size in the directory, by default that of
+  // the expected bytes.
+  std::uint16_t Inflate(const std::string& stream, const std::string& expected,
+                        std::int64_t declared = -1) {
     BuiltMember m = archive_test::Stored("OUT.BIN", expected);
     m.method = 8;
     m.data = stream;
+    if (declared >= 0) m.size = static_cast<std::uint32_t>(declared);
     fs::remove_all(Out());
     return ExtractBytes(ZipBuilder{{m}, "", ""}.Build());
   }
@@ -263,7 +267,8 @@ TEST_F(InflateTest, HandBuiltStreams) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(Inflate(c.stream(), c.out), c.code);
+    // A damaged stream declares room for whatever it produces first.
+    EXPECT_EQ(Inflate(c.stream(), c.out, c.code == 0 ? -1 : 1 << 20), c.code);
     EXPECT_EQ(fs::exists(Out("OUT.BIN")), c.code == 0);
     if (c.code == 0) {
       EXPECT_EQ(Read(Out("OUT.BIN")), c.out);

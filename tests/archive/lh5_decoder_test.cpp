@@ -224,12 +224,13 @@ TEST(Lh5Decode, AcceptedCornersOfCodeLengths) {
 
 TEST(Lh5Decode, EndOfData) {
   FB_REQUIRE_TOOL("java");
-  // Packed data used up before the original size: the rest reads as zero
-  // bits, so a budget of 0 gives one block of 65536 zero bytes.
+  // Past the packed data only the look-ahead reads zero bits: a stream
+  // that needs them is damaged, even where zeros would decode. Nothing is
+  // read beyond the budget and nothing is written.
   MemIo io("\xFF\xFF");
   DecodeResult r = DecodeWith(io, 300, 0);
-  EXPECT_EQ(r.error, 0);
-  EXPECT_EQ(r.output, std::string(300, '\0'));
+  EXPECT_EQ(r.error, kBad);
+  EXPECT_EQ(r.output, "");
   EXPECT_EQ(io.reads, 0);
 
   // An empty member takes no symbol, writes nothing, reports nothing.

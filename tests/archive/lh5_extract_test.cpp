@@ -26,36 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 namespace ts = testing_support;
 
-// Our compressor's stream for the input, as a complete compressor would
-// finish it.
-std::string Pack(const std::string& input) {
-  lh5_test::MemIo io(input);
-  EXPECT_TRUE(Lh5AllocWork(1));
-  std::uint8_t* out = nullptr;
-  EXPECT_TRUE(base::GetMemChecked(out, 4096));
-  LzhOutBuffer = out;
-  Lh5PackOutPos = 1;
-  Lh5PackedLeft = 1 << 30;
-  Lh5OriginalSize = static_cast<std::uint32_t>(input.size());
-  Lh5Encode(io);
-  EXPECT_EQ(ArchiveError, 0);
-  std::string packed = io.output + std::string(reinterpret_cast<char*>(out), Lh5PackOutPos - 1);
-  base::FreeMemChecked(out, 4096);
-  LzhOutBuffer = nullptr;
-  Lh5FreeWork(1);
-  return packed;
-}
-
-lzh_test::Member Packed(std::string name, const std::string& input, int level = 1) {
-  lzh_test::Member m;
-  m.method = "-lh5-";
-  m.level = level;
-  m.name = std::move(name);
-  m.data = Pack(input);
-  m.originalSize = static_cast<std::uint32_t>(input.size());
-  m.crc = lzh_test::Crc16(input);
-  return m;
-}
+using lh5_test::Pack;
+using lh5_test::Packed;
 
 std::vector<std::int32_t> g_done;
 int g_cancelAt = 0;
@@ -178,13 +150,14 @@ TEST_F(Lh5ExtractTest, FailureCodesAndWhatStays) {
   EXPECT_EQ(Extract(lzh_test::Build({bad})), ErrBadArchiveData);
   EXPECT_FALSE(OutExists("BAD.TXT"));
 
-  // A last match beyond the original size makes the file longer than the
-  // header says: 101, and the file erased.
+  // A last match beyond the original size is clipped to it; the CRC of
+  // the whole match then fails: 9962, and the file of the original size
+  // stays.
   const std::string runs = "abcdefgh" + std::string(100, 'z');
   lzh_test::Member longer = Packed("LONG.TXT", runs);
   longer.originalSize = static_cast<std::uint32_t>(runs.size() - 1);
-  EXPECT_EQ(Extract(lzh_test::Build({longer})), ErrWriteFailed);
-  EXPECT_FALSE(OutExists("LONG.TXT"));
+  EXPECT_EQ(Extract(lzh_test::Build({longer})), ErrBadCrc);
+  EXPECT_TRUE(Out("LONG.TXT") == runs.substr(0, runs.size() - 1));
 
   // A false progress answer: 2926, the file erased, the run ends there.
   LzhSetProgressHandler(Progress);

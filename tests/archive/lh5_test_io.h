@@ -2,6 +2,8 @@
 // tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,8 +11,12 @@
 
 #include "archive/archive_error.h"
 #include "archive/lzh/lh5_decoder.h"
+#include "archive/lzh/lh5_encoder.h"
 #include "archive/lzh/lh5_io.h"
 #include "archive/lzh/lh5_work.h"
+#include "archive/lzh/lzh_member.h"
+#include "base/heap.h"
+#include "lzh_test_archive.h"
 
 namespace lh5_test {
 
@@ -85,6 +91,39 @@ class BitWriter {
   std::uint8_t acc_ = 0;
   int fill_ = 0;
 };
+
+// Our compressor's stream for the input, as a complete compressor would
+// finish it.
+inline std::string Pack(const std::string& input) {
+  MemIo io(input);
+  EXPECT_TRUE(archive::Lh5AllocWork(1));
+  std::uint8_t* out = nullptr;
+  EXPECT_TRUE(base::GetMemChecked(out, 4096));
+  archive::LzhOutBuffer = out;
+  archive::Lh5PackOutPos = 1;
+  archive::Lh5PackedLeft = 1 << 30;
+  archive::Lh5OriginalSize = static_cast<std::uint32_t>(input.size());
+  archive::Lh5Encode(io);
+  EXPECT_EQ(archive::ArchiveError, 0);
+  std::string packed =
+      io.output + std::string(reinterpret_cast<char*>(out), archive::Lh5PackOutPos - 1);
+  base::FreeMemChecked(out, 4096);
+  archive::LzhOutBuffer = nullptr;
+  archive::Lh5FreeWork(1);
+  return packed;
+}
+
+// A -lh5- member of the input, packed by our compressor.
+inline lzh_test::Member Packed(std::string name, const std::string& input, int level = 1) {
+  lzh_test::Member m;
+  m.method = "-lh5-";
+  m.level = level;
+  m.name = std::move(name);
+  m.data = Pack(input);
+  m.originalSize = static_cast<std::uint32_t>(input.size());
+  m.crc = lzh_test::Crc16(input);
+  return m;
+}
 
 struct DecodeResult {
   std::uint16_t error = 0;

@@ -46,8 +46,9 @@ class LzhReaderTest : public ::testing::Test {
     LzhEntryListInit(list);
     LzhReadDirectory(list, specList);
     out.error = ArchiveError;
+    // The list's own count is 16 bits wide and wraps.
     EXPECT_EQ(list.count, [&] {
-      int n = 0;
+      std::uint16_t n = 0;
       for (LzhEntry* e = list.head; e; e = e->next) {
         out.headers.push_back(e->header);
         out.dataPos.push_back(e->dataPos);
@@ -63,6 +64,17 @@ class LzhReaderTest : public ::testing::Test {
 
   lzh_test::Drive drive_;
 };
+
+// Emptiness is the list's, not its 16-bit count's: 65,536 and 65,537
+// members are all listed.
+TEST_F(LzhReaderTest, EveryMemberOfALargeArchiveIsListed) {
+  for (std::size_t n : {std::size_t{65536}, std::size_t{65537}}) {
+    std::vector<Member> members(n, Stored("E", ""));
+    const Listing l = Read(Build(members));
+    EXPECT_EQ(l.error, 0) << n;
+    EXPECT_EQ(l.headers.size(), n);
+  }
+}
 
 std::vector<std::string> Names(const Listing& l) {
   std::vector<std::string> names;

@@ -1,6 +1,6 @@
 #include "lzh_test_archive.h"
 
-#include "dos/test_config.h"
+#include "scaffold/test_config.h"
 
 namespace lzh_test {
 

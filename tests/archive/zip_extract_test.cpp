@@ -180,7 +180,11 @@ TEST_F(ZipExtractDriverTest, FailureTable) {
       {"local signature unchecked", badLocal, 0, true},
       {"local header beyond the end", farLocal, 100, false},
       {"stored data past the end of the archive",
-       with([](BuiltMember& m) { m.centralCompressedSize = 100000; }), 100, false},
+       with([](BuiltMember& m) {
+         m.centralCompressedSize = 100000;
+         m.size = 100000;
+       }),
+       100, false},
       {"damaged deflate stream",
        with([](BuiltMember& m) {
          m.method = 8;

@@ -20,7 +20,7 @@
 #include "base/heap.h"
 #include "common/test_support.h"
 #include "dos/system.h"
-#include "dos/test_config.h"
+#include "scaffold/test_config.h"
 #include "zip_old_test_support.h"
 
 namespace {

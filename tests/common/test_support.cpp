@@ -74,6 +74,24 @@ void WriteFileBytes(const fs::path& path, std::string_view bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+std::map<std::string, std::string> TreeSnapshot(const fs::path& root) {
+  std::map<std::string, std::string> tree;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it);
+       it.increment(ec)) {
+    const fs::path& p = it->path();
+    std::string& entry = tree[fs::relative(p, root).generic_string()];
+    if (it->is_symlink()) {
+      entry = "link " + fs::read_symlink(p).string();
+    } else if (it->is_directory()) {
+      entry = "dir";
+    } else {
+      entry = "file " + ReadFileBytes(p);
+    }
+  }
+  return tree;
+}
+
 fs::path SourceDir() { return fs::path(FB_SOURCE_DIR); }
 
 fs::path SharedToolsDir() { return fs::path(FB_SHARED_DIR) / "tools"; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ std::string ShellQuote(std::string_view s);
 
 std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
+
+// Every entry below root, links not followed: relative path to "dir",
+// "link " and its target, or "file " and the file's bytes.
+std::map<std::string, std::string> TreeSnapshot(const std::filesystem::path& root);
 
 // The folder of real archives beside the project, or empty if it is absent.
 std::filesystem::path LegacyFixtureDir();

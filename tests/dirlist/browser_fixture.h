@@ -13,8 +13,8 @@
 #include "common/test_support.h"
 #include "dirlist/program_main.h"
 #include "dos/system.h"
-#include "dos/test_config.h"
-#include "kit/screen/headless.h"
+#include "scaffold/headless_session.h"
+#include "scaffold/test_config.h"
 
 namespace browser_test {
 

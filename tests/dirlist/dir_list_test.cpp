@@ -11,7 +11,7 @@
 #include "browser_fixture.h"
 #include "dirlist/browser_window.h"
 #include "dos/faults.h"
-#include "kit/constants.h"
+#include "kit/input/keyboard.h"
 
 namespace browser_test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "browser_fixture.h"
 #include "dirlist/browser_state.h"
-#include "kit/constants.h"
+#include "kit/input/keyboard.h"
 
 namespace browser_test {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "browser_fixture.h"
 #include "dos/faults.h"
-#include "kit/constants.h"
+#include "kit/input/keyboard.h"
 
 namespace browser_test {
 namespace {

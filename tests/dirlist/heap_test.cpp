@@ -9,7 +9,7 @@
 #include <string>
 
 #include "browser_fixture.h"
-#include "kit/constants.h"
+#include "kit/input/keyboard.h"
 
 namespace browser_test {
 namespace {

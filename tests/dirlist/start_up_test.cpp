@@ -3,7 +3,7 @@
 
 #include "browser_fixture.h"
 #include "dirlist/browser_window.h"
-#include "kit/constants.h"
+#include "kit/input/keyboard.h"
 
 namespace browser_test {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "common/test_support.h"
 #include "dos/system.h"
-#include "dos/test_config.h"
+#include "scaffold/test_config.h"
 
 namespace dos_test {
 

@@ -127,6 +127,58 @@ TEST_F(DosTest, SymlinksAreFollowedForReadingButNeverWrittenThrough) {
   EXPECT_EQ(names, std::vector<std::string>{"DIRLINK"});
 }
 
+// Below the followed prefix no folder level may be a link; within it,
+// links are followed. Relative paths count the current folder as prefix.
+TEST_F(DosTest, LevelsAfterTheFollowedPrefixAreNotLinks) {
+  std::filesystem::create_directories(tmp_ / "elsewhere" / "deep");
+  std::filesystem::create_directories(C("top/real"));
+  std::filesystem::create_directory_symlink(tmp_ / "elsewhere", C("top/lnk"));
+  std::filesystem::create_directory_symlink(C("top"), C("via"));
+  config_.currentDirs['C'] = "C:\\TOP";
+  Start();
+  const auto before = testing_support::TreeSnapshot(tmp_.path());
+  struct Case {
+    const char* path;
+    std::size_t followUpTo;
+    dos::Code code;
+  };
+  const Case refused[] = {
+      {"C:\\TOP\\LNK\\F.TXT", 7, dos::kAccessDenied},
+      {"C:\\TOP\\LNK\\DEEP\\F.TXT", 7, dos::kAccessDenied},
+      {"C:\\VIA\\LNK\\F.TXT", 7, dos::kAccessDenied},
+      {"C:\\VIA\\..\\TOP\\LNK\\F.TXT", 7, dos::kAccessDenied},
+      {"LNK\\F.TXT", 0, dos::kAccessDenied},
+      {"C:LNK\\F.TXT", 2, dos::kAccessDenied},
+      {"C:\\TOP\\LNK\\F.TXT", 0, dos::kAccessDenied},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.path);
+    dos::File f(c.path);
+    EXPECT_EQ(f.Create(c.followUpTo), c.code);
+    EXPECT_EQ(dos::Sys().MakeDir(std::string(c.path) + "D", c.followUpTo), c.code);
+    std::uint8_t a = 0;
+    EXPECT_EQ(dos::Sys().GetAttr(std::string(c.path) + "\\..", a, c.followUpTo), c.code);
+  }
+  EXPECT_EQ(testing_support::TreeSnapshot(tmp_.path()), before);
+  // A link inside the prefix, or a last component that is none, is fine.
+  const Case allowed[] = {
+      {"C:\\VIA\\REAL\\A.TXT", 7, 0},
+      {"C:\\TOP\\LNK\\B.TXT", 11, 0},
+      {"C:\\TOP\\LNK\\DEEP\\C.TXT", dos::kFollowWholePath, 0},
+      {"REAL\\D.TXT", 0, 0},
+  };
+  for (const Case& c : allowed) {
+    SCOPED_TRACE(c.path);
+    dos::File f(c.path);
+    EXPECT_EQ(f.Create(c.followUpTo), 0);
+    EXPECT_EQ(f.Close(), 0);
+  }
+  EXPECT_TRUE(std::filesystem::exists(C("top/real/A.TXT")));
+  EXPECT_TRUE(std::filesystem::exists(tmp_ / "elsewhere" / "B.TXT"));
+  EXPECT_TRUE(std::filesystem::exists(tmp_ / "elsewhere" / "deep" / "C.TXT"));
+  EXPECT_TRUE(std::filesystem::exists(C("top/real/D.TXT")));
+}
+
 TEST_F(DosTest, SpecialFilesDoNotExistForTheDosSide) {
   ASSERT_EQ(::mkfifo(C("pipe").c_str(), 0644), 0);
   Start();

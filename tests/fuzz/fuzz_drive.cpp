@@ -12,7 +12,7 @@
 #include "archive/zip/zip_handlers.h"
 #include "base/heap.h"
 #include "dos/system.h"
-#include "dos/test_config.h"
+#include "scaffold/test_config.h"
 
 namespace fuzz_support {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "kit/screen/headless.h"
+#include "scaffold/headless_session.h"
 #include "kit/input/mouse.h"
 #include "kit/input/shared_key_sets.h"
 #include "pager_keys_fixture.h"

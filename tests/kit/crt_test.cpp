@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/screen/headless.h"
+#include "scaffold/headless_session.h"
 #include "kit/screen/screen.h"
 
 namespace kit {

@@ -4,11 +4,15 @@
 
 #include "base/heap.h"
 #include "dialog_test_support.h"
-#include "kit/constants.h"
-#include "kit/screen/headless.h"
+#include "kit/input/keyboard.h"
+#include "kit/windows/window.h"
+#include "kit/dialogs/string_field.h"
+#include "kit/windows/init_status.h"
+#include "scaffold/headless_session.h"
 #include "kit/kit.h"
 #include "kit/input/mouse.h"
 #include "kit/input/shared_key_sets.h"
+#include "kit/input/help_request.h"
 
 namespace kit {
 namespace {
@@ -50,7 +54,7 @@ class DialogBodyTest : public ::testing::Test {
 TEST_F(DialogBodyTest, EndingCommands) {
   struct Case {
     const char* name;
-    std::function<void(HeadlessBackend&, CommandProcessor&)> script;
+    std::function<void(ScriptedBackend&, CommandProcessor&)> script;
     Command result;
   } cases[] = {
       {"Esc", [](auto& r, auto&) { r.key(KeyEsc); }, CmdEscape},

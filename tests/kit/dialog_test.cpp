@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "base/heap.h"
-#include "kit/constants.h"
-#include "kit/screen/headless.h"
+#include "kit/input/keyboard.h"
+#include "kit/windows/frame.h"
+#include "kit/windows/window.h"
+#include "kit/dialogs/string_field.h"
+#include "kit/windows/init_status.h"
+#include "kit/screen/colour_set.h"
+#include "scaffold/headless_session.h"
 #include "kit/input/mouse.h"
 #include "kit/input/shared_key_sets.h"
 

@@ -1,4 +1,4 @@
-#include "kit/screen/headless.h"
+#include "scaffold/headless_session.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "kit/kit.h"
 #include "kit/input/mouse.h"
 #include "kit/screen/sound.h"
+#include "kit/windows/scroll_arrows.h"
 
 namespace kit {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/constants.h"
 
 namespace kit {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "dialog_test_support.h"
 #include "kit/screen/crt.h"
-#include "kit/constants.h"
-#include "kit/screen/headless.h"
+#include "kit/input/keyboard.h"
+#include "scaffold/headless_session.h"
 #include "kit/input/shared_key_sets.h"
 
 namespace kit {

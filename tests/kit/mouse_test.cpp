@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "kit/screen/crt.h"
-#include "kit/screen/headless.h"
+#include "scaffold/headless_session.h"
 #include "kit/input/keyboard.h"
+#include "kit/screen/pointer.h"
 
 namespace kit {
 namespace {

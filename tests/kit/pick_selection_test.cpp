@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/heap.h"
-#include "kit/screen/headless.h"
+#include "scaffold/headless_session.h"
 
 namespace kit {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog_test_support.h"
-#include "kit/screen/headless.h"
+#include "scaffold/headless_session.h"
 
 namespace kit {
 namespace {

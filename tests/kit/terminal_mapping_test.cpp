@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kit/constants.h"
+#include "kit/input/keyboard.h"
 #include "kit/terminal/terminal_colours.h"
 #include "kit/terminal/terminal_keys.h"
 

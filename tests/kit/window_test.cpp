@@ -6,10 +6,12 @@
 
 #include "base/heap.h"
 #include "kit/screen/crt.h"
-#include "kit/screen/headless.h"
+#include "scaffold/headless_session.h"
 #include "kit/windows/init_status.h"
 #include "kit/input/mouse.h"
 #include "kit/windows/scroll_bar.h"
+#include "kit/windows/scroll_arrows.h"
+#include "kit/windows/frame.h"
 
 namespace kit {
 namespace {

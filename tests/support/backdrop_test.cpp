@@ -5,7 +5,7 @@
 #include <string>
 
 #include "kit/screen/crt.h"
-#include "kit/screen/headless.h"
+#include "scaffold/headless_session.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
 #include "kit/screen/screen.h"

@@ -8,9 +8,9 @@
 
 #include "base/heap.h"
 #include "kit/input/command_processor.h"
-#include "kit/constants.h"
+#include "kit/windows/window.h"
 #include "kit/dialogs/dialog.h"
-#include "kit/screen/headless.h"
+#include "scaffold/headless_session.h"
 #include "kit/input/keyboard.h"
 #include "kit/dialogs/push_button.h"
 #include "kit/windows/scroll_bar.h"

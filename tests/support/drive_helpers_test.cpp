@@ -10,7 +10,7 @@
 #include "dos/config.h"
 #include "dos/faults.h"
 #include "dos/system.h"
-#include "dos/test_config.h"
+#include "scaffold/test_config.h"
 
 namespace support {
 namespace {

@@ -12,7 +12,7 @@
 #include "dos/faults.h"
 #include "dos/find.h"
 #include "dos/system.h"
-#include "dos/test_config.h"
+#include "scaffold/test_config.h"
 #include "support/program_dir.h"
 
 namespace support {

@@ -5,8 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "kit/constants.h"
-#include "kit/screen/headless.h"
+#include "scaffold/headless_session.h"
 #include "kit/input/keyboard.h"
 #include "support/box_kind.h"
 #include "support/colour_sets.h"

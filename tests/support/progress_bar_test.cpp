@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "kit/screen/headless.h"
+#include "scaffold/headless_session.h"
 
 namespace support {
 namespace {

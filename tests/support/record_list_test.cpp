@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/heap.h"
-#include "kit/screen/headless.h"
+#include "scaffold/headless_session.h"
 #include "kit/kit.h"
 
 namespace support {

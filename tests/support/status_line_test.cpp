@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "kit/screen/crt.h"
-#include "kit/screen/headless.h"
+#include "scaffold/headless_session.h"
 #include "kit/input/keyboard.h"
 #include "kit/kit.h"
 #include "kit/input/mouse.h"
 #include "kit/screen/screen.h"
 #include "support/colour_sets.h"
 #include "support/wait_key.h"
+#include "kit/windows/scroll_arrows.h"
 
 namespace support {
 namespace {

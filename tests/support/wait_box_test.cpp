@@ -5,8 +5,9 @@
 #include <string>
 
 #include "kit/screen/crt.h"
-#include "kit/screen/headless.h"
+#include "scaffold/headless_session.h"
 #include "support/box_kind.h"
+#include "kit/input/keyboard.h"
 
 namespace support {
 namespace {

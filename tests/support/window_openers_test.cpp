@@ -6,14 +6,16 @@
 #include <string>
 
 #include "base/heap.h"
-#include "kit/constants.h"
+#include "kit/input/keyboard.h"
+#include "kit/windows/frame.h"
 #include "kit/screen/crt.h"
-#include "kit/screen/headless.h"
+#include "scaffold/headless_session.h"
 #include "kit/windows/init_status.h"
 #include "kit/input/mouse.h"
 #include "kit/input/shared_key_sets.h"
 #include "support/box_kind.h"
 #include "support/colour_sets.h"
+#include "kit/screen/pointer.h"
 
 namespace support {
 namespace {

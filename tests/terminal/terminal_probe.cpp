@@ -13,6 +13,9 @@
 #include "kit/windows/scroll_bar.h"
 #include "kit/terminal/terminal.h"
 #include "kit/windows/window.h"
+#include "kit/windows/scroll_arrows.h"
+#include "kit/windows/frame.h"
+#include "kit/screen/pointer.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include "base/heap.h"
 #include "kit/screen/crt.h"
 #include "kit/input/keyboard.h"
-#include "kit/kit.h"
+#include "kit/input/help_request.h"
+#include "kit/windows/init_status.h"
 #include "kit/input/mouse.h"
 #include "kit/dialogs/push_button.h"
 

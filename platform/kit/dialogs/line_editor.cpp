@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "kit/input/command_processor.h"
-#include "kit/constants.h"
+#include "kit/screen/colour_set.h"
 #include "kit/screen/crt.h"
 #include "kit/dialogs/edit_text.h"
 #include "kit/input/keyboard.h"

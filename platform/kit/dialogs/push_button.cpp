@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kit/constants.h"
+#include "kit/screen/colour_set.h"
 
 namespace kit {
 

@@ -1,6 +1,6 @@
 #include "kit/dialogs/static_text.h"
 
-#include "kit/constants.h"
+#include "kit/screen/colour_set.h"
 
 namespace kit {
 

@@ -12,12 +12,15 @@
 #include <string_view>
 
 #include "base/byte_string.h"
-#include "kit/constants.h"
 #include "kit/dialogs/dialog_control.h"
 #include "kit/dialogs/edit_text.h"
 #include "kit/dialogs/hot_letter.h"
 
 namespace kit {
+
+// Field options
+inline constexpr std::uint32_t FieldProtected = 0x0001;
+inline constexpr std::uint32_t FieldClearOnFirstChar = 0x4000;
 
 // A reference to a string variable of any capacity.
 class TextRef {

@@ -1,6 +1,6 @@
 #include "kit/dialogs/window_control.h"
 
-#include "kit/constants.h"
+#include "kit/screen/colour_set.h"
 
 namespace kit {
 

@@ -1,6 +1,6 @@
 #include "kit/input/command_input.h"
 
-#include "kit/constants.h"
+#include "kit/input/mouse.h"
 #include "kit/input/next_input.h"
 
 #include <utility>

@@ -56,4 +56,10 @@ inline constexpr Command CmdDialogEnd255 = 255;  // ends a dialog; no default bi
 // Every command from here up ends a dialog's processing at once.
 inline constexpr Command CmdFirstProgramCommand = 200;
 
+// The program's own buttons.
+inline constexpr Command CmdButton1 = 201;
+inline constexpr Command CmdButton2 = 202;
+inline constexpr Command CmdButton3 = 203;
+inline constexpr Command CmdButton4 = 204;
+
 }  // namespace kit

@@ -19,7 +19,6 @@
 
 #include "kit/input/command_input.h"
 #include "kit/input/command_numbers.h"
-#include "kit/constants.h"
 #include "kit/input/command_queue.h"
 #include "kit/input/key_set.h"
 

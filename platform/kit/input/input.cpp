@@ -1,8 +1,7 @@
 #include "kit/input/input.h"
 
-#include "kit/screen/backend.h"
-#include "kit/input/keyboard.h"
-#include "kit/input/mouse.h"
+#include "kit/screen/active_backend.h"
+#include "kit/input/event_queues.h"
 
 namespace kit::detail {
 namespace {
@@ -15,11 +14,6 @@ void Route(const InputEvent& e) {
 }
 
 }  // namespace
-
-std::uint64_t NextInputSequence() {
-  static std::uint64_t seq = 0;
-  return ++seq;
-}
 
 void PumpInput() {
   Backend& b = ActiveBackend();

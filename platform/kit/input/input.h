@@ -6,9 +6,6 @@
 
 namespace kit::detail {
 
-// Numbers every key and mouse event in the order of arrival.
-std::uint64_t NextInputSequence();
-
 // Takes everything the backend has without waiting.
 void PumpInput();
 // Shows the screen, then waits until at least one event arrived (or the

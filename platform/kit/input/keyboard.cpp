@@ -3,21 +3,15 @@
 #include <cctype>
 #include <deque>
 
+#include "kit/input/event_queues.h"
 #include "kit/input/input.h"
 #include "kit/input/mouse.h"
 
 namespace kit {
 namespace {
 
-struct BufferedKey {
-  std::uint16_t word;
-  std::uint64_t seq;
-};
-
-std::deque<BufferedKey>& Buffer() {
-  static std::deque<BufferedKey> keys;
-  return keys;
-}
+using detail::KeyBuffer;
+std::deque<detail::BufferedKey>& Buffer() { return KeyBuffer(); }
 
 // Scan codes of the US layout for printable ASCII 0x20..0x7E.
 constexpr std::uint8_t kScan[95] = {
@@ -33,15 +27,6 @@ constexpr std::uint8_t kScan[95] = {
     0x1A, 0x2B, 0x1B, 0x29};                                                       // {..~
 
 }  // namespace
-
-namespace detail {
-void PushKey(std::uint16_t word) { Buffer().push_back({word, NextInputSequence()}); }
-bool KeyBuffered() { return !Buffer().empty(); }
-std::optional<std::uint64_t> FrontKeySequence() {
-  if (Buffer().empty()) return std::nullopt;
-  return Buffer().front().seq;
-}
-}  // namespace detail
 
 bool KeyPressed() {
   detail::PumpInput();

@@ -6,19 +6,18 @@
 #include <cstdint>
 #include <optional>
 
+#include "kit/input/event_queues.h"
 #include "kit/screen/backend.h"
+#include "kit/screen/pointer.h"
 
 namespace kit {
 
-enum class MouseEventKind : std::uint8_t { Press, Release, Move, Repeat };
-
-struct MouseEvent {
-  MouseEventKind kind = MouseEventKind::Move;
-  int button = 0;            // the button that went down or up
-  std::uint8_t buttons = 0;  // buttons down after the event (bit 0 left, bit 1 right)
-  int row = 1, col = 1;
-  std::uint64_t seq = 0;  // order of arrival among keys and mouse events
-};
+// Mouse words, looked up in key sets like keys
+inline constexpr std::uint16_t MousePressed = 0xE800;  // a button went down
+inline constexpr std::uint16_t MouseHeld = 0xE700;     // moved or held with a button down
+inline constexpr std::uint16_t MouseLeft = 0xEF00;
+inline constexpr std::uint16_t MouseRight = 0xEE00;
+inline constexpr std::uint16_t MouseBoth = 0xED00;
 
 // The word a press looks up first (0xEF00, 0xEE00 or 0xED00 when the
 // second button went down while the first was held), and 0xE700 for a move
@@ -43,9 +42,6 @@ class ScopedHideMouse {
  private:
   bool was_visible_;
 };
-// The text pointer: shown cell = (cell AND screenMask) XOR cursorMask.
-void SetTextPointer(std::uint16_t screenMask, std::uint16_t cursorMask);
-PointerState Pointer();
 
 // The pointer cells of a command processor: 0 normal, 1 while a window is
 // dragged, 2 while it is resized. UsePointerCell applies one as the text
@@ -77,15 +73,5 @@ int MouseRepeatThreshold();
 
 // Back to the start state (kit start).
 void ResetMouse(bool installed);
-
-namespace detail {
-void ReceiveMouse(const MouseInput& in);
-// Arrival number of the first waiting event.
-std::optional<std::uint64_t> FrontMouseSequence();
-// Posts repeat events for a held left button as ticks pass.
-void GenerateRepeats();
-// When a wait must end for the next repeat, if a button is held.
-std::optional<std::int64_t> NextRepeatDue();
-}  // namespace detail
 
 }  // namespace kit

@@ -1,7 +1,8 @@
 #include "kit/input/shared_key_sets.h"
 
 #include "kit/input/command_numbers.h"
-#include "kit/constants.h"
+#include "kit/input/keyboard.h"
+#include "kit/input/mouse.h"
 
 namespace kit {
 namespace {

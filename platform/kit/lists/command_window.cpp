@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "kit/screen/crt.h"
-#include "kit/kit.h"
+#include "kit/input/help_request.h"
 #include "kit/input/mouse.h"
 #include "kit/windows/scroll_bar.h"
 #include "kit/screen/sound.h"

@@ -24,6 +24,7 @@
 
 #include "kit/input/command_processor.h"
 #include "kit/windows/window.h"
+#include "kit/input/help_request.h"
 
 namespace kit {
 

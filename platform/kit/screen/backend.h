@@ -7,21 +7,10 @@
 #include <optional>
 
 #include "base/clock.h"
-#include "kit/screen/crt.h"
+#include "kit/screen/pointer.h"
 #include "kit/screen/screen.h"
 
 namespace kit {
-
-// The mouse pointer as shown: an overlay on the cell at (row, col), never
-// stored in the screen. Shown cell word = (cell AND screenMask) XOR cursorMask.
-struct PointerState {
-  bool shown = false;
-  int row = 1, col = 1;
-  std::uint16_t screenMask = 0xFFFF;
-  std::uint16_t cursorMask = 0x7700;
-};
-// The cell as the pointer shows it, when the pointer is on it.
-Cell PointerCell(const Cell& under, const PointerState& p);
 
 enum class MouseAction : std::uint8_t { Move, Press, Release };
 inline constexpr int ButtonLeft = 1;
@@ -82,9 +71,9 @@ class Backend {
   [[noreturn]] virtual void ExitProgram(int code) = 0;
 };
 
-// The backend of the running kit (a headless one when none was started).
-Backend& ActiveBackend();
-// Hands the screen, cursor and pointer to the backend.
-void PresentScreen(Presentation how = Presentation::Now);
+// Thrown by the headless backend where the program would end.
+struct ProgramExit {
+  int code;
+};
 
 }  // namespace kit

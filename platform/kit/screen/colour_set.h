@@ -5,10 +5,54 @@
 #include <array>
 #include <cstdint>
 
-#include "kit/constants.h"
 #include "kit/screen/screen.h"
 
 namespace kit {
+
+// Colour-set pair positions
+// WindowColourSet: 31 pairs; pair k = bytes 2k (colour) and 2k+1 (mono).
+inline constexpr int PairText = 0;
+inline constexpr int PairHighlight = 1;
+inline constexpr int PairFrame = 2;
+inline constexpr int PairHeader = 3;
+inline constexpr int PairShadow = 4;
+inline constexpr int PairFound = 5;
+inline constexpr int PairPrompt = 6;  // also the text lines of a Dialtext box
+inline constexpr int PairFocusedPrompt = 7;
+inline constexpr int PairProtectedPrompt = 8;
+inline constexpr int PairField = 9;
+inline constexpr int PairFocusedField = 10;
+inline constexpr int PairProtectedField = 11;
+inline constexpr int PairScrollTrack = 12;
+inline constexpr int PairScrollSlider = 13;
+inline constexpr int PairScrollArrows = 14;
+inline constexpr int PairBlock = 15;
+inline constexpr int PairMarker = 16;
+inline constexpr int PairListItem = 17;
+inline constexpr int PairListAltFrame = 18;
+inline constexpr int PairListAltHeader = 19;
+inline constexpr int PairListBar = 20;
+inline constexpr int PairListProtected = 21;
+inline constexpr int PairListMarked = 22;
+inline constexpr int PairListMarkedBar = 23;
+inline constexpr int PairListMore = 24;
+inline constexpr int PairMemoField = 29;
+inline constexpr int PairPointer = 30;
+inline constexpr int WindowColourPairs = 31;
+
+// DialogColourSet: 11 pairs.
+inline constexpr int DlgPairHotLetter = 0;
+inline constexpr int DlgPairButton = 1;
+inline constexpr int DlgPairDefaultButton = 2;
+inline constexpr int DlgPairFocusedButton = 3;
+inline constexpr int DlgPairButtonHotLetter = 4;
+inline constexpr int DlgPairCheckItem = 5;
+inline constexpr int DlgPairButtonShadow = 6;
+inline constexpr int DlgPairFocusedCheckItem = 7;
+inline constexpr int DlgPairClusterTitle = 8;
+inline constexpr int DlgPairStaticText = 9;
+inline constexpr int DlgPairSpare = 10;
+inline constexpr int DialogColourPairs = 11;
 
 using WindowColourSet = std::array<std::uint8_t, 2 * WindowColourPairs>;
 using DialogColourSet = std::array<std::uint8_t, 2 * DialogColourPairs>;

@@ -8,10 +8,11 @@
 namespace kit {
 namespace {
 
+using detail::TextCursor;
+
 struct CrtState {
   std::uint8_t attr = 0x07;
   Rect window{1, 1, 80, 25};
-  CursorState cursor;
 };
 
 CrtState& State() {
@@ -20,8 +21,8 @@ CrtState& State() {
 }
 
 void NewLine(CrtState& s) {
-  if (s.cursor.row < s.window.y2) {
-    ++s.cursor.row;
+  if (TextCursor().row < s.window.y2) {
+    ++TextCursor().row;
   } else {
     ScrollArea(s.window, 1, s.attr);
   }
@@ -36,8 +37,8 @@ void SetTextWindow(int x1, int y1, int x2, int y2) {
   if (x1 < 1 || y1 < 1 || x2 > ScreenCols() || y2 > ScreenRows() || x1 > x2 || y1 > y2) return;
   CrtState& s = State();
   s.window = Rect{x1, y1, x2, y2};
-  s.cursor.row = y1;
-  s.cursor.col = x1;
+  TextCursor().row = y1;
+  TextCursor().col = x1;
 }
 
 Rect TextWindow() { return State().window; }
@@ -45,8 +46,8 @@ Rect TextWindow() { return State().window; }
 void ClrScr() {
   CrtState& s = State();
   Screen().Fill(s.window, ' ', s.attr);
-  s.cursor.row = s.window.y1;
-  s.cursor.col = s.window.x1;
+  TextCursor().row = s.window.y1;
+  TextCursor().col = s.window.x1;
 }
 
 void Write(std::string_view text) {
@@ -54,13 +55,13 @@ void Write(std::string_view text) {
   for (char c : text) {
     auto b = static_cast<std::uint8_t>(c);
     switch (b) {
-      case 0x0D: s.cursor.col = s.window.x1; break;
+      case 0x0D: TextCursor().col = s.window.x1; break;
       case 0x0A: NewLine(s); break;
       case 0x07: KitBeep(); break;
       default:
-        Screen().Put(s.cursor.row, s.cursor.col, b, s.attr);
-        if (++s.cursor.col > s.window.x2) {
-          s.cursor.col = s.window.x1;
+        Screen().Put(TextCursor().row, TextCursor().col, b, s.attr);
+        if (++TextCursor().col > s.window.x2) {
+          TextCursor().col = s.window.x1;
           NewLine(s);
         }
     }
@@ -77,26 +78,25 @@ void GotoXY(int x, int y) {
   int col = s.window.x1 + x - 1;
   int row = s.window.y1 + y - 1;
   if (x < 1 || y < 1 || col > s.window.x2 || row > s.window.y2) return;
-  s.cursor.col = col;
-  s.cursor.row = row;
+  TextCursor().col = col;
+  TextCursor().row = row;
 }
 
-int WhereX() { return State().cursor.col - State().window.x1 + 1; }
-int WhereY() { return State().cursor.row - State().window.y1 + 1; }
+int WhereX() { return TextCursor().col - State().window.x1 + 1; }
+int WhereY() { return TextCursor().row - State().window.y1 + 1; }
 
-CursorState Cursor() { return State().cursor; }
-void NormalCursor() { State().cursor.shape = CursorShape::Normal; }
-void HiddenCursor() { State().cursor.shape = CursorShape::Hidden; }
+void NormalCursor() { TextCursor().shape = CursorShape::Normal; }
+void HiddenCursor() { TextCursor().shape = CursorShape::Hidden; }
 
 void SetCursorType(int type) {
   if (type < 0 || type > 3) type = 0;
-  State().cursor.shape = static_cast<CursorShape>(type);
+  TextCursor().shape = static_cast<CursorShape>(type);
 }
 
 void SetCursorPos(int row, int col) {
   if (!Screen().Inside(row, col)) return;
-  State().cursor.row = row;
-  State().cursor.col = col;
+  TextCursor().row = row;
+  TextCursor().col = col;
 }
 
 void FastWrite(std::string_view text, int row, int col, std::uint8_t attr) {
@@ -164,11 +164,18 @@ void ScrollArea(const Rect& area, int lines, std::uint8_t fillAttr) {
   }
 }
 
+void SetVideoMode(std::uint16_t mode) {
+  detail::StoreVideoMode(mode);
+  Screen().Fill(Rect{1, 1, ScreenCols(), ScreenRows()}, ' ', 0x07);
+  SetTextWindow(1, 1, ScreenCols(), ScreenRows());
+  GotoXY(1, 1);
+}
+
 void ResetCrt() {
   CrtState& s = State();
   s.attr = 0x07;
   s.window = Rect{1, 1, ScreenCols(), ScreenRows()};
-  s.cursor = CursorState{};
+  TextCursor() = CursorState{};
 }
 
 }  // namespace kit

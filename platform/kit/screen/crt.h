@@ -33,12 +33,6 @@ int WhereX();
 int WhereY();
 
 // ---- Cursor --------------------------------------------------------------
-enum class CursorShape : std::uint8_t { Normal, Insert, Block, Hidden };
-struct CursorState {
-  int row = 1, col = 1;  // screen coordinates
-  CursorShape shape = CursorShape::Normal;
-};
-CursorState Cursor();
 void NormalCursor();
 void HiddenCursor();
 // Cursor types 0 normal, 1 insert, 2 block, 3 hidden.
@@ -70,6 +64,11 @@ void ScrollArea(const Rect& r, int lines, std::uint8_t fillAttr);
 
 // Back to the start state: attribute 0x07, whole-screen window, cursor
 // (1, 1), normal shape.
+// The video mode value (see CurrentVideoMode). Setting it clears the
+// screen, makes the text window the whole screen and puts the cursor at
+// (1, 1).
+void SetVideoMode(std::uint16_t mode);
+
 void ResetCrt();
 
 }  // namespace kit

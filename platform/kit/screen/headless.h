@@ -1,35 +1,16 @@
 // The headless backend: the kit runs on a virtual screen and a virtual
-// clock, input comes from a script, and tests read the screen.
-//
-// A script is a queue of what the user does (keys, typing, mouse actions,
-// waits, checks), delivered in order. Each item has a trigger:
-//   when idle (the default): delivered only when the program waits for
-//     input with nothing buffered, so scripted keys survive the flush of
-//     the keyboard that every modal box does at each cycle;
-//   now: delivered at the next poll (type-ahead, dropped by a flush);
-//   at a virtual time, after n polls, or when a condition on the screen
-//     holds: for keys pressed while the program works and only polls.
-// The trigger is set by now(), at(), afterPolls() or when() just before
-// the call that adds the items, and holds for that call only.
-//
-// When the program waits and the script has nothing left, ScriptExhausted
-// is thrown with a dump of the screen; limits on virtual time and on the
-// number of polls catch loops.
+// clock, with no terminal. It is the program's test seam: the tests' script
+// of keys and mouse actions derives from it, and code that runs before the
+// kit is started draws on a quiet one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <functional>
-#include <initializer_list>
 #include <optional>
 #include <stdexcept>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
-#include "kit/screen/backend.h"
 #include "base/clock.h"
+#include "kit/screen/backend.h"
 
 namespace kit {
 
@@ -39,126 +20,44 @@ struct HeadlessSetup {
   bool mouse = true;
   // A heap budget in bytes for the run (none: the machine's memory).
   std::optional<std::size_t> heap_budget = std::nullopt;
+  // Limits of a scripted run, which catch loops.
   std::int64_t time_limit_ms = 24LL * 3600 * 1000;
   std::uint64_t poll_limit = 20'000'000;
 };
 
+// Thrown when the program waits for input that the headless run cannot
+// give.
 class ScriptExhausted : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-struct BeepRecord {
-  int hz, ms;
-  std::int64_t at_ms;
-};
-
 class HeadlessBackend : public Backend {
  public:
-  explicit HeadlessBackend(HeadlessSetup setup = {});
+  explicit HeadlessBackend(HeadlessSetup setup = {}) : setup_(setup) {}
 
-  // ---- Triggers for the items of the next call ----
-  HeadlessBackend& now();
-  HeadlessBackend& at(std::int64_t ms);
-  HeadlessBackend& afterPolls(int n);
-  HeadlessBackend& when(std::function<bool()> condition);
-
-  // ---- Script ----
-  HeadlessBackend& key(std::uint16_t word);
-  HeadlessBackend& keys(std::initializer_list<std::uint16_t> words);
-  // Code-page-437 characters, each as the key word of its key.
-  HeadlessBackend& type(std::string_view text);
-  HeadlessBackend& moveMouse(int row, int col);
-  HeadlessBackend& press(int row, int col, int button = ButtonLeft);
-  HeadlessBackend& release(int button = ButtonLeft);
-  HeadlessBackend& click(int row, int col, int button = ButtonLeft);
-  // Keeps the buttons down for ms of virtual time (held-button repeats
-  // come from the ticks that pass).
-  HeadlessBackend& hold(int ms);
-  // Press at the first point, move along the rest, release at the last.
-  HeadlessBackend& drag(const std::vector<std::pair<int, int>>& path, int button = ButtonLeft);
-  HeadlessBackend& wait(int ms);
-  HeadlessBackend& check(std::function<void()> fn);
-  std::size_t pending() const { return items_.size(); }
-
-  // ---- Inspection of the screen of the running kit ----
-  std::uint8_t cell(int row, int col) const;
-  std::uint8_t attr(int row, int col) const;
-  // A row (or columns from..to of it) as code-page-437 bytes and as UTF-8.
-  std::string rowText(int row, int from = 1, int to = 80) const;
-  std::string rowUtf8(int row) const;
-  // The cell as seen with the mouse pointer drawn over it.
-  Cell shownCell(int row, int col) const;
-  // The first place of text (code page 437) on the screen, as (row, col).
-  std::optional<std::pair<int, int>> find(std::string_view text) const;
-  bool contains(std::string_view text) const { return find(text).has_value(); }
-  // The screen as text, with the attributes of each row, for failure messages.
-  std::string dump() const;
-  CursorState cursor() const;
-  PointerState pointer() const;
-  bool blink() const;
-  const std::vector<BeepRecord>& beeps() const { return beeps_; }
-  std::int64_t virtualTime() { return clock_.NowMs(); }
-  std::optional<int> exitCode() const { return exit_code_; }
-  std::uint64_t polls() const { return polls_; }
-  std::uint64_t presents() const { return presents_; }
-
-  // ---- Backend ----
+  // Sets the heap budget of the setup.
   void Open() override;
   ScreenInfo Info() override;
-  void Present(const ScreenBuffer&, const CursorState&, const PointerState&, Presentation) override;
+  // Nothing to show.
+  void Present(const ScreenBuffer&, const CursorState&, const PointerState&,
+               Presentation) override {}
+  // No input: a poll that does not wait finds nothing; one that waits
+  // throws ScriptExhausted.
   std::optional<InputEvent> Poll(Wait wait) override;
   base::Clock& GetClock() override { return clock_; }
+  // Silent: the tone's time passes on the virtual clock.
   void Beep(int hz, int ms) override;
+  // Throws ProgramExit.
   [[noreturn]] void ExitProgram(int code) override;
 
+ protected:
+  const HeadlessSetup& setup() const { return setup_; }
+  base::VirtualClock& clock() { return clock_; }
+
  private:
-  enum class Trigger : std::uint8_t { Idle, Now, AtTime, AfterPolls, When };
-  enum class ItemKind : std::uint8_t { Event, Wait, Check, Hold };
-  struct Item {
-    ItemKind kind = ItemKind::Event;
-    InputEvent event;
-    std::int64_t ms = 0;
-    std::function<void()> fn;
-    Trigger trigger = Trigger::Idle;
-    std::int64_t at = 0;
-    int polls = 0;
-    std::function<bool()> condition;
-  };
-
-  HeadlessBackend& add(Item item);
-  HeadlessBackend& addMouse(MouseAction action, int button, int row, int col);
-  HeadlessBackend& addKey(std::uint16_t word);
-  // A Wait or Hold item of ms milliseconds.
-  HeadlessBackend& addTimed(ItemKind kind, int ms);
-  void endCall() { next_ = Item{}; }
-  void checkLimits();
-  [[noreturn]] void fail(const std::string& why);
-  // Runs the head item; returns its event if it has one.
-  std::optional<InputEvent> run();
-
   HeadlessSetup setup_;
   base::VirtualClock clock_;
-  std::deque<Item> items_;
-  Item next_;  // carries the trigger of the next call
-  int head_polls_ = 0;
-  bool holding_ = false;
-  std::int64_t hold_end_ = 0;
-  int mouse_row_ = 1, mouse_col_ = 1;
-  std::vector<BeepRecord> beeps_;
-  std::optional<int> exit_code_;
-  std::uint64_t polls_ = 0;
-  std::uint64_t presents_ = 0;
-};
-
-// A headless kit run for one test: starts the kit on its backend and shuts
-// it down at the end.
-class HeadlessSession : public HeadlessBackend {
- public:
-  explicit HeadlessSession(HeadlessSetup setup = {});
-  HeadlessSession(const HeadlessSession&) = delete;
-  HeadlessSession& operator=(const HeadlessSession&) = delete;
-  ~HeadlessSession() override;
 };
 
 }  // namespace kit

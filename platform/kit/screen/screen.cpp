@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "kit/screen/crt.h"
-
 namespace kit {
 namespace {
 
@@ -12,6 +10,7 @@ struct ScreenState {
   bool colour = true;
   bool blink = true;
   std::uint16_t mode = 3;
+  CursorState cursor;
 };
 
 ScreenState& State() {
@@ -68,12 +67,10 @@ bool BlinkOn() { return State().blink; }
 
 std::uint16_t CurrentVideoMode() { return State().mode; }
 
-void SetVideoMode(std::uint16_t mode) {
-  State().mode = mode;
-  Screen().Fill(Rect{1, 1, ScreenCols(), ScreenRows()}, ' ', 0x07);
-  SetTextWindow(1, 1, ScreenCols(), ScreenRows());
-  GotoXY(1, 1);
-}
+void detail::StoreVideoMode(std::uint16_t mode) { State().mode = mode; }
+
+CursorState& detail::TextCursor() { return State().cursor; }
+CursorState Cursor() { return State().cursor; }
 
 void ResetScreen(int rows, bool colour) {
   ScreenState& s = State();

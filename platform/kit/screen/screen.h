@@ -78,10 +78,25 @@ void SetBlink(bool on);
 bool BlinkOn();
 
 // The video mode value: 3 on colour and 7 on monochrome screens, plus
-// 0x100 with more than 25 rows. Setting it clears the screen, makes the
-// text window the whole screen and puts the cursor at (1, 1).
+// 0x100 with more than 25 rows. SetVideoMode (crt.h) sets it.
 std::uint16_t CurrentVideoMode();
-void SetVideoMode(std::uint16_t mode);
+
+// The text cursor: where it stands and how it looks.
+enum class CursorShape : std::uint8_t { Normal, Insert, Block, Hidden };
+struct CursorState {
+  int row = 1, col = 1;  // screen coordinates
+  CursorShape shape = CursorShape::Normal;
+};
+
+// Where the cursor stands and how it looks; teletype output (crt.h) moves
+// it.
+CursorState Cursor();
+
+namespace detail {
+// Stores the video mode value only.
+void StoreVideoMode(std::uint16_t mode);
+CursorState& TextCursor();
+}  // namespace detail
 
 // Sets up the screen at kit start: rows, colour, blank cells in 0x07.
 void ResetScreen(int rows, bool colour);

@@ -1,6 +1,6 @@
 #include "kit/screen/sound.h"
 
-#include "kit/screen/backend.h"
+#include "kit/screen/active_backend.h"
 
 namespace kit {
 

@@ -19,7 +19,7 @@
 #include <unordered_map>
 
 #include "base/cp437.h"
-#include "kit/constants.h"
+#include "kit/screen/colour_set.h"
 #include "kit/input/keyboard.h"
 #include "kit/terminal/terminal_colours.h"
 #include "kit/terminal/terminal_keys.h"

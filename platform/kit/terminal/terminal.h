@@ -21,6 +21,10 @@
 
 namespace kit {
 
+// Exit codes
+inline constexpr int ExitReport = 1;   // after a report, and the screen conflict
+inline constexpr int ExitBreak = 255;  // Ctrl-Break
+
 class TerminalBackend : public Backend {
  public:
   TerminalBackend();

@@ -1,7 +1,6 @@
 #include "kit/terminal/terminal_keys.h"
 
 #include "base/cp437.h"
-#include "kit/constants.h"
 #include "kit/input/keyboard.h"
 
 namespace kit {

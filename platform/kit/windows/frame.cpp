@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "kit/screen/backend.h"
+#include "kit/screen/active_backend.h"
 #include "base/heap.h"
 #include "kit/screen/crt.h"
 #include "kit/windows/scroll_bar.h"
+#include "kit/windows/scroll_arrows.h"
 
 namespace kit {
 namespace {
@@ -160,7 +161,8 @@ ScrollBar* Frame::AddScrollBar(Side side, int startOffset, int endOffset, std::i
   charged_ += kScrollBarCharge;
   if (!own_arrows_) arrows_ = ScrollArrows();
   bars_.push_back(
-      std::make_unique<ScrollBar>(*this, side, startOffset, endOffset, min, max, slider, track));
+      std::make_unique<ScrollBar>(BarFrame{&bounds_, &on_screen_, &colours_, &arrows_}, side,
+                                  startOffset, endOffset, min, max, slider, track));
   return bars_.back().get();
 }
 

@@ -11,10 +11,29 @@
 
 #include "base/byte_string.h"
 #include "kit/screen/colour_set.h"
-#include "kit/kit.h"
+#include "kit/windows/scroll_arrows.h"
+#include "kit/windows/scroll_bar.h"
 #include "kit/screen/screen.h"
 
 namespace kit {
+
+// Hot-spot codes on window frames
+inline constexpr std::uint8_t SpotNone = 0;
+inline constexpr std::uint8_t SpotDrag = 7;
+inline constexpr std::uint8_t SpotResize = 8;
+inline constexpr std::uint8_t SpotClose = 10;
+inline constexpr std::uint8_t SpotBoxUpArrow = 10;
+inline constexpr std::uint8_t SpotBoxTrack = 11;
+inline constexpr std::uint8_t SpotBoxDownArrow = 12;
+inline constexpr std::uint8_t SpotDialtextClose = 13;
+
+// Frame header positions
+inline constexpr int HeaderTopLeft = 2;
+inline constexpr int HeaderTopCentre = 3;
+inline constexpr int HeaderTopRight = 4;
+inline constexpr int HeaderBottomLeft = 5;
+inline constexpr int HeaderBottomCentre = 6;
+inline constexpr int HeaderBottomRight = 7;
 
 // In the kit's order: top-left, bottom-left, top-right, bottom-right, top
 // side, bottom side, left side, right side.
@@ -23,7 +42,6 @@ inline constexpr FrameChars kDoubleFrame = {0xC9, 0xC8, 0xBB, 0xBC, 0xCD, 0xCD, 
 inline constexpr FrameChars kSingleFrame = {0xDA, 0xC0, 0xBF, 0xD9, 0xC4, 0xC4, 0xB3, 0xB3};
 inline constexpr FrameChars kInvisibleFrame = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 
-enum class Side : std::uint8_t { Top, Bottom, Left, Right };
 enum class Corner : std::uint8_t { TopLeft, TopRight, BottomLeft, BottomRight };
 
 struct FrameHeader {
@@ -45,7 +63,6 @@ struct HotSpot {
   std::uint8_t code = 0;
 };
 
-class ScrollBar;
 
 class Frame {
  public:

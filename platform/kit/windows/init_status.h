@@ -7,6 +7,11 @@
 
 namespace kit {
 
+// Construction status (InitStatus, RawError)
+inline constexpr std::uint16_t InitOk = 0;
+inline constexpr std::uint16_t InitOutOfMemory = 8;
+inline constexpr std::uint16_t InitBadCoords = 8100;
+
 std::uint16_t InitStatus();
 void SetInitStatus(std::uint16_t status);
 

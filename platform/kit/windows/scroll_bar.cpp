@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "kit/windows/frame.h"
+#include "kit/windows/scroll_arrows.h"
 
 namespace kit {
 
-ScrollBar::ScrollBar(Frame& frame, Side side, int startOffset, int endOffset, std::int32_t min,
+ScrollBar::ScrollBar(const BarFrame& frame, Side side, int startOffset, int endOffset, std::int32_t min,
                      std::int32_t max, std::uint8_t slider, std::uint8_t track)
-    : frame_(&frame),
+    : frame_(frame),
       side_(side),
       start_(startOffset),
       end_(endOffset),
@@ -22,18 +22,18 @@ void ScrollBar::SetRange(std::int32_t min, std::int32_t max) {
   min_ = min;
   max_ = max;
   value_ = std::clamp(value_, min_, std::max(min_, max_));
-  if (drawn_ || frame_->OnScreen()) Draw();
+  if (drawn_ || *frame_.on_screen) Draw();
 }
 
 void ScrollBar::SetValue(std::int32_t v) {
   value_ = std::clamp(v, min_, std::max(min_, max_));
-  if (drawn_ || frame_->OnScreen()) Draw();
+  if (drawn_ || *frame_.on_screen) Draw();
 }
 
 bool ScrollBar::Vertical() const { return side_ == Side::Left || side_ == Side::Right; }
 
 Rect ScrollBar::Area() const {
-  Rect b = frame_->Bounds();
+  Rect b = *frame_.bounds;
   if (Vertical()) {
     int col = side_ == Side::Right ? b.x2 : b.x1;
     return Rect{col, b.y1 + start_, col, b.y2 - end_};
@@ -87,8 +87,8 @@ void ScrollBar::PutCell(int i, std::uint8_t ch, std::uint8_t attr) const {
 void ScrollBar::Draw() {
   int n = Length();
   if (n < 2) return;
-  const WindowColourSet& c = frame_->Colours();
-  const ScrollArrowChars& arrows = frame_->Arrows();
+  const WindowColourSet& c = *frame_.colours;
+  const ScrollArrowChars& arrows = *frame_.arrows;
   std::uint8_t arrow_attr = PairAttr(c, PairScrollArrows);
   PutCell(0, Vertical() ? arrows[2] : arrows[0], arrow_attr);
   PutCell(n - 1, Vertical() ? arrows[3] : arrows[1], arrow_attr);

@@ -4,18 +4,30 @@
 
 #include <cstdint>
 
+#include "kit/screen/colour_set.h"
 #include "kit/screen/screen.h"
+#include "kit/windows/scroll_arrows.h"
 
 namespace kit {
 
-class Frame;
-enum class Side : std::uint8_t;
+// The sides of a frame.
+enum class Side : std::uint8_t { Top, Bottom, Left, Right };
+
+// The frame a bar lies on, as the bar reads it: where the frame is, whether
+// it is on the screen, its colours and its arrows. The frame owns its bars
+// and outlives them.
+struct BarFrame {
+  const Rect* bounds;
+  const bool* on_screen;
+  const WindowColourSet* colours;
+  const ScrollArrowChars* arrows;
+};
 
 enum class BarPart : std::uint8_t { None, FirstArrow, TrackBefore, Slider, TrackAfter, LastArrow };
 
 class ScrollBar {
  public:
-  ScrollBar(Frame& frame, Side side, int startOffset, int endOffset, std::int32_t min,
+  ScrollBar(const BarFrame& frame, Side side, int startOffset, int endOffset, std::int32_t min,
             std::int32_t max, std::uint8_t slider, std::uint8_t track);
 
   void SetRange(std::int32_t min, std::int32_t max);
@@ -45,7 +57,7 @@ class ScrollBar {
  private:
   void PutCell(int i, std::uint8_t ch, std::uint8_t attr) const;
 
-  Frame* frame_;
+  BarFrame frame_;
   Side side_;
   int start_, end_;
   std::int32_t min_, max_, value_;

@@ -331,4 +331,16 @@ void Window::RemoveChild(Window& child) {
   if (child.parent_ == this) child.parent_ = nullptr;
 }
 
+void Window::LiftOff() {
+  image_ = Screen().Save(FrameRect());
+  RestoreUnder();
+}
+
+void Window::PutBack() {
+  SaveUnder();
+  Screen().Restore(FrameRect(), image_);
+  image_.clear();
+  frame_.DrawShadow();
+}
+
 }  // namespace kit

@@ -16,11 +16,33 @@
 
 #include "kit/screen/colour_set.h"
 #include "kit/windows/frame.h"
+#include "kit/windows/window_stack.h"
 #include "kit/screen/screen.h"
 
 namespace kit {
 
-class Window {
+// Window options (32 bits)
+inline constexpr std::uint32_t WinOptFramed = 0x0001;
+inline constexpr std::uint32_t WinOptSaveUnder = 0x0002;
+inline constexpr std::uint32_t WinOptClear = 0x0004;
+inline constexpr std::uint32_t WinOptMouse = 0x0008;
+inline constexpr std::uint32_t WinOptScrollBars = 0x0020;
+inline constexpr std::uint32_t WinOptEndOnAreaClick = 0x0200;
+inline constexpr std::uint32_t WinOptControl = 0x0800;
+inline constexpr std::uint32_t WinOptRaw = 0x0003;
+inline constexpr std::uint32_t WinOptDialog = 0x000B;
+inline constexpr std::uint32_t WinOptDefault = 0x0506;
+inline constexpr std::uint32_t WinOptDialtext = 0x0507;
+inline constexpr std::uint32_t WinOptListControl = 0x082B;
+inline constexpr std::uint32_t WinOptPager = 0x0103;
+
+// Cursor types of a window
+inline constexpr int CursorNormal = 0;
+inline constexpr int CursorInsert = 1;
+inline constexpr int CursorBlock = 2;
+inline constexpr int CursorHidden = 3;
+
+class Window : private StackedWindow {
  public:
   Window() = default;
   Window(const Window&) = delete;
@@ -103,7 +125,10 @@ class Window {
   Window* Parent() const { return parent_; }
 
  private:
-  friend struct WindowStackAccess;
+  // Taken off the screen with its image kept, and put back (the window
+  // stack, for the windows above one that changes).
+  void LiftOff() override;
+  void PutBack() override;
   bool Setup(const Rect& interior, const Rect& frame, const WindowColourSet& colours,
              std::uint32_t options);
   Rect SavedRect() const { return frame_.OuterRect(); }

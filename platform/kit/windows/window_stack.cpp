@@ -3,27 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "kit/windows/window.h"
-
 namespace kit {
-
-struct WindowStackAccess {
-  static void Lift(Window& w) {
-    w.image_ = Screen().Save(w.FrameRect());
-    w.RestoreUnder();
-  }
-  static void PutBack(Window& w) {
-    w.SaveUnder();
-    Screen().Restore(w.FrameRect(), w.image_);
-    w.image_.clear();
-    w.frame_.DrawShadow();
-  }
-};
 
 namespace {
 
-std::vector<Window*>& Stack() {
-  static std::vector<Window*> stack;
+std::vector<StackedWindow*>& Stack() {
+  static std::vector<StackedWindow*> stack;
   return stack;
 }
 
@@ -33,33 +18,33 @@ void ResetWindows() { Stack().clear(); }
 
 namespace detail {
 
-void PushWindow(Window& w) {
+void PushWindow(StackedWindow& w) {
   RemoveWindow(w);
   Stack().push_back(&w);
 }
 
-void RemoveWindow(Window& w) {
+void RemoveWindow(StackedWindow& w) {
   auto& s = Stack();
   s.erase(std::remove(s.begin(), s.end(), &w), s.end());
 }
 
-bool IsTopWindow(const Window& w) { return !Stack().empty() && Stack().back() == &w; }
+bool IsTopWindow(const StackedWindow& w) { return !Stack().empty() && Stack().back() == &w; }
 
-void WithWindowsAboveLifted(Window& w, const std::function<void()>& change) {
+void WithWindowsAboveLifted(StackedWindow& w, const std::function<void()>& change) {
   auto& s = Stack();
   auto it = std::find(s.begin(), s.end(), &w);
   if (it == s.end()) {
     change();
     return;
   }
-  std::vector<Window*> above(it + 1, s.end());
-  for (auto a = above.rbegin(); a != above.rend(); ++a) WindowStackAccess::Lift(**a);
+  std::vector<StackedWindow*> above(it + 1, s.end());
+  for (auto a = above.rbegin(); a != above.rend(); ++a) (*a)->LiftOff();
   // The windows go back on also when change throws (a window's drawing
   // may end by an exception that its owner catches).
   struct PutBackAbove {
-    std::vector<Window*>& windows;
+    std::vector<StackedWindow*>& windows;
     ~PutBackAbove() {
-      for (Window* a : windows) WindowStackAccess::PutBack(*a);
+      for (StackedWindow* a : windows) a->PutBack();
     }
   } putBack{above};
   change();

@@ -6,18 +6,27 @@
 
 namespace kit {
 
-class Window;
+// A window as the stack handles it: taken off the screen with its image
+// kept, and put back.
+class StackedWindow {
+ public:
+  virtual void LiftOff() = 0;
+  virtual void PutBack() = 0;
+
+ protected:
+  ~StackedWindow() = default;
+};
 
 // Forgets every window (kit start).
 void ResetWindows();
 
 namespace detail {
-void PushWindow(Window& w);
-void RemoveWindow(Window& w);
-bool IsTopWindow(const Window& w);
+void PushWindow(StackedWindow& w);
+void RemoveWindow(StackedWindow& w);
+bool IsTopWindow(const StackedWindow& w);
 // Lifts the windows above w (their screen images kept), runs change on w,
 // then puts them back.
-void WithWindowsAboveLifted(Window& w, const std::function<void()>& change);
+void WithWindowsAboveLifted(StackedWindow& w, const std::function<void()>& change);
 }  // namespace detail
 
 }  // namespace kit

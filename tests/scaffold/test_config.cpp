@@ -1,4 +1,4 @@
-#include "dos/test_config.h"
+#include "scaffold/test_config.h"
 
 #include <cctype>
 
