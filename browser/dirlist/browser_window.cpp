@@ -35,6 +35,13 @@ support::WindowColourSet ListColours;
 
 namespace {
 
+// The browser's own commands.
+constexpr kit::Command CmdAction = 201;
+constexpr kit::Command CmdLeave = 203;
+constexpr kit::Command CmdNextBrowserField = 209;
+constexpr kit::Command CmdSearchAgain = 211;
+constexpr kit::Command CmdToParent = 212;
+
 // The heap charges of the list and memo objects.
 constexpr std::size_t kPickListBytes = 420;
 constexpr std::size_t kMemoBytes = 260;

@@ -21,13 +21,6 @@ inline constexpr int FieldMemo = 4;
 inline constexpr int FieldAction = 5;
 inline constexpr int FieldEnd = 6;
 
-// The browser's own commands.
-inline constexpr kit::Command CmdAction = 201;
-inline constexpr kit::Command CmdLeave = 203;
-inline constexpr kit::Command CmdNextBrowserField = 209;
-inline constexpr kit::Command CmdSearchAgain = 211;
-inline constexpr kit::Command CmdToParent = 212;
-
 // The window and its controls, while the browser runs.
 extern std::optional<kit::Dialog> BrowserDialog;
 extern kit::PickList* DirPickList;
