@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "dos/codes.h"
+
 namespace archive {
 
 // 0 success, an I/O code of a file operation passed on unchanged, or one of
@@ -18,7 +20,7 @@ inline constexpr std::uint16_t ErrShortRead = 100;  // a read delivered fewer by
 
 // The engine's own codes.
 inline constexpr std::uint16_t ErrNoMemory = 8;
-inline constexpr std::uint16_t ErrWriteFailed = 101;
+inline constexpr std::uint16_t ErrWriteFailed = dos::kWriteShort;
 inline constexpr std::uint16_t ErrCancelled = 2926;
 inline constexpr std::uint16_t ErrUnknownMethod = 9960;
 inline constexpr std::uint16_t ErrBadCrc = 9962;

@@ -10,7 +10,6 @@
 namespace archive {
 namespace {
 
-constexpr std::uint8_t kAttrDirectory = 0x10;
 
 // The target folder is the user's choice and may lie behind links; below
 // it, no level of an output path is followed through one. A path that does
@@ -94,7 +93,7 @@ void ArchiveMakeOutputDirectory(std::string_view dir) {
     return;
   }
   dos::Code ac = dos::Sys().GetAttr(probe, attr, TrustedPrefix(probe));
-  if (ac == 0 && (attr & kAttrDirectory)) {
+  if (ac == 0 && (attr & dos::kAttrDirectory)) {
     ArchiveError = dos::kOk;
   } else {
     ArchiveError = (ac && ac != dos::kPathNotFound) ? ac : dos::kAccessDenied;

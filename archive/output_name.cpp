@@ -9,7 +9,6 @@
 namespace archive {
 namespace {
 
-constexpr std::size_t kPathLimit = 79;
 constexpr std::size_t kBareLimit = 64;
 
 bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -44,7 +43,7 @@ std::string ConfinedPath(std::string_view s) {
 
 bool ArchiveOutputName(std::string_view stored, base::PathString& out) {
   out.clear();
-  if (stored.size() > kPathLimit) return false;
+  if (stored.size() > kArchiveNameLimit) return false;
   std::string name(stored);
   for (char& c : name) {
     if (c == '/') c = '\\';
@@ -57,7 +56,7 @@ bool ArchiveOutputName(std::string_view stored, base::PathString& out) {
     text = sep == std::string::npos ? name : name.substr(sep + 1);
     if (text.size() > kBareLimit) return false;
   }
-  if (ArchiveTargetDir.size() + text.size() > kPathLimit) return false;
+  if (ArchiveTargetDir.size() + text.size() > kArchiveNameLimit) return false;
   out = ArchiveTargetDir;
   out += text;
   return true;

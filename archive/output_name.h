@@ -2,11 +2,16 @@
 // name becomes a path below ArchiveTargetDir.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "base/byte_string.h"
 
 namespace archive {
+
+// The longest name or path the engine keeps whole: a stored name longer
+// than this was cut when the directory was read.
+inline constexpr std::size_t kArchiveNameLimit = 79;
 
 // Builds the output path of a stored member name with '/' read as '\'.
 // With ArcOptKeepPaths clear, only the part after the last '\' or ':' is

@@ -7,8 +7,14 @@
 namespace support {
 
 base::String255 FormatNumber(std::int32_t n, bool dots, std::uint8_t width) {
-  const std::int64_t wide = n;
-  std::string digits = std::to_string(wide < 0 ? -wide : wide);
+  return FormatNumber64(n, dots, width);
+}
+
+base::String255 FormatNumber64(std::int64_t n, bool dots, std::uint8_t width) {
+  // The magnitude as unsigned, so that the most negative value has one too.
+  const std::uint64_t magnitude =
+      n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+  std::string digits = std::to_string(magnitude);
   std::string text;
   if (n < 0) text += '-';
   for (std::size_t i = 0; i < digits.size(); ++i) {

@@ -11,5 +11,7 @@ namespace support {
 // when dots is set (28519 -> 28.519, -2048 -> -2.048), put right-aligned in
 // width columns; a longer text is kept whole.
 base::String255 FormatNumber(std::int32_t n, bool dots, std::uint8_t width);
+// The same for sizes and sums beyond 32 bits.
+base::String255 FormatNumber64(std::int64_t n, bool dots, std::uint8_t width);
 
 }  // namespace support

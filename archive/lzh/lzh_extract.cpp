@@ -1,7 +1,7 @@
 #include "archive/lzh/lzh_extract.h"
 
 #include "archive/archive_error.h"
-#include "archive/archive_options.h"
+#include "archive/member_rule.h"
 #include "archive/lzh/lh1_decode.h"
 #include "archive/lzh/lh1_model.h"
 #include "archive/lzh/lh5_decode.h"
@@ -40,29 +40,20 @@ void LzhExtractList(LzhEntryList& list) {
   LzhProgressSet = LzhProgressHandler != nullptr;
   for (LzhEntry* node = list.head; node && ArchiveError == 0; node = node->next) {
     const LzhHeader& h = node->header;
-    base::PathString path;
-    // A name that was cut when it was read, or that does not fit below the
-    // target whole, is not written under a different name.
-    if (h.fullNameLength > base::PathString::capacity || !LzhOutputName(h.name, path)) {
-      ArchiveError = ErrEntryCreateFailed;
-      break;
-    }
-    // A directory member: made with its levels when paths are kept,
-    // otherwise skipped. No file is made for it.
-    const bool directory = ArchiveIsDirectoryName(h.name) || (!path.empty() && path.back() == '\\');
-    if (directory && !ArchiveOptionsTest(ArcOptKeepPaths)) continue;
-    if (LzhConfirmHandler && !LzhConfirmHandler(node->header, path)) continue;
     const char method = LzhMethodChar(h);
-    if (LzhEntryStartHandler) LzhEntryStartHandler(method, path);
-    if (directory) {
-      ArchiveMakeOutputDirectory(path);
-      if (ArchiveError != 0 && !LzhCreateCodePasses(ArchiveError))
-        ArchiveError = ErrEntryCreateFailed;
-    } else if (method == '5') {
-      LzhExtractLh5(*node, path);
-    } else {
-      LzhExtractLh0Lh1(*node, path);
-    }
+    ArchiveExtractMember(
+        h.fullNameLength, h.name,
+        [&](const base::PathString& path) { return !LzhConfirmHandler || LzhConfirmHandler(node->header, path); },
+        [&](const base::PathString& path) {
+          if (LzhEntryStartHandler) LzhEntryStartHandler(method, path);
+        },
+        [&](const base::PathString& path) {
+          if (method == '5') {
+            LzhExtractLh5(*node, path);
+          } else {
+            LzhExtractLh0Lh1(*node, path);
+          }
+        });
   }
 }
 

@@ -1,6 +1,7 @@
 #include "archive/lzh/lzh_member.h"
 
 #include "archive/archive_error.h"
+#include "archive/member_rule.h"
 #include "archive/lzh/lzh_crc.h"
 #include "archive/lzh/lzh_handlers.h"
 #include "archive/output_file.h"
@@ -17,7 +18,7 @@ bool LzhProgressSet = false;
 
 void LzhCreateOutputFile(std::string_view path) {
   ArchiveCreateOutputFile(LzhOutputFile, path);
-  if (ArchiveError != 0 && !LzhCreateCodePasses(ArchiveError)) ArchiveError = ErrEntryCreateFailed;
+  ArchiveError = ArchiveCreationCode(ArchiveError);
 }
 
 void LzhWriteBlock(std::uint16_t count) {

@@ -26,14 +26,8 @@ extern bool LzhProgressSet;  // a progress handler was set as the run began
 // 101 before its file is made.
 inline constexpr std::uint32_t LzhFileCap = 0x7FFFFFFF;
 
-// Creation codes that pass on unchanged; every other one becomes 19963.
-inline bool LzhCreateCodePasses(std::uint16_t code) {
-  return code == 3 || code == 15 || code == 101 || code == 152;
-}
-
 // Creates LzhOutputFile under path, making missing directories when paths
-// are kept. A failure leaves 3, 15, 101 or 152 as they are and turns every
-// other code into 19963.
+// are kept. A failure code follows ArchiveCreationCode.
 void LzhCreateOutputFile(std::string_view path);
 
 // Checks, writes and counts the first count bytes of LzhOutBuffer, then

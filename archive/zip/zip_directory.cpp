@@ -5,6 +5,7 @@
 
 #include "archive/archive_error.h"
 #include "archive/archive_options.h"
+#include "archive/output_name.h"
 #include "base/heap.h"
 
 namespace archive {
@@ -19,7 +20,6 @@ namespace {
 
 // A node holds a pointer, the 42-byte header and the 79-character name.
 constexpr std::size_t kEntryCharge = 4 + ZipCentralHeaderSize + 80;
-constexpr std::uint8_t kNameLimit = 79;
 constexpr std::uint8_t kEndSig[4] = {0x50, 0x4B, 0x05, 0x06};
 
 // The backward search reads blocks of this size and applies the window
@@ -238,7 +238,7 @@ std::uint16_t ZipReadCentralHeader(ZipCentralHeader& header, base::PathString& n
   std::uint16_t code = ReadExact(b, sizeof b);
   if (code) return code;
   header = DecodeCentralHeader(b);
-  if ((code = ZipReadName(header.nameLength, name, kNameLimit))) return code;
+  if ((code = ZipReadName(header.nameLength, name, kArchiveNameLimit))) return code;
   if ((code = ZipSkipBytes(header.extraLength))) return code;
   return ZipSkipBytes(header.commentLength);
 }
@@ -248,7 +248,7 @@ std::uint16_t ZipReadLocalHeader(ZipLocalHeader& header, base::PathString& name)
   std::uint16_t code = ReadExact(b, sizeof b);
   if (code) return code;
   header = DecodeLocalHeader(b);
-  if ((code = ZipReadName(header.nameLength, name, kNameLimit))) return code;
+  if ((code = ZipReadName(header.nameLength, name, kArchiveNameLimit))) return code;
   return ZipSkipBytes(header.extraLength);
 }
 

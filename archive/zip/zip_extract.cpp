@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "archive/archive_error.h"
-#include "archive/archive_options.h"
+#include "archive/member_rule.h"
 #include "archive/zip/crc32.h"
 #include "archive/zip/inflate.h"
 #include "archive/output_file.h"
@@ -17,25 +17,7 @@
 #include "dos/codes.h"
 
 namespace archive {
-
-
 namespace {
-
-constexpr std::uint8_t kNameLimit = 79;
-
-// Creation codes that pass on unchanged; every other one becomes 19963.
-std::uint16_t CreationCode(std::uint16_t code) {
-  switch (code) {
-    case 0:
-    case dos::kPathNotFound:
-    case dos::kInvalidDrive:
-    case dos::kWriteShort:
-    case dos::kNotReady:
-      return code;
-    default:
-      return ErrEntryCreateFailed;
-  }
-}
 
 void FreeBuffers() {
   base::FreeMemChecked(ZipOutBuf, ZipOutBufSize);
@@ -83,23 +65,13 @@ void ZipExtractMatching(const FileSpecList& specs) {
 void ZipExtractList(const ZipEntryList& list) {
   ArchiveError = 0;
   for (const ZipEntry* e = list.head; e && ArchiveError == 0; e = e->next) {
-    base::PathString path;
-    // A name that was cut when it was read, or that does not fit below the
-    // target whole, is not written under a different name.
-    if (e->header.nameLength > kNameLimit || !ZipOutputName(e->name, path)) {
-      ArchiveError = ErrEntryCreateFailed;
-      break;
-    }
-    const bool directory = ArchiveIsDirectoryName(e->name) || (!path.empty() && path.back() == '\\');
-    if (directory && !ArchiveOptionsTest(ArcOptKeepPaths)) continue;
-    if (ZipConfirmHandler && !ZipConfirmHandler(e->header, path)) continue;
-    if (ZipEntryStartHandler) ZipEntryStartHandler(static_cast<std::uint8_t>(e->header.method & 0xFF), path);
-    if (directory) {
-      ArchiveMakeOutputDirectory(path);
-      ArchiveError = CreationCode(ArchiveError);
-    } else {
-      ZipExtractEntry(e->header, path);
-    }
+    ArchiveExtractMember(
+        e->header.nameLength, e->name,
+        [&](const base::PathString& path) { return !ZipConfirmHandler || ZipConfirmHandler(e->header, path); },
+        [&](const base::PathString& path) {
+          if (ZipEntryStartHandler) ZipEntryStartHandler(static_cast<std::uint8_t>(e->header.method & 0xFF), path);
+        },
+        [&](const base::PathString& path) { ZipExtractEntry(e->header, path); });
   }
 }
 
@@ -141,7 +113,7 @@ void ZipExtractEntry(const ZipCentralHeader& header, std::string_view outputPath
 
   ArchiveCreateOutputFile(ZipOutFile, path);
   if (ArchiveError) {
-    ArchiveError = CreationCode(ArchiveError);
+    ArchiveError = ArchiveCreationCode(ArchiveError);
     (void)ZipFile.Seek(static_cast<std::uint32_t>(remembered));
     FreeBuffers();
     return;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "archive/archive_error.h"
+
 namespace archive {
 
 // Output byte T of a member (counting from 0) stays at position T mod 8193
@@ -13,8 +15,8 @@ namespace archive {
 inline constexpr std::int32_t kZipRingSize = 8193;
 
 // Codes the decoders leave besides 0.
-inline constexpr std::uint16_t kOldMethodNoMemory = 8;
-inline constexpr std::uint16_t kOldMethodBadData = 9964;
+inline constexpr std::uint16_t kOldMethodNoMemory = ErrNoMemory;
+inline constexpr std::uint16_t kOldMethodBadData = ErrBadArchiveData;
 
 class OldMethodStream {
  public:

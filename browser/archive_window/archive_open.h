@@ -12,6 +12,12 @@ namespace browser {
 bool OpenZipArchive(std::string_view path, ArchiveState& state);
 bool OpenLzhArchive(std::string_view path, ArchiveState& state);
 
+// Counts the listing's entries into EntryCount and CountText, and builds
+// the entry index, HasNonFiles and TotalSize on the way. False when the
+// index gets no memory.
+bool CountZipEntries(ArchiveState& state);
+bool CountLzhEntries(ArchiveState& state);
+
 // Frees the listing, closes the archive when one is open and clears the
 // state; harmless when nothing is open.
 void CloseZipArchive(ArchiveState& state);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "archive_window/entry_index.h"
+#include "archive_window/progress_info.h"
 #include "base/byte_string.h"
 
 namespace browser {
@@ -15,8 +17,10 @@ inline constexpr std::uint8_t ArchiveKindLzh = 1;
 struct ArchiveState {
   bool Open = false;
   std::uint8_t Kind = ArchiveKindZip;
+  // The archive holds ZIP directory or volume-label entries (set at open).
   bool HasNonFiles = false;
   base::Str<79> Path;
+  // The number of entries; it may exceed the 16-bit count of the list.
   std::int32_t EntryCount = 0;
   bool Cancelled = false;
   bool OverwriteAll = false;
@@ -27,6 +31,12 @@ struct ArchiveState {
   base::Str<11> CrcText;
   base::Str<60> EntryName;
   base::Str<60> MarkedText;
+  ProgressInfo Progress;
+
+  // Entry n of the listing in one step (built with the count at open).
+  EntryIndex Index;
+  // The sum of the uncompressed (original) sizes of all entries.
+  std::uint64_t TotalSize = 0;
 };
 
 }  // namespace browser

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 #include "archive_window/archive_state.h"
+#include "kit/dialogs/dialog.h"
+#include "kit/input/command_processor.h"
+#include "kit/lists/pick_list.h"
 
 namespace browser {
 
@@ -12,7 +15,15 @@ namespace browser {
 // offers the extraction at once, 0 is plain.
 void RunArchiveWindow(std::uint8_t windowMode, ArchiveState& state);
 
-// Start-up of the module.
+// Opens the window and constructs its list in the given records (made the
+// module's ArchiveWindow and ArchivePickList); false when either fails.
+bool CreateArchiveList(ArchiveState& state, kit::Dialog& window, kit::PickList& list);
+// Adds the list, the fields and the buttons, and attaches commands.
+void BuildArchiveDialog(ArchiveState& state, kit::CommandProcessor& commands);
+// The window's bindings in the shared dialog and pick-list key sets.
+void BindArchiveKeys();
+
+// Start-up of the module: the default extraction target and pattern.
 void InitArchiveWindowUnit();
 
 }  // namespace browser

@@ -48,6 +48,36 @@ TEST(PickSelectionTest, MarksAcrossWordBoundariesEnumerateInOrderAndCount) {
   EXPECT_EQ(s.Count(), 0u);
 }
 
+TEST(PickSelectionTest, VersionChangesExactlyWhenAMarkChanges) {
+  HeadlessSession run;
+  PickSelection s;
+  ASSERT_TRUE(s.Resize(200));
+  std::uint32_t v = s.Version();
+  // Each step, and whether the marks changed with it.
+  const struct {
+    void (*act)(PickSelection&);
+    bool changes;
+    const char* what;
+  } steps[] = {
+      {[](PickSelection& p) { p.Select(7); }, true, "select"},
+      {[](PickSelection& p) { p.Select(7); }, false, "select again"},
+      {[](PickSelection& p) { p.Select(0); }, false, "select outside"},
+      {[](PickSelection& p) { p.Deselect(8); }, false, "deselect unmarked"},
+      {[](PickSelection& p) { p.Toggle(8); }, true, "toggle on"},
+      {[](PickSelection& p) { p.Deselect(7); }, true, "deselect"},
+      {[](PickSelection& p) { p.Select(150); }, true, "select far"},
+      {[](PickSelection& p) { (void)p.Resize(100); }, true, "shrink over a mark"},
+      {[](PickSelection& p) { (void)p.Resize(300); }, false, "grow"},
+      {[](PickSelection& p) { p.Clear(); }, true, "clear"},
+      {[](PickSelection& p) { p.Clear(); }, false, "clear empty"},
+  };
+  for (const auto& step : steps) {
+    step.act(s);
+    EXPECT_EQ(s.Version() != v, step.changes) << step.what;
+    v = s.Version();
+  }
+}
+
 TEST(PickSelectionTest, GrowingThatTheHeapRefusesChangesNothing) {
   HeadlessSession run;
   const std::size_t before = base::HeapInUse();

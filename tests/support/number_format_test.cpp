@@ -40,6 +40,24 @@ TEST(FormatNumber, PutsThousandsDotsAndPadsInFront) {
         << c.n << " dots " << c.dots << " width " << c.width;
 }
 
+TEST(FormatNumber, SizesAndSumsBeyond32Bits) {
+  struct Case {
+    std::int64_t n;
+    bool dots;
+    int width;
+    std::string want;
+  } cases[] = {
+      {0xC0000000LL, true, 11, "3.221.225.472"},
+      {0xFFFFFFFFLL, true, 0, "4.294.967.295"},
+      {1234567, true, 11, "  1.234.567"},
+      {-20, false, 10, "       -20"},
+      {INT64_MAX, true, 0, "9.223.372.036.854.775.807"},
+      {INT64_MIN, false, 0, "-9223372036854775808"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatNumber64(c.n, c.dots, static_cast<std::uint8_t>(c.width)).str(), c.want) << c.n;
+}
+
 TEST(FormatDate, TwoDigitDayAndMonthPlainYear) {
   struct Case {
     std::uint16_t d, m, y;

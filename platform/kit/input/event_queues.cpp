@@ -82,6 +82,12 @@ std::optional<std::uint64_t> FrontMouseSequence() {
   return Mouse().queue.front().seq;
 }
 
+bool ButtonPressQueued() {
+  for (const MouseEvent& e : Mouse().queue)
+    if (e.kind == MouseEventKind::Press) return true;
+  return false;
+}
+
 void GenerateRepeats() {
   MouseState& s = Mouse();
   if (!(s.live_buttons & 1)) return;

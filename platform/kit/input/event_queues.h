@@ -56,6 +56,8 @@ MouseState& Mouse();
 void ReceiveMouse(const MouseInput& in);
 // Arrival number of the first waiting event.
 std::optional<std::uint64_t> FrontMouseSequence();
+// A button press waits among the events already received.
+bool ButtonPressQueued();
 // Posts repeat events for a held left button as ticks pass.
 void GenerateRepeats();
 // When a wait must end for the next repeat, if a button is held.

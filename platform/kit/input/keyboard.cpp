@@ -1,17 +1,24 @@
 #include "kit/input/keyboard.h"
 
 #include <cctype>
+#include <cstdint>
 #include <deque>
+#include <limits>
 
 #include "kit/input/event_queues.h"
 #include "kit/input/input.h"
 #include "kit/input/mouse.h"
+#include "kit/screen/active_backend.h"
+#include "kit/screen/backend.h"
 
 namespace kit {
 namespace {
 
 using detail::KeyBuffer;
 std::deque<detail::BufferedKey>& Buffer() { return KeyBuffer(); }
+
+// The millisecond in which KeyOrButtonWaiting last asked the terminal.
+std::int64_t lastAskedMs = std::numeric_limits<std::int64_t>::min();
 
 // Scan codes of the US layout for printable ASCII 0x20..0x7E.
 constexpr std::uint8_t kScan[95] = {
@@ -46,6 +53,15 @@ void FlushKeyboard() {
 
 bool KeyOrButtonPressed() { return KeyPressed() || ButtonPressPending(); }
 
+bool KeyOrButtonWaiting() {
+  const std::int64_t now = ActiveBackend().GetClock().NowMs();
+  if (now != lastAskedMs) {
+    lastAskedMs = now;
+    detail::PumpInput();
+  }
+  return !Buffer().empty() || detail::ButtonPressQueued();
+}
+
 void WaitForKeyOrMouseEvent() {
   detail::PumpInput();
   while (Buffer().empty() && !MouseEventPending()) detail::WaitForInput();
@@ -74,6 +90,9 @@ std::uint16_t AltKeyWord(char letter) {
   return 0;
 }
 
-void ResetKeyboard() { Buffer().clear(); }
+void ResetKeyboard() {
+  Buffer().clear();
+  lastAskedMs = std::numeric_limits<std::int64_t>::min();
+}
 
 }  // namespace kit

@@ -84,6 +84,9 @@ std::uint16_t ReadKey();
 void FlushKeyboard();
 // A key or a mouse button press waits.
 bool KeyOrButtonPressed();
+// The same for loops that ask on every step: the kit's own buffers are read
+// each time, the terminal is asked at most once per millisecond.
+bool KeyOrButtonWaiting();
 // Waits until a key or a mouse event waits (consumes nothing).
 void WaitForKeyOrMouseEvent();
 

@@ -68,9 +68,7 @@ bool MouseEventPending() {
 
 bool ButtonPressPending() {
   detail::PumpInput();
-  for (const MouseEvent& e : State().queue)
-    if (e.kind == MouseEventKind::Press) return true;
-  return false;
+  return detail::ButtonPressQueued();
 }
 
 std::optional<MouseEvent> ReadMouseEvent() {

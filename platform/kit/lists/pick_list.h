@@ -116,6 +116,8 @@ class PickList : public Window, public WindowControl {
 
   // ---- Marks (multiple choice); the program's calls set or clear only ----
   std::uint32_t SelectedCount() const { return marks_.Count(); }
+  // Changes whenever a mark changes, by the user or the program.
+  std::uint32_t SelectionVersion() const { return marks_.Version(); }
   bool IsSelected(std::uint32_t item) const { return marks_.IsSelected(item); }
   void Select(std::uint32_t item) { marks_.Select(item); }
   void Deselect(std::uint32_t item) { marks_.Deselect(item); }

@@ -22,6 +22,7 @@ bool PickSelection::Resize(std::uint32_t count) {
     for (std::uint32_t i = Next(count); i != 0; i = Next(i)) {
       words_[(i - 1) / kBits] &= ~(Word{1} << ((i - 1) % kBits));
       --selected_;
+      ++version_;
     }
   }
   words_.resize(words, 0);
@@ -38,12 +39,14 @@ void PickSelection::Select(std::uint32_t item) {
   if (item == 0 || item > count_ || IsSelected(item)) return;
   words_[(item - 1) / kBits] |= Word{1} << ((item - 1) % kBits);
   ++selected_;
+  ++version_;
 }
 
 void PickSelection::Deselect(std::uint32_t item) {
   if (!IsSelected(item)) return;
   words_[(item - 1) / kBits] &= ~(Word{1} << ((item - 1) % kBits));
   --selected_;
+  ++version_;
 }
 
 void PickSelection::Toggle(std::uint32_t item) {
@@ -54,8 +57,10 @@ void PickSelection::Toggle(std::uint32_t item) {
 }
 
 void PickSelection::Clear() {
+  if (selected_ == 0) return;
   for (Word& w : words_) w = 0;
   selected_ = 0;
+  ++version_;
 }
 
 std::uint32_t PickSelection::Next(std::uint32_t item) const {

@@ -1,7 +1,8 @@
 // The marks of a multiple-choice pick list: one bit per item, items
 // numbered from 1, kept in machine words on the kit heap. Setting or
 // clearing a bit and the count of marked items are O(1); the enumeration
-// skips unmarked items a word at a time.
+// skips unmarked items a word at a time. A version number changes with
+// every change of the marks, so that sums over them can be kept until then.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +30,8 @@ class PickSelection {
   void Toggle(std::uint32_t item);
   void Clear();
   std::uint32_t Count() const { return selected_; }
+  // Changes whenever a mark is set or cleared.
+  std::uint32_t Version() const { return version_; }
 
   // The first marked item, and the next one after item; 0 when there is none.
   std::uint32_t First() const { return Next(0); }
@@ -41,6 +44,7 @@ class PickSelection {
   std::vector<Word> words_;
   std::uint32_t count_ = 0;
   std::uint32_t selected_ = 0;
+  std::uint32_t version_ = 0;
   std::size_t charged_ = 0;
 };
 

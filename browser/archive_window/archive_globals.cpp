@@ -1,0 +1,33 @@
+#include "archive_window/archive_globals.h"
+
+namespace browser {
+
+archive::ZipEntryList ZipListing;
+archive::LzhEntryList LzhListing;
+archive::ZipEntry* ZipListCursor = nullptr;
+archive::LzhEntry* LzhListCursor = nullptr;
+archive::FileSpecList ExtractSpecList;
+base::PathString CurrentOutputName;
+
+kit::Dialog* ArchiveWindow = nullptr;
+kit::PickList* ArchivePickList = nullptr;
+kit::WindowColourSet ArchiveWindowColours{};
+kit::DialogColourSet ArchiveDialogColours{};
+kit::WindowColourSet ArchiveListColours{};
+base::Str<70> ArchiveColumnHeader;
+
+base::Str<40> GotoText;
+base::PathString ExtractTarget;
+base::Str<40> MarkPattern;
+
+archive::ZipEntry* WalkToZipEntry(const ArchiveState& state, std::uint32_t n) {
+  ZipListCursor = state.Kind == ArchiveKindZip ? state.Index.Zip(n) : nullptr;
+  return ZipListCursor;
+}
+
+archive::LzhEntry* WalkToLzhEntry(const ArchiveState& state, std::uint32_t n) {
+  LzhListCursor = state.Kind == ArchiveKindLzh ? state.Index.Lzh(n) : nullptr;
+  return LzhListCursor;
+}
+
+}  // namespace browser

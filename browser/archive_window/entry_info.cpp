@@ -1,0 +1,105 @@
+#include "archive_window/entry_info.h"
+
+#include <cstdio>
+
+#include "archive_window/archive_commands.h"
+#include "archive_window/archive_globals.h"
+#include "archive_window/list_lines.h"
+#include "kit/screen/crt.h"
+#include "kit/screen/screen.h"
+#include "support/number_format.h"
+
+namespace browser {
+namespace {
+
+constexpr int kPanelWidth = 56;
+
+// The marked sum and the marks it was taken over.
+struct MarkedSum {
+  const kit::PickList* list = nullptr;
+  std::uint32_t version = 0;
+  std::uint64_t bytes = 0;
+};
+MarkedSum kept;
+
+std::uint64_t EntrySize(const ArchiveState& state, std::uint32_t n) {
+  if (state.Kind == ArchiveKindLzh) {
+    const archive::LzhEntry* e = WalkToLzhEntry(state, n);
+    return e ? e->header.originalSize : 0;
+  }
+  const archive::ZipEntry* e = WalkToZipEntry(state, n);
+  return e ? e->header.uncompressedSize : 0;
+}
+
+std::uint64_t MarkedBytes(const ArchiveState& state, const kit::PickList& list) {
+  if (kept.list == &list && kept.version == list.SelectionVersion()) return kept.bytes;
+  std::uint64_t sum = 0;
+  for (std::uint32_t i = list.FirstSelected(); i != 0; i = list.NextSelected(i))
+    sum += EntrySize(state, i);
+  kept = {&list, list.SelectionVersion(), sum};
+  return sum;
+}
+
+void SetMemberTexts(ArchiveState& state, std::uint32_t packed, std::uint32_t original,
+                    std::uint16_t crc, std::string_view name) {
+  state.PackedText = support::FormatNumber64(packed, true, 11);
+  state.RatioText = PackRatioText(packed, original);
+  char hex[5];
+  std::snprintf(hex, sizeof hex, "%04X", crc);
+  state.CrcText = base::Concat<11>("       ", hex);
+  state.EntryName = ShortenStoredName(name, 55);
+}
+
+void DrawPanel(const ArchiveState& state) {
+  if (!ArchiveWindow || !ArchiveWindow->IsCurrent()) return;
+  const kit::Rect in = ArchiveWindow->Interior();
+  const std::uint8_t a = kit::ColorMono(ArchiveListColours[0], ArchiveListColours[1]);
+  const int col = in.x1 + 2;
+  base::Str<kPanelWidth> name = base::Concat<kPanelWidth>(" ", state.EntryName);
+  name.resize(kPanelWidth);
+  kit::FastWrite(name, in.y2 - 5, col, a);
+  kit::FastFill(kPanelWidth, ' ', in.y2 - 4, col, a);
+  kit::FastWrite(state.MarkedText, in.y2 - 4, col, a);
+}
+
+}  // namespace
+
+void ResetMarkedSummary() { kept = {}; }
+
+void MarkedSummaryText(ArchiveState& state, const kit::PickList& list) {
+  const std::uint32_t m = list.SelectedCount();
+  if (m == 0) {
+    state.MarkedText.clear();
+    return;
+  }
+  const auto count = static_cast<std::int64_t>(m);
+  state.MarkedText = base::Concat<60>(
+      " ", support::FormatNumber64(count, true, 0),
+      count == 1 ? std::string_view(" Eintrag markiert = ") : " Eintr\x84ge markiert = ",
+      support::FormatNumber64(static_cast<std::int64_t>(MarkedBytes(state, list)), true, 0), " / ",
+      support::FormatNumber64(static_cast<std::int64_t>(state.TotalSize), true, 0), " Bytes");
+}
+
+void ShowEntryInfo(ArchiveState& state, kit::PickList& list) {
+  state.PackedText.clear();
+  state.RatioText.clear();
+  state.CrcText.clear();
+  state.EntryName.clear();
+  const std::uint32_t n = list.Current();
+  if (state.Kind == ArchiveKindLzh) {
+    if (const archive::LzhEntry* e = WalkToLzhEntry(state, n)) {
+      const archive::LzhHeader& h = e->header;
+      SetMemberTexts(state, h.packedSize, h.originalSize, h.crc, h.name);
+    }
+  } else if (const archive::ZipEntry* e = WalkToZipEntry(state, n)) {
+    const archive::ZipCentralHeader& h = e->header;
+    SetMemberTexts(state, h.compressedSize, h.uncompressedSize,
+                   static_cast<std::uint16_t>(h.crc32 & 0xFFFF), e->name);
+  }
+  if (ArchiveWindow)
+    for (int field = PackedField; field <= ViewButton; ++field) ArchiveWindow->RedrawField(field);
+  MarkedSummaryText(state, list);
+  DrawPanel(state);
+}
+
+}  // namespace browser

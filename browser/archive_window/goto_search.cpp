@@ -1,0 +1,123 @@
+#include "archive_window/goto_search.h"
+
+#include <algorithm>
+#include <string>
+
+#include "archive_window/archive_globals.h"
+#include "archive_window/list_header.h"
+#include "archive_window/list_lines.h"
+#include "archive_window/text_dialog.h"
+#include "archive_window/yes_no.h"
+#include "base/upper_case.h"
+#include "kit/input/command_numbers.h"
+#include "kit/input/keyboard.h"
+#include "support/box_kind.h"
+#include "support/file_helpers.h"
+#include "support/message_box.h"
+#include "support/mouse_glyph.h"
+#include "support/number_format.h"
+#include "support/status_line.h"
+
+namespace browser {
+namespace {
+
+constexpr std::uint32_t kStride = 20;
+
+// The stored path of entry n in upper case with '\', when it may be a hit:
+// every LZH entry, and ZIP entries that are files.
+bool SearchableName(const ArchiveState& state, std::uint32_t n, base::PathString& out) {
+  if (state.Kind == ArchiveKindLzh) {
+    const archive::LzhEntry* e = WalkToLzhEntry(state, n);
+    if (!e) return false;
+    out = SlashToBackslash(e->header.name);
+  } else {
+    const archive::ZipEntry* e = WalkToZipEntry(state, n);
+    if (!e) return false;
+    const auto attr = static_cast<std::uint8_t>(e->header.externalAttributes & 0xFF);
+    if (support::EntryKindOfAttr(attr) != support::AttrFile) return false;
+    out = SlashToBackslash(e->name);
+  }
+  base::UpCaseInPlace(out);
+  return true;
+}
+
+}  // namespace
+
+void BuildGotoDialog(kit::Dialog& dialog, base::Str<40>& text, std::uint16_t helpIndex) {
+  dialog.FieldOptionsOn(0x51E0);
+  // After a typed character, typing goes on behind it.
+  if (text.size() == 1) dialog.FieldOptionsOff(0x4000);
+  dialog.AddStringField("Suchen nach", 2, 3, "XXXXXXXXXXXX", 2, 15, 12, 12, helpIndex, text);
+  dialog.AddPushButton("&Suchen", 5, 3, 8, kit::CmdButton1, true);
+  dialog.AddPushButton("&Abbruch", 5, 13, 9, kit::CmdButton2, false);
+  dialog.AddPushButton("&Hilfe", 5, 25, 7, kit::CmdButton3, false);
+}
+
+bool AskGotoText(base::Str<40>& text, std::uint16_t helpIndex) {
+  TextDialogTexts texts;
+  texts.bottom = 15;
+  texts.header = " Gehe zu Listeneintrag ";
+  texts.initFailure = "Init-Fehler des Such-Dialogs!";
+  texts.empty = "Eingabefeld ist leer...";
+  texts.help = {"Es kann nach einem beliebigen Eintrag in der",
+                "Dateiliste (nicht gesperrte Eintr\x84ge) gesucht",
+                "werden. Wurde eine \x9A"
+                "bereinstimmung gefunden,",
+                "so springt der Auswahlbalken an diese Stelle."};
+  texts.error = {"Fehler beim Aufbau des Such-Dialogs!",
+                 "M\x94glichste Ursache: Zu wenig Speicher..."};
+  return RunTextDialog(
+      texts, [&](kit::Dialog& d) { BuildGotoDialog(d, text, helpIndex); },
+      [&] { return text.empty(); });
+}
+
+void SearchArchiveList(const ArchiveState& state, kit::PickList& list, std::string_view text,
+                       std::uint8_t searchMode) {
+  base::Str<40> wanted = text;
+  support::MouseCursorBusy();
+  support::ShowStatusLine(" ...\x01Taste\x01/\x01MausClick\x01 unterbricht!");
+  SetListHeaderColours(list, 0x4E, 0xF0);
+  SetListHeader(list, " Suche Eintrag... ");
+  base::UpCaseInPlace(wanted);
+
+  const auto count = static_cast<std::uint32_t>(std::max(state.EntryCount, 0));
+  const std::uint32_t start = searchMode == SearchFromFirst ? 1 : list.Current() + 1;
+  std::uint32_t hit = 0;
+  bool cancelled = false;
+  base::PathString name;
+  for (std::uint32_t n = start; n <= count; ++n) {
+    if (n % kStride == kStride - 1)
+      SetListHeader(
+          list, base::Concat<60>(" Suche Eintrag... (", support::FormatNumber64(n, true, 0), ") "));
+    const bool found =
+        SearchableName(state, n, name) && name.view().find(wanted.view()) != std::string_view::npos;
+    if (kit::KeyOrButtonWaiting()) {
+      cancelled = AskYesNo("  Listensuche abbrechen?  ");
+      kit::FlushKeyboard();
+      if (cancelled) break;
+    }
+    if (found) {
+      hit = n;
+      break;
+    }
+  }
+  RestoreListHeader(list);
+  if (!cancelled) {
+    if (hit != 0) {
+      list.SetCurrent(hit);
+      list.SetFirstVisible(hit > 5 ? hit - 5 : hit);
+    } else {
+      const std::string quoted = "\xAF" + wanted.str() + "\xAE";
+      if (searchMode == SearchFromNext)
+        support::ShowMessage(quoted, "wurde nicht mehr gefunden!", "", "", support::BoxBlue);
+      else
+        support::ShowMessage("Es wurde kein Eintrag mit", quoted + " gefunden!", "", "",
+                             support::BoxBlue);
+    }
+  }
+  kit::FlushKeyboard();
+  support::MouseCursorNormal();
+  support::RestoreStatusLine();
+}
+
+}  // namespace browser

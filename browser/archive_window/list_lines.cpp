@@ -1,0 +1,132 @@
+#include "archive_window/list_lines.h"
+
+#include <cstring>
+
+#include "archive_window/archive_globals.h"
+#include "support/date_time_format.h"
+#include "support/file_helpers.h"
+#include "support/name_column.h"
+#include "support/number_format.h"
+#include "support/path_helpers.h"
+
+namespace browser {
+namespace {
+
+// The column separator, drawn in item attribute 2.
+constexpr std::string_view kSep = " \x02\xB3\x02";
+
+// DD.MM.YY of a DOS date word.
+base::Str<10> DateText(std::uint16_t date) {
+  base::Str<10> text = support::FormatDate(date & 0x1F, (date >> 5) & 0x0F, 1980 + (date >> 9));
+  if (text.size() > 8) {
+    // Drop the century: characters 7 and 8.
+    base::Str<10> cut = text.view().substr(0, 6);
+    cut += text.view().substr(8);
+    text = cut;
+  }
+  return text;
+}
+
+base::Str<8> TimeText(std::uint16_t time) {
+  return support::FormatTime(time >> 11, (time >> 5) & 0x3F, (time & 0x1F) * 2);
+}
+
+base::String255 FileLine(std::string_view name, std::uint32_t size, std::uint16_t date,
+                         std::uint16_t time, std::uint8_t attr) {
+  return base::Concat<255>(EntryNameColumn(name), kSep, support::FormatNumber64(size, true, 11),
+                           kSep, " ", DateText(date), kSep, " ", TimeText(time), kSep, " ",
+                           AttrText(attr));
+}
+
+base::String255 DirectoryLine(std::string_view name) {
+  return base::Concat<255>("PFAD-\x02INFO\x02: ", ShortenStoredName(name, 43));
+}
+
+}  // namespace
+
+base::PathString SlashToBackslash(std::string_view name) {
+  base::PathString out = name;
+  for (char& c : out)
+    if (c == '/') c = '\\';
+  return out;
+}
+
+base::Str<127> ShortenStoredName(std::string_view name, std::uint8_t max) {
+  if (name.size() <= max) return name;
+  return support::ShortenPath(SlashToBackslash(name), max);
+}
+
+base::FileName EntryNameColumn(std::string_view name) {
+  const base::PathString slashed = SlashToBackslash(name);
+  std::string_view n = slashed.view();
+  while (!n.empty() && n.front() == '\\') n.remove_prefix(1);
+  base::PathString full = n;
+  if (full.size() > 2 && full[1] != ':') full = base::Concat<79>("X:", n);
+  return support::NameExtOfPath(full, 1);
+}
+
+base::Str<4> AttrText(std::uint8_t attr) {
+  base::Str<4> text = "----";
+  if (attr & 0x01) text[0] = 'R';
+  if (attr & 0x02) text[1] = 'H';
+  if (attr & 0x04) text[2] = 'S';
+  if (attr & 0x20) text[3] = 'A';
+  return text;
+}
+
+base::Str<11> PackRatioText(std::uint32_t packed, std::uint32_t original) {
+  const std::int64_t ratio =
+      original == 0 ? 0 : 100 - static_cast<std::int64_t>(std::uint64_t(packed) * 100 / original);
+  return base::Concat<11>(support::FormatNumber64(ratio, false, 10), "%");
+}
+
+bool IsLzhDirectory(const archive::LzhHeader& header) {
+  if (std::memcmp(header.method, "-lhd-", 5) == 0) return true;
+  return !header.name.empty() && (header.name.back() == '\\' || header.name.back() == '/');
+}
+
+void ArchiveListLine(const ArchiveState& state, std::uint32_t item, std::uint8_t& type,
+                     base::String255& text) {
+  if (state.Kind != ArchiveKindZip && state.Kind != ArchiveKindLzh) return;
+  if (item == 0 || item > static_cast<std::uint32_t>(state.EntryCount)) {
+    text.clear();
+    return;
+  }
+  if (state.Kind == ArchiveKindLzh) {
+    const archive::LzhEntry* e = WalkToLzhEntry(state, item);
+    if (!e) {
+      text = "*** ERROR ***";
+    } else if (IsLzhDirectory(e->header)) {
+      text = DirectoryLine(e->header.name);
+      type = kit::PickItemProtected;
+    } else {
+      const archive::LzhHeader& h = e->header;
+      text = FileLine(h.name, h.originalSize, h.date, h.time, h.attribute);
+    }
+    return;
+  }
+  const archive::ZipEntry* e = WalkToZipEntry(state, item);
+  if (!e) {
+    text = "*** ERROR ***";
+    return;
+  }
+  const archive::ZipCentralHeader& h = e->header;
+  const auto attr = static_cast<std::uint8_t>(h.externalAttributes & 0xFF);
+  switch (support::EntryKindOfAttr(attr)) {
+    case support::AttrDirectory:
+      text = DirectoryLine(e->name);
+      type = kit::PickItemProtected;
+      break;
+    case support::AttrVolume: {
+      base::Str<12> label = e->name.view().substr(0, 12);
+      label.resize(12);
+      text =
+          base::Concat<255>(label, " \xB3 <VOLUMEID> \xB3         ", " \xB3          \xB3 xxxx ");
+      type = kit::PickItemProtected;
+      break;
+    }
+    default: text = FileLine(e->name, h.uncompressedSize, h.date, h.time, attr); break;
+  }
+}
+
+}  // namespace browser
