@@ -1,7 +1,7 @@
 // Writes the demo tree's archives into a folder from two of its texts:
 //   make_demo_archives OUT POEM TEXT
 // OUT gets ALT.ZIP (shrunk, reduced and imploded members), BEISPIEL.LZH
-// (-lh0- and -lh5- members, one in a directory) and LEER.ZIP (the end
+// (-lh0- and -lh5- members, a directory and a member in it) and LEER.ZIP (the end
 // record alone).
 #include <cstdint>
 #include <cstdio>
@@ -160,6 +160,7 @@ int main(int argc, char** argv) {
   }
   std::string lzh = LzhMember("-lh0-", "GEDICHT.TXT", "", poem, poem) +
                     LzhMember("-lh5-", "LIESMICH.TXT", "", packed, readme) +
+                    LzhMember("-lhd-", "", "TEXTE\\", "", "") +
                     LzhMember("-lh0-", "GEDICHT.TXT", "TEXTE\\", poem, poem);
   lzh += '\0';
   WriteAll(out / "BEISPIEL.LZH", lzh);

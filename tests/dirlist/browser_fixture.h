@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "common/test_support.h"
 #include "dirlist/program_main.h"
 #include "dos/system.h"
+#include "kit/input/keyboard.h"
 #include "scaffold/headless_session.h"
 #include "scaffold/test_config.h"
 
@@ -75,6 +77,20 @@ class BrowserTest : public ::testing::Test {
     run_ = std::make_unique<kit::HeadlessSession>(setup);
     return *run_;
   }
+
+  // Esc until the browser's status line is back (however many windows and
+  // dialogs a File-Action opened), then then() adds the rest of the script.
+  // The keys are added as the program goes, so nothing else may follow in
+  // the script. (Message boxes keep the status line: answer them first.)
+  void EscapeToBrowser(std::function<void()> then) {
+    run_->check([this, then] {
+      if (StatusLine() == kBrowserHint) return then();
+      run_->key(kit::KeyEsc);
+      EscapeToBrowser(then);
+    });
+  }
+  static constexpr const char* kBrowserHint =
+      " Return Wechseln/Entpacken    TAB Weiter    ESC Beenden";
 
   std::unique_ptr<kit::HeadlessSession> run_;
   testing_support::TempDir tmp_;
