@@ -43,6 +43,20 @@ class ProgramInTmux {
   }
   ~ProgramInTmux() { RunCommand(Tmux("kill-server") + " >/dev/null 2>&1"); }
 
+  // Esc until the browser's status line is back and no window of a
+  // File-Action covers the list (at most five times).
+  bool EscapeToBrowser() const {
+    for (int i = 0; i < 5; ++i) {
+      const std::string s = Screen();
+      if (s.find("Return Wechseln/Entpacken") != std::string::npos &&
+          s.find("Archiv \u00BB") == std::string::npos && s.find("[\u25A0]") == s.rfind("[\u25A0]"))
+        return true;
+      Send("Escape");
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    return false;
+  }
+
   bool Started() const { return started_; }
   std::string Screen() const { return RunCapture(Tmux("capture-pane -p -t fb")); }
   void Send(const std::string& keys) const { RunCommand(Tmux("send-keys -t fb " + keys)); }
@@ -59,6 +73,14 @@ class ProgramInTmux {
     pid_t pid = 0;
     in >> pid;
     return pid;
+  }
+  // Waits (as long) until the screen no longer shows text.
+  bool WaitGone(const std::string& text) const {
+    for (int i = 0; i < 600; ++i) {
+      if (Screen().find(text) == std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return false;
   }
   // Folders the run left in its temporary folder.
   int LeftInTemp() const {
@@ -88,6 +110,24 @@ void MakeTree(const fs::path& t) {
   testing_support::WriteFileBytes(t / "FILES.BBS",
                                   "GEDICHT.TXT Ein Abendlied \x81"
                                   "ber den Mond\r\nSUB         Ein Unterverzeichnis\r\n");
+}
+
+// Beside the small tree: a ZIP made by zip, an LZH made by the shared LZH
+// writer (when it can run), and a text named like a ZIP archive.
+bool AddArchives(const fs::path& t) {
+  fs::create_directories(t / "ARC" / "DOKU");
+  testing_support::WriteFileBytes(t / "ARC" / "DOKU" / "BRIEF.TXT",
+                                  "Lieber Hans,\r\nviele Gr\x81\xE1"
+                                  "e\r\n");
+  testing_support::WriteFileBytes(t / "ARC" / "NOTIZ.TXT", "Einkaufen: Brot, Milch\r\n");
+  if (RunCommand("cd " + ShellQuote((t / "ARC").string()) +
+                 " && zip -q -r ../PAKET.ZIP NOTIZ.TXT DOKU && cd .. && rm -r ARC") != 0)
+    return false;
+  testing_support::WriteFileBytes(t / "KEIN.ZIP", "kein Archiv\r\n");
+  testing_support::WriteFileBytes(t / "FILES.BBS",
+                                  testing_support::ReadFileBytes(t / "FILES.BBS") +
+                                      "PAKET.ZIP    Ein ZIP-Archiv mit zwei Texten\r\n");
+  return true;
 }
 
 TEST(Program, WalksTheTreeSearchesAndEndsCleanly) {
@@ -133,6 +173,52 @@ TEST(Program, WalksTheTreeSearchesAndEndsCleanly) {
 }  // namespace
 
 namespace {
+
+TEST(Program, OpensAZipAndAnLzhAndRefusesATextNamedLikeAZip) {
+  FB_REQUIRE_TOOL("tmux");
+  FB_REQUIRE_TOOL("zip");
+  testing_support::TempDir tree;
+  MakeTree(tree.path());
+  ASSERT_TRUE(AddArchives(tree.path()));
+  const bool lzh =
+      RunCommand(testing_support::MakeLzhCommand() + " " +
+                 ShellQuote((tree.path() / "ALT.LZH").string()) + " -lh5-:1:ALT.TXT=" +
+                 ShellQuote((tree.path() / "GEDICHT.TXT").string()) + " >/dev/null 2>&1") == 0;
+  ProgramInTmux p(tree.path());
+  ASSERT_TRUE(p.Started());
+  ASSERT_TRUE(p.WaitFor("Verzeichnis D:")) << p.Screen();
+  // The list: SUB, then alt.lzh (when made), gedicht.txt, kein.zip, paket.zip.
+  p.Send("End");
+  EXPECT_TRUE(p.WaitFor("Ein ZIP-Archiv mit zwei Texten")) << p.Screen();
+  p.Send("Enter");
+  ASSERT_TRUE(p.WaitFor("Archiv \u00BBD:\\PAKET.ZIP\u00AB")) << p.Screen();
+  EXPECT_TRUE(p.WaitFor("NOTIZ   .TXT")) << "a list line\n" << p.Screen();
+  EXPECT_TRUE(p.WaitFor("Archivgr\u00F6\u00DFe")) << "the panel\n" << p.Screen();
+  EXPECT_TRUE(p.WaitFor("Eintr\u00E4ge")) << p.Screen();
+  ASSERT_TRUE(p.EscapeToBrowser()) << p.Screen();
+
+  p.Send("Up");
+  EXPECT_TRUE(p.WaitFor("Eintrag     4 von")) << p.Screen();
+  p.Send("Enter");
+  EXPECT_TRUE(p.WaitFor("ist keine g\u00FCltige ZIP-Datei!")) << p.Screen();
+  EXPECT_TRUE(p.WaitFor("\u00BBD:\\KEIN.ZIP\u00AB")) << p.Screen();
+  p.Send("Enter");
+  // The box drops keys typed ahead when it closes: a pause as a user's.
+  EXPECT_TRUE(p.WaitGone("ist keine g\u00FCltige")) << p.Screen();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+  if (lzh) {
+    p.Send("Home Down");
+    EXPECT_TRUE(p.WaitFor("Eintrag     2 von")) << p.Screen();
+    p.Send("Enter");
+    EXPECT_TRUE(p.WaitFor("Archiv \u00BBD:\\ALT.LZH\u00AB")) << p.Screen();
+    EXPECT_TRUE(p.WaitFor("ALT     .TXT")) << p.Screen();
+    ASSERT_TRUE(p.EscapeToBrowser()) << p.Screen();
+  }
+  p.Send("Escape");
+  EXPECT_TRUE(p.WaitFor("Ende 0")) << p.Screen();
+  EXPECT_EQ(p.LeftInTemp(), 0);
+}
 
 TEST(Program, EndedBySignalOrWithoutTerminalLeavesNoTemporaryFolder) {
   testing_support::TempDir tree, tmp;
