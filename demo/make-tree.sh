@@ -22,6 +22,7 @@ dos_stdin() { iconv -f UTF-8 -t CP437 | sed 's/$/\r/'; }
 
 rm -rf "$out"
 mkdir -p "$out"
+out=$(cd "$out" && pwd)
 (cd "$src" && find . -path ./ARCHIVE/INHALT -prune -o -type f -print) | while read -r f; do
   mkdir -p "$out/$(dirname "$f")"
   case "$f" in
