@@ -247,8 +247,14 @@ void Window::ShiftBy(int dx, int dy) {
 void Window::MoveTo(int x1, int y1) {
   if (!created_) return;
   Rect f = frame_.Bounds();
-  x1 = std::max(limits_.x1, std::min(x1, limits_.x2 - f.Width() + 1));
-  y1 = std::max(limits_.y1, std::min(y1, limits_.y2 - f.Height() + 1));
+  // Along a direction in which the frame is larger than its limits it
+  // cannot move without leaving them, so it stays.
+  auto within = [](int want, int now, int lo, int hi, int size) {
+    if (size > hi - lo + 1) return now;
+    return std::max(lo, std::min(want, hi - size + 1));
+  };
+  x1 = within(x1, f.x1, limits_.x1, limits_.x2, f.Width());
+  y1 = within(y1, f.y1, limits_.y1, limits_.y2, f.Height());
   int dx = x1 - f.x1, dy = y1 - f.y1;
   if (dx == 0 && dy == 0) return;
   if (!on_screen_ || parent_) {

@@ -104,7 +104,8 @@ class Window : private StackedWindow {
   // The hot spot under a cell or the last mouse event; 0 for none.
   std::uint8_t HotSpotAt(int row, int col) const { return frame_.HotSpotAt(row, col); }
   std::uint8_t HotSpotUnderMouse() const;
-  // Moves the frame's top-left corner to (x1, y1), within the limits. The
+  // Moves the frame's top-left corner to (x1, y1), within the limits; a
+  // frame wider (taller) than its limits keeps its columns (rows). The
   // window's screen image moves with it.
   void MoveTo(int x1, int y1);
   // Moves the frame's bottom-right corner (interior at least 20 x 3),
