@@ -1,5 +1,5 @@
 // The File-Action on files: archives open in the archive window, programs
-// are refused.
+// are refused, every other file opens in the viewer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -131,6 +131,30 @@ TEST_F(BrowserTest, ProgramFilesAreRefused) {
     });
   }
   run.key(kit::KeyEsc);
+  EXPECT_EQ(Browse("C:\\BBS"), 0);
+  EXPECT_EQ(run.pending(), 0u);
+}
+
+TEST_F(BrowserTest, EveryOtherFileOpensInTheViewer) {
+  Write(C("BBS/README.TXT"), "Erste Zeile\r\nZweite Zeile\r\n");
+  Write(C("BBS/ZIP"), "kein Archiv, nur ein Name\r\n");
+  kit::HeadlessSession& run = NewSession();
+  struct Case {
+    const char* header;
+    const char* line;
+  } cases[] = {{" Datei: C:\\BBS\\README.TXT ", "Erste Zeile"},
+               {" Datei: C:\\BBS\\ZIP ", "kein Archiv, nur ein Name"}};
+  std::function<void(int)> open = [&](int k) {
+    if (k == 2) return run.key(kit::KeyEsc), void();
+    run.key(kit::KeyHome);
+    for (int i = 0; i < k; ++i) run.key(kit::KeyDown);
+    run.key(kit::KeyEnter).check([&, k] {
+      EXPECT_TRUE(run.contains(cases[k].header)) << run.dump();
+      EXPECT_TRUE(run.contains(cases[k].line)) << cases[k].header;
+    });
+    EscapeToBrowser([&, k] { open(k + 1); });
+  };
+  open(0);
   EXPECT_EQ(Browse("C:\\BBS"), 0);
   EXPECT_EQ(run.pending(), 0u);
 }
