@@ -217,7 +217,8 @@ Code File::MakeFile(bool createNew, std::size_t followUpTo) {
 int File::SyncHostPos() {
   if (hostPos_ == static_cast<std::int64_t>(pos_)) return 0;
   hostPos_ = -1;
-  if (std::int64_t e = sys_->impl().host->Lseek(fd_, pos_, SEEK_SET); e < 0) return static_cast<int>(-e);
+  if (std::int64_t e = sys_->impl().host->Lseek(fd_, pos_, SEEK_SET); e < 0)
+    return static_cast<int>(-e);
   hostPos_ = pos_;
   return 0;
 }

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "base/heap.h"
-#include "kit/screen/crt.h"
-#include "scaffold/headless_session.h"
-#include "kit/windows/init_status.h"
 #include "kit/input/mouse.h"
-#include "kit/windows/scroll_bar.h"
-#include "kit/windows/scroll_arrows.h"
+#include "kit/screen/crt.h"
 #include "kit/windows/frame.h"
+#include "kit/windows/init_status.h"
+#include "kit/windows/scroll_arrows.h"
+#include "kit/windows/scroll_bar.h"
+#include "scaffold/headless_session.h"
 
 namespace kit {
 namespace {

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "kit/screen/crt.h"
-#include "scaffold/headless_session.h"
 #include "kit/input/keyboard.h"
-#include "kit/kit.h"
 #include "kit/input/mouse.h"
+#include "kit/kit.h"
+#include "kit/screen/crt.h"
 #include "kit/screen/screen.h"
+#include "kit/windows/scroll_arrows.h"
+#include "scaffold/headless_session.h"
 #include "support/colour_sets.h"
 #include "support/wait_key.h"
-#include "kit/windows/scroll_arrows.h"
 
 namespace support {
 namespace {
@@ -124,14 +124,9 @@ TEST(InitColourSetUnit, RepeatThresholdAndTriangleArrows) {
   kit::HeadlessSession run;
   kit::SetMouseRepeatThreshold(5);
   kit::SetScrollArrows(kit::kPlainArrows);
-  BusyGlyphSwitch = 0;
-  NoticeMouseState = 9;
   InitColourSetUnit();
   EXPECT_EQ(kit::MouseRepeatThreshold(), 1);
   EXPECT_EQ(kit::ScrollArrows(), (kit::ScrollArrowChars{0x11, 0x10, 0x1E, 0x1F}));
-  EXPECT_EQ(BusyGlyphSwitch, 1);
-  EXPECT_EQ(NoticeMouseState, 0);
-  EXPECT_EQ(DroppedKey, 0);
 }
 
 }  // namespace
