@@ -131,7 +131,7 @@ bool AddArchives(const fs::path& t) {
 }
 
 TEST(Program, WalksTheTreeSearchesAndEndsCleanly) {
-  FB_REQUIRE_TOOL("tmux");
+  FB_REQUIRE("tmux");
   testing_support::TempDir tree;
   MakeTree(tree.path());
   ProgramInTmux p(tree.path());
@@ -175,8 +175,8 @@ TEST(Program, WalksTheTreeSearchesAndEndsCleanly) {
 namespace {
 
 TEST(Program, OpensAZipAndAnLzhAndRefusesATextNamedLikeAZip) {
-  FB_REQUIRE_TOOL("tmux");
-  FB_REQUIRE_TOOL("zip");
+  FB_REQUIRE("tmux");
+  FB_REQUIRE("zip");
   testing_support::TempDir tree;
   MakeTree(tree.path());
   ASSERT_TRUE(AddArchives(tree.path()));
