@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/upper_case.h"
+#include "dirlist/browser_controls.h"
 #include "dirlist/browser_state.h"
-#include "dirlist/browser_window.h"
 #include "dirlist/dir_list.h"
 #include "dirlist/files_bbs.h"
 #include "dos/file.h"

@@ -1,6 +1,6 @@
 #include "dirlist/list_header.h"
 
-#include "dirlist/browser_window.h"
+#include "dirlist/browser_controls.h"
 #include "kit/screen/active_backend.h"
 
 namespace browser {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/upper_case.h"
+#include "dirlist/browser_controls.h"
 #include "dirlist/browser_state.h"
-#include "dirlist/browser_window.h"
 #include "dirlist/dir_list.h"
 #include "dirlist/list_header.h"
 #include "dirlist/yes_no.h"
