@@ -14,6 +14,7 @@
 #include "kit/kit.h"
 #include "kit/screen/screen.h"
 #include "kit/terminal/terminal.h"
+#include "pager/pager_keys.h"
 #include "support/backdrop.h"
 #include "support/box_kind.h"
 #include "support/colour_sets.h"
@@ -51,6 +52,7 @@ void StartModules() {
   support::InitRecordListUnit();
   support::InitMouseGlyphUnit();
   support::InitMessageBoxUnit();
+  InitPagerUnit();
   InitViewerUnit();
   archive::InitLzhUnit();
   archive::InitZipUnit();

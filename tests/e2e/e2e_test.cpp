@@ -104,8 +104,11 @@ class ProgramInTmux {
 // A small tree: a described text, a subdirectory with a file.
 void MakeTree(const fs::path& t) {
   fs::create_directories(t / "SUB");
-  testing_support::WriteFileBytes(t / "GEDICHT.TXT",
-                                  "Der Mond ist aufgegangen,\r\ndie goldnen Sternlein prangen\r\n");
+  // The word to search for lies far below the first screen.
+  std::string poem = "Der Mond ist aufgegangen,\r\n";
+  for (int i = 2; i < 60; ++i) poem += "Zeile " + std::to_string(i) + "\r\n";
+  poem += "die goldnen Sternlein prangen\r\n";
+  testing_support::WriteFileBytes(t / "GEDICHT.TXT", poem);
   testing_support::WriteFileBytes(t / "SUB" / "INNEN.TXT", "innen\r\n");
   testing_support::WriteFileBytes(t / "FILES.BBS",
                                   "GEDICHT.TXT Ein Abendlied \x81"
@@ -164,6 +167,19 @@ TEST(Program, WalksTheTreeSearchesAndEndsCleanly) {
   p.Send("Enter");
   EXPECT_TRUE(p.WaitFor("Eintrag     2 von 2")) << "found GEDICHT.TXT\n" << p.Screen();
 
+  p.Send("Enter");
+  EXPECT_TRUE(p.WaitFor("Datei: D:\\GEDICHT.TXT")) << p.Screen();
+  EXPECT_TRUE(p.WaitFor("Der Mond ist aufgegangen,")) << p.Screen();
+  EXPECT_TRUE(p.WaitFor("weitersuchen")) << "the viewer's status line\n" << p.Screen();
+  EXPECT_EQ(p.Screen().find("Sternlein"), std::string::npos) << p.Screen();
+  p.Send("s");
+  EXPECT_TRUE(p.WaitFor("Suche nach")) << p.Screen();
+  p.Send("Sternlein Enter");
+  EXPECT_TRUE(p.WaitFor("die goldnen Sternlein prangen")) << p.Screen();
+  p.Send("Escape");
+  EXPECT_TRUE(p.WaitFor("Return Wechseln/Entpacken")) << "back in the list\n" << p.Screen();
+  EXPECT_TRUE(p.WaitFor("Eintrag     2 von 2")) << p.Screen();
+
   p.Send("Escape");
   EXPECT_TRUE(p.WaitFor("Ende 0")) << p.Screen();
   EXPECT_EQ(p.Screen().find("Verzeichnis"), std::string::npos) << "the terminal was restored";
@@ -180,10 +196,14 @@ TEST(Program, OpensAZipAndAnLzhAndRefusesATextNamedLikeAZip) {
   testing_support::TempDir tree;
   MakeTree(tree.path());
   ASSERT_TRUE(AddArchives(tree.path()));
-  const bool lzh =
-      RunCommand(testing_support::MakeLzhCommand() + " " +
-                 ShellQuote((tree.path() / "ALT.LZH").string()) + " -lh5-:1:ALT.TXT=" +
-                 ShellQuote((tree.path() / "GEDICHT.TXT").string()) + " >/dev/null 2>&1") == 0;
+  // Without the shared LZH writer the LZH part is left out; when it is
+  // there, it must work.
+  const bool lzh = testing_support::MissingNeed(testing_support::kMakeLzh).empty();
+  if (lzh)
+    ASSERT_EQ(RunCommand(testing_support::MakeLzhCommand() + " " +
+                         ShellQuote((tree.path() / "ALT.LZH").string()) + " -lh5-:1:ALT.TXT=" +
+                         ShellQuote((tree.path() / "GEDICHT.TXT").string()) + " >/dev/null 2>&1"),
+              0);
   ProgramInTmux p(tree.path());
   ASSERT_TRUE(p.Started());
   ASSERT_TRUE(p.WaitFor("Verzeichnis D:")) << p.Screen();
@@ -236,7 +256,7 @@ TEST(Program, EndedBySignalOrWithoutTerminalLeavesNoTemporaryFolder) {
   EXPECT_EQ(status, 1) << "a screen conflict";
   EXPECT_EQ(leftIn(tmp.path()), 0);
 
-  if (testing_support::FindTool("tmux").empty()) GTEST_SKIP() << "needs tmux";
+  FB_REQUIRE("tmux");
   ProgramInTmux p(tree.path());
   ASSERT_TRUE(p.Started());
   ASSERT_TRUE(p.WaitFor("Verzeichnis D:")) << p.Screen();
