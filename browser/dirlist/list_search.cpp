@@ -123,7 +123,9 @@ void SearchDirList(std::string_view textArg, bool again, std::uint32_t count) {
   ListHeaderDone();
   support::RestoreStatusLine();
   if (!cancelled) {
-    const std::string shown = "\xAF" + key.str() + "\xAE";
+    std::string shown = "\xAF";
+    shown += key.view();
+    shown += '\xAE';
     if (found != 0) {
       if (DirPickList) {
         DirPickList->SetCurrent(found);
