@@ -199,11 +199,12 @@ TEST(Program, OpensAZipAndAnLzhAndRefusesATextNamedLikeAZip) {
   // Without the shared LZH writer the LZH part is left out; when it is
   // there, it must work.
   const bool lzh = testing_support::MissingNeed(testing_support::kMakeLzh).empty();
-  if (lzh)
+  if (lzh) {
     ASSERT_EQ(RunCommand(testing_support::MakeLzhCommand() + " " +
                          ShellQuote((tree.path() / "ALT.LZH").string()) + " -lh5-:1:ALT.TXT=" +
                          ShellQuote((tree.path() / "GEDICHT.TXT").string()) + " >/dev/null 2>&1"),
               0);
+  }
   ProgramInTmux p(tree.path());
   ASSERT_TRUE(p.Started());
   ASSERT_TRUE(p.WaitFor("Verzeichnis D:")) << p.Screen();
