@@ -17,6 +17,7 @@
 #include "archive/lzh/lh5_work.h"
 #include "archive/lzh/lzh_crc.h"
 #include "archive/lzh/lzh_member.h"
+#include "lh5_bytes_io.h"
 #include "zip_builder.h"
 #include "zip_old_writers.h"
 
@@ -54,32 +55,6 @@ archive_test::BuiltMember OldMember(const std::string& name, std::uint16_t metho
   return m;
 }
 
-// Reads from a string, writes into another: the compressor's two ends.
-class StringIo : public archive::Lh5Io {
- public:
-  explicit StringIo(const std::string& in) : in_(in) {}
-  std::uint16_t Read(std::uint8_t* buf, std::uint16_t n, std::uint16_t& got, bool& atEnd) override {
-    const std::size_t left = in_.size() - pos_;
-    got = static_cast<std::uint16_t>(left < n ? left : n);
-    in_.copy(reinterpret_cast<char*>(buf), got, pos_);
-    pos_ += got;
-    atEnd = pos_ == in_.size();
-    return 0;
-  }
-  std::uint16_t Write(const std::uint8_t* buf, std::uint16_t n, std::uint16_t& put) override {
-    out.append(reinterpret_cast<const char*>(buf), n);
-    put = n;
-    return 0;
-  }
-  bool HasProgress() const override { return false; }
-  bool Progress(std::int32_t, std::int32_t) override { return true; }
-  std::string out;
-
- private:
-  const std::string& in_;
-  std::size_t pos_ = 0;
-};
-
 // The -lh5- form of plain, or nothing when the compressor fails.
 bool PackLh5(const std::string& plain, std::string& packed) {
   if (!archive::Lh5AllocWork(1)) return false;
@@ -88,7 +63,7 @@ bool PackLh5(const std::string& plain, std::string& packed) {
   archive::Lh5PackOutPos = 1;
   archive::Lh5PackedLeft = static_cast<std::int64_t>(plain.size()) + 4096;
   archive::Lh5OriginalSize = static_cast<std::uint32_t>(plain.size());
-  StringIo io(plain);
+  lh5_test::BytesIo io(plain);
   archive::Lh5Encode(io);
   const bool ok = archive::ArchiveError == 0 && !archive::Lh5Unpackable;
   packed = io.out + std::string(reinterpret_cast<char*>(block.data()), archive::Lh5PackOutPos - 1);
