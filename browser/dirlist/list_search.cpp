@@ -34,10 +34,7 @@ void BuildDirSearchDialog(kit::Dialog& dialog, base::Str<40>& text, std::uint16_
 bool AskDirSearchText(base::Str<40>& text, std::string_view header, std::uint16_t helpIndex) {
   support::WindowColourSet colours;
   support::DialogColourSet dlgColours;
-  support::LoadWindowColours(colours);
-  support::BoxKindColours(colours, support::BoxGrey);
-  support::LoadDialogColours(dlgColours);
-  support::BoxKindDialogColours(dlgColours, support::BoxGrey);
+  support::LoadBoxColours(colours, dlgColours, support::BoxGrey);
   support::ShowStatusLine(
       " \x01TAB\x01 weiter   \x01"
       "ESC\x01 Abbruch");
