@@ -2,6 +2,7 @@
 // modules that fill and read them (list, description, search, File-Action).
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "kit/dialogs/dialog.h"
@@ -19,6 +20,9 @@ inline constexpr int FieldSize = 3;
 inline constexpr int FieldMemo = 4;
 inline constexpr int FieldAction = 5;
 inline constexpr int FieldEnd = 6;
+
+// The characters the size field shows.
+inline constexpr std::size_t kSizeFieldWidth = 10;
 
 // The window and its controls, while the browser runs.
 extern std::optional<kit::Dialog> BrowserDialog;

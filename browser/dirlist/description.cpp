@@ -99,8 +99,13 @@ void DirListMoved(kit::PickList& list) {
       std::string path(CurrentDir.view());
       if (path.empty() || path.back() != '\\') path += '\\';
       path += DirAt(i).Name.view();
-      if (path.size() <= base::PathString::capacity)
-        SizeText = support::FormatNumber(support::FileSizeOf(path), true, 0);
+      if (path.size() <= base::PathString::capacity) {
+        // The field holds 10 characters: from 100,000,000 bytes on the dotted
+        // form would be cut, so the digits stand alone (at most 10).
+        const std::int32_t size = support::FileSizeOf(path);
+        SizeText = support::FormatNumber(size, true, 0);
+        if (SizeText.size() > kSizeFieldWidth) SizeText = support::FormatNumber(size, false, 0);
+      }
     }
   }
   EntryText =

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,31 @@ TEST_F(DirListTest, FieldsAndDescriptionFollowTheBar) {
   }
   run.key(kit::KeyEsc);
   EXPECT_EQ(Browse("C:\\BBS"), 0);
+}
+
+// The size field holds 10 characters: a size whose dotted form is longer
+// shows its digits alone rather than a cut number.
+TEST_F(DirListTest, LargeSizesFitTheFieldWithoutDots) {
+  const struct {
+    const char* name;
+    std::uintmax_t size;
+    const char* shown;
+  } cases[] = {{"A.DAT", 12'345'678, "12.345.678"},
+               {"B.DAT", 123'456'789, "123456789"},
+               {"C.DAT", 2'147'483'647, "2147483647"}};
+  testing_support::TempDir top;
+  for (const auto& c : cases) {
+    Write(top / c.name, "");
+    std::filesystem::resize_file(top / c.name, c.size);  // sparse: no disk taken
+  }
+  config_.drives['E'] = top.path();
+  kit::HeadlessSession& run = NewSession();
+  for (int i = 0; i < 3; ++i)
+    run.key(i == 0 ? kit::KeyHome : kit::KeyDown).check([&, i] {
+      EXPECT_EQ(Size(), cases[i].shown) << cases[i].name;
+    });
+  run.key(kit::KeyEsc);
+  EXPECT_EQ(Browse("E:\\"), 0);
 }
 
 TEST_F(DirListTest, MoreThan1501EntriesKeepTheFirstAndSaySo) {
