@@ -164,4 +164,17 @@ void RunLhasaExtraction(benchmark::State& state, const fs::path& archive, std::s
   fs::remove_all(work);
 }
 
+std::filesystem::path PagerTextDir() {
+  static const std::filesystem::path dir = [] {
+    const std::filesystem::path d = CacheDir() / (Quick() ? "pager-quick" : "pager");
+    const std::filesystem::path script =
+        std::filesystem::path(__FILE__).parent_path() / "make_pager_texts.sh";
+    const std::string cmd =
+        "sh " + Quote(script.string()) + " " + Quote(d.string()) + (Quick() ? " 1" : " 1024");
+    if (std::system(cmd.c_str()) != 0) return std::filesystem::path();
+    return d;
+  }();
+  return dir;
+}
+
 }  // namespace bench_support

@@ -1,5 +1,6 @@
 // What the benchmarks share: the cache folder for their large inputs, shell
-// quoting, the shared LZH writer, and side-by-side LZH extraction runs.
+// quoting, the shared LZH writer, the pager's texts, and side-by-side LZH
+// extraction runs.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -37,6 +38,10 @@ std::filesystem::path CachedLzhArchive(
 // text-like words with a skewed frequency, half random bytes) deflated by
 // `zip -6`; made on first use, empty when zip cannot run.
 std::filesystem::path CachedDeflatedMember(std::size_t size);
+
+// The folder of the pager's texts (made by make_pager_texts.sh on first use:
+// 1 GiB texts, small ones in the smoke run); empty when they cannot be made.
+std::filesystem::path PagerTextDir();
 
 // Extracts every member of the archive into a fresh folder per iteration
 // pass, by our engine or by lhasa; memberSize counts the bytes processed.

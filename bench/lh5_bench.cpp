@@ -21,35 +21,11 @@
 #include "archive/lzh/lzh_member.h"
 #include "base/heap.h"
 #include "bench_support.h"
+#include "lh5_bytes_io.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class MemIo : public archive::Lh5Io {
- public:
-  explicit MemIo(const std::string& in) : in_(in) {}
-  std::uint16_t Read(std::uint8_t* buf, std::uint16_t n, std::uint16_t& got, bool& atEnd) override {
-    std::size_t left = in_.size() - pos_;
-    got = static_cast<std::uint16_t>(left < n ? left : n);
-    in_.copy(reinterpret_cast<char*>(buf), got, pos_);
-    pos_ += got;
-    atEnd = pos_ == in_.size();
-    return 0;
-  }
-  std::uint16_t Write(const std::uint8_t* buf, std::uint16_t n, std::uint16_t& put) override {
-    out.append(reinterpret_cast<const char*>(buf), n);
-    put = n;
-    return 0;
-  }
-  bool HasProgress() const override { return false; }
-  bool Progress(std::int32_t, std::int32_t) override { return true; }
-  std::string out;
-
- private:
-  const std::string& in_;
-  std::size_t pos_ = 0;
-};
 
 // Prose-like text: a vocabulary of a few thousand words made of syllables,
 // drawn with Zipf-like frequencies, in sentences and lines.
@@ -116,7 +92,7 @@ std::string Encode(const std::string& input) {
   archive::Lh5PackOutPos = 1;
   archive::Lh5PackedLeft = 1ll << 40;
   archive::Lh5OriginalSize = static_cast<std::uint32_t>(input.size());
-  MemIo io(input);
+  lh5_test::BytesIo io(input);
   archive::Lh5Encode(io);
   std::string packed =
       io.out + std::string(reinterpret_cast<char*>(out), archive::Lh5PackOutPos - 1);
@@ -206,7 +182,7 @@ void BM_Lh5DecodeMemory32MB(benchmark::State& state) {
     archive::Lh5InPos = 1;
     archive::Lh5InCount = 0;
     archive::Lh5InEnd = false;
-    MemIo io(packed);
+    lh5_test::BytesIo io(packed);
     io.out.reserve(input.size());
     archive::Lh5Decode(io);
     archive::Lh5FreeWork(0);

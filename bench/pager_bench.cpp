@@ -24,26 +24,11 @@ namespace {
 namespace fs = std::filesystem;
 using browser::TextPager;
 
-// The folder of the texts, made on first use (small ones in the smoke run).
-fs::path TextDir() {
-  static const fs::path dir = [] {
-    const fs::path d =
-        bench_support::CacheDir() / (bench_support::Quick() ? "pager-quick" : "pager");
-    const fs::path script = fs::path(__FILE__).parent_path() / "make_pager_texts.sh";
-    const std::string cmd = "sh " + bench_support::Quote(script.string()) + " " +
-                            bench_support::Quote(d.string()) +
-                            (bench_support::Quick() ? " 1" : " 1024");
-    if (std::system(cmd.c_str()) != 0) return fs::path();
-    return d;
-  }();
-  return dir;
-}
-
 // A headless screen, the text folder as drive D: and a pager over the
 // viewer's window.
 struct PagerRun {
   kit::HeadlessSession run;
-  dos::ScopedSystem sys{dos::TestConfig({{'D', TextDir()}}, 'D')};
+  dos::ScopedSystem sys{dos::TestConfig({{'D', bench_support::PagerTextDir()}}, 'D')};
   std::unique_ptr<TextPager> pager = std::make_unique<TextPager>();
 
   PagerRun() {
@@ -57,7 +42,7 @@ struct PagerRun {
 };
 
 bool Ready(benchmark::State& state, const std::string& name) {
-  if (TextDir().empty() || !fs::exists(TextDir() / name)) {
+  if (bench_support::PagerTextDir().empty() || !fs::exists(bench_support::PagerTextDir() / name)) {
     state.SkipWithError("the benchmark texts could not be made (needs python3)");
     return false;
   }

@@ -23,25 +23,11 @@ namespace {
 namespace fs = std::filesystem;
 using browser::TextPager;
 
-fs::path SearchTextDir() {
-  static const fs::path dir = [] {
-    const fs::path d =
-        bench_support::CacheDir() / (bench_support::Quick() ? "pager-quick" : "pager");
-    const fs::path script = fs::path(__FILE__).parent_path() / "make_pager_texts.sh";
-    const std::string cmd = "sh " + bench_support::Quote(script.string()) + " " +
-                            bench_support::Quote(d.string()) +
-                            (bench_support::Quick() ? " 1" : " 1024");
-    if (std::system(cmd.c_str()) != 0) return fs::path();
-    return d;
-  }();
-  return dir;
-}
-
 // A pager over the viewer's window whose prompts answer the pattern and
 // the option letters.
 struct SearchRun {
   kit::HeadlessSession run;
-  dos::ScopedSystem sys{dos::TestConfig({{'D', SearchTextDir()}}, 'D')};
+  dos::ScopedSystem sys{dos::TestConfig({{'D', bench_support::PagerTextDir()}}, 'D')};
   std::unique_ptr<TextPager> pager = std::make_unique<TextPager>();
   std::vector<std::string> answers;
   std::uint16_t lastError = 0;
@@ -70,7 +56,7 @@ struct SearchRun {
 };
 
 bool Ready(benchmark::State& state, const std::string& name) {
-  if (SearchTextDir().empty() || !fs::exists(SearchTextDir() / name)) {
+  if (bench_support::PagerTextDir().empty() || !fs::exists(bench_support::PagerTextDir() / name)) {
     state.SkipWithError("the benchmark texts could not be made (needs python3)");
     return false;
   }

@@ -61,4 +61,11 @@ void BoxKindDialogColours(DialogColourSet& d, std::uint8_t kind) {
 
 // clang-format on
 
+void LoadBoxColours(WindowColourSet& colours, DialogColourSet& dlgColours, std::uint8_t kind) {
+  LoadWindowColours(colours);
+  BoxKindColours(colours, kind);
+  LoadDialogColours(dlgColours);
+  BoxKindDialogColours(dlgColours, kind);
+}
+
 }  // namespace support

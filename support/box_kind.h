@@ -23,4 +23,8 @@ void BoxKindColours(WindowColourSet& colours, std::uint8_t kind);
 // The same for a dialog record; kinds 0, 1 and above 4 change nothing.
 void BoxKindDialogColours(DialogColourSet& dlgColours, std::uint8_t kind);
 
+// Both standard records, recoloured for the kind: what every box and dialog
+// starts from.
+void LoadBoxColours(WindowColourSet& colours, DialogColourSet& dlgColours, std::uint8_t kind);
+
 }  // namespace support

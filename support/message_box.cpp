@@ -31,10 +31,7 @@ void RunMessageBox(std::span<const MessageLine> lines, std::uint8_t kind, int to
                    int bottomOffset) {
   WindowColourSet colours;
   DialogColourSet dlgColours;
-  LoadWindowColours(colours);
-  BoxKindColours(colours, kind);
-  LoadDialogColours(dlgColours);
-  BoxKindDialogColours(dlgColours, kind);
+  LoadBoxColours(colours, dlgColours, kind);
   if (kind != BoxGrey)
     dlgColours[2 * kit::DlgPairButtonShadow] = static_cast<std::uint8_t>(colours[0] & 0xF0);
 

@@ -165,10 +165,7 @@ bool AskExtractTarget(base::PathString& target, std::int32_t count, std::int32_t
   const bool keptOverwrite = overwrite;
   support::WindowColourSet colours;
   support::DialogColourSet dlgColours;
-  support::LoadWindowColours(colours);
-  support::BoxKindColours(colours, support::BoxGrey);
-  support::LoadDialogColours(dlgColours);
-  support::BoxKindDialogColours(dlgColours, support::BoxGrey);
+  support::LoadBoxColours(colours, dlgColours, support::BoxGrey);
   support::ShowStatusLine(
       " \x01TAB\x01 weiter    \x01Space\x01/\x01+\x01 Options-Feld ankreuzen    \x01"
       "ESC\x01 Abbruch");

@@ -34,10 +34,9 @@ void BindDialogKeys(kit::CommandProcessor& commands, bool space) {
 
 bool RunTextDialog(const TextDialogTexts& texts, const std::function<void(kit::Dialog&)>& build,
                    const std::function<bool()>& isEmpty) {
-  support::WindowColourSet colours = support::DefaultWindowColours;
-  support::BoxKindColours(colours, support::BoxGrey);
-  support::DialogColourSet dlgColours = support::DefaultDialogColours;
-  support::BoxKindDialogColours(dlgColours, support::BoxGrey);
+  support::WindowColourSet colours;
+  support::DialogColourSet dlgColours;
+  support::LoadBoxColours(colours, dlgColours, support::BoxGrey);
   support::ShowStatusLine(
       " \x01"
       "F1\x01 Hilfe   \x01TAB\x01 weiter   \x01"

@@ -49,10 +49,7 @@ void SetOptionLetters(base::Str<5>& letters) {
 void AskTextSearch(base::Str<30>& searchText, base::Str<5>& optionLetters) {
   support::WindowColourSet colours;
   support::DialogColourSet dlgColours;
-  support::LoadWindowColours(colours);
-  support::BoxKindColours(colours, support::BoxGrey);
-  support::LoadDialogColours(dlgColours);
-  support::BoxKindDialogColours(dlgColours, support::BoxGrey);
+  support::LoadBoxColours(colours, dlgColours, support::BoxGrey);
 
   kit::Dialog dialog;
   if (!support::OpenDialogWindow(17, 9, 65, 16, " Textsuche ", dialog, colours, dlgColours)) {

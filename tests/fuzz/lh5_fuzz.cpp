@@ -15,34 +15,9 @@
 #include "archive/lzh/lh5_work.h"
 #include "archive/lzh/lzh_member.h"
 #include "base/heap.h"
+#include "lh5_bytes_io.h"
 
 namespace {
-
-class MemIo : public archive::Lh5Io {
- public:
-  MemIo(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::uint16_t Read(std::uint8_t* buf, std::uint16_t n, std::uint16_t& got, bool& atEnd) override {
-    const std::size_t left = size_ - pos_;
-    got = static_cast<std::uint16_t>(left < n ? left : n);
-    std::memcpy(buf, data_ + pos_, got);
-    pos_ += got;
-    atEnd = pos_ == size_;
-    return 0;
-  }
-  std::uint16_t Write(const std::uint8_t* buf, std::uint16_t n, std::uint16_t& put) override {
-    out.append(reinterpret_cast<const char*>(buf), n);
-    put = n;
-    return 0;
-  }
-  bool HasProgress() const override { return false; }
-  bool Progress(std::int32_t, std::int32_t) override { return true; }
-  std::string out;
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t pos_ = 0;
-};
 
 std::string Decode(const std::uint8_t* data, std::size_t size, std::uint32_t originalSize) {
   using namespace archive;
@@ -53,7 +28,7 @@ std::string Decode(const std::uint8_t* data, std::size_t size, std::uint32_t ori
   Lh5InPos = 1;
   Lh5InCount = 0;
   Lh5InEnd = false;
-  MemIo io(data, size);
+  lh5_test::BytesIo io({reinterpret_cast<const char*>(data), size});
   Lh5Decode(io);
   Lh5FreeWork(0);
   // An early end or a result at most one match longer than asked.
@@ -75,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Lh5PackOutPos = 1;
   Lh5PackedLeft = 1 << 30;
   Lh5OriginalSize = static_cast<std::uint32_t>(size);
-  MemIo in(data, size);
+  lh5_test::BytesIo in({reinterpret_cast<const char*>(data), size});
   Lh5Encode(in);
   std::string packed = in.out + std::string(reinterpret_cast<char*>(out), Lh5PackOutPos - 1);
   base::FreeMemChecked(out, 4096);

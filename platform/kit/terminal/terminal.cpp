@@ -189,10 +189,12 @@ void RestoreOnTerminate() {
 
 }  // namespace
 
+// The program ends without running destructors, but with the handlers
+// registered by at_quick_exit (which tidy what the run made outside).
 void TerminalBackend::Impl::CheckSignal() {
   if (!g_signal) return;
   Stop();
-  std::_Exit(ExitBreak);
+  std::quick_exit(ExitBreak);
 }
 
 void TerminalBackend::Impl::Start() {

@@ -6,7 +6,8 @@
 // screen conflict: a short German report on standard error and exit code 1,
 // with the terminal untouched. The terminal is restored on every way out:
 // Shutdown, Terminate, the end of the process, and SIGTERM, SIGHUP and
-// SIGINT (which end the program with 255, as Ctrl-Break does).
+// SIGINT (which end the program with 255, as Ctrl-Break does, through
+// std::quick_exit: handlers registered by at_quick_exit run).
 #pragma once
 
 #include <cstdint>

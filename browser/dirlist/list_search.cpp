@@ -1,0 +1,149 @@
+#include "dirlist/list_search.h"
+
+#include <optional>
+#include <string>
+
+#include "base/upper_case.h"
+#include "dirlist/browser_controls.h"
+#include "dirlist/browser_state.h"
+#include "dirlist/dir_list.h"
+#include "dirlist/list_header.h"
+#include "dirlist/yes_no.h"
+#include "kit/dialogs/string_field.h"
+#include "kit/input/command_numbers.h"
+#include "kit/input/command_processor.h"
+#include "kit/input/keyboard.h"
+#include "kit/input/mouse.h"
+#include "kit/windows/frame.h"
+#include "support/box_kind.h"
+#include "support/message_box.h"
+#include "support/number_format.h"
+#include "support/status_line.h"
+#include "support/window_openers.h"
+
+namespace browser {
+
+void BuildDirSearchDialog(kit::Dialog& dialog, base::Str<40>& text, std::uint16_t helpIndex) {
+  dialog.FieldOptionsOn(0x51E0);
+  if (text.size() == 1) dialog.FieldOptionsOff(kit::FieldClearOnFirstChar);
+  dialog.AddStringField("Suchen nach", 2, 3, "X", 3, 3, 30, 30, helpIndex, text);
+  dialog.AddPushButton("&Suchen", 6, 7, 8, kit::CmdButton1, true);
+  dialog.AddPushButton("&Abbruch", 6, 20, 9, kit::CmdButton2, false);
+}
+
+bool AskDirSearchText(base::Str<40>& text, std::string_view header, std::uint16_t helpIndex) {
+  support::WindowColourSet colours;
+  support::DialogColourSet dlgColours;
+  support::LoadBoxColours(colours, dlgColours, support::BoxGrey);
+  support::ShowStatusLine(
+      " \x01TAB\x01 weiter   \x01"
+      "ESC\x01 Abbruch");
+  kit::Dialog dialog;
+  std::optional<kit::CommandProcessor> commands;
+  if (!support::OpenCommandDialog(23, 9, 56, 15, base::Str<60>(header), dialog, commands, colours,
+                                  dlgColours)) {
+    support::ShowMessage("Fehler beim Initialisieren des Such-Dialogs!", " ",
+                         "M\x94gliche Ursache: Zu wenig Speicher...", "", support::BoxRed);
+    support::RestoreStatusLine();
+    return false;
+  }
+  BuildDirSearchDialog(dialog, text, helpIndex);
+  support::SetMouseCursorColours(*commands, colours);
+  bool result = false;
+  for (bool done = false; !done;) {
+    static constexpr std::pair<std::uint16_t, kit::Command> kKeys[] = {
+        {kit::KeyTab, kit::CmdNextField},  {kit::KeyShiftTab, kit::CmdPrevField},
+        {kit::KeyEsc, kit::CmdEscape},     {kit::KeyBackspace, kit::CmdBackspace},
+        {kit::KeyHome, kit::CmdHome},      {kit::KeyEnd, kit::CmdEnd},
+        {kit::KeyDel, kit::CmdDeleteChar}, {kit::KeyCtrlY, kit::CmdDeleteLine},
+    };
+    for (const auto& [key, command] : kKeys) commands->AddKey(key, command);
+    if (kit::MouseInstalled()) kit::ShowMouse();
+    const kit::Command command = dialog.Process();
+    if (kit::MouseInstalled()) kit::HideMouse();
+    switch (command) {
+      case kit::CmdMouseClick:
+      case kit::CmdMousePressed:
+        if (dialog.HotSpotUnderMouse() == kit::SpotClose) {
+          kit::ClearMouseEvents();
+          done = true;
+        }
+        break;
+      case kit::CmdButton1:
+        if (!text.empty()) {
+          result = done = true;
+        } else {
+          support::ShowMessage("Suchstring ist leer...", " ", "Bitte Neueingabe oder Abbruch!", "",
+                               support::BoxRed);
+        }
+        break;
+      case kit::CmdButton2:
+      case kit::CmdEscape: done = true; break;
+      case kit::CmdError:
+        support::ShowMessage("Interner Fehler beim Aufruf des Such-Dialogs!",
+                             "M\x94glicher Fehler: Zu wenig Speicher...", "", "", support::BoxRed);
+        done = true;
+        break;
+      default: break;
+    }
+  }
+  support::RestoreStatusLine();
+  dialog.Erase();
+  dialog.Done();
+  return result;
+}
+
+void SearchDirList(std::string_view textArg, bool again, std::uint32_t count) {
+  support::ShowStatusLine(" ...\x01Taste\x01/\x01MausClick\x01 unterbricht!");
+  ListHeaderBusy(" Suche Eintrag... ");
+  base::Str<40> key(textArg);
+  base::UpCaseInPlace(key);
+  std::uint32_t start = 1;
+  if (again && DirPickList) start = DirPickList->Current() + 1;
+  std::uint32_t found = 0;
+  bool cancelled = false;
+  for (std::uint32_t i = start; i <= count; ++i) {
+    SetListHeaderText(" Suche Eintrag... (" +
+                      support::FormatNumber(static_cast<std::int32_t>(i), true, 0).str() + ") ");
+    base::FileName name = DirAt(i).Name;
+    base::UpCaseInPlace(name);
+    const bool hit = name.view().find(key.view()) != std::string_view::npos;
+    if (AskOnKeyPress("  Listensuche abbrechen?  ")) {
+      cancelled = true;
+      break;
+    }
+    if (hit) {
+      found = i;
+      break;
+    }
+  }
+  ListHeaderDone();
+  support::RestoreStatusLine();
+  if (!cancelled) {
+    std::string shown = "\xAF";
+    shown += key.view();
+    shown += '\xAE';
+    if (found != 0) {
+      if (DirPickList) {
+        DirPickList->SetCurrent(found);
+        DirPickList->SetFirstVisible(found > 5 ? found - 5 : found);
+      }
+    } else if (again) {
+      support::ShowMessage(shown, "wurde nicht mehr gefunden!", "", "", support::BoxBlue);
+    } else {
+      support::ShowMessage("Kein Eintrag mit", shown, "auffindbar!", "", support::BoxBlue);
+    }
+  }
+  kit::FlushKeyboard();
+}
+
+bool GotoListEntry(kit::PickList& list) {
+  if (list.LastCommand() == kit::CmdChar)
+    DirSearchText = std::string(1, static_cast<char>(kit::KeyChar(list.LastKey())));
+  if (AskDirSearchText(DirSearchText, " Gehe zu Eintrag ", 0))
+    SearchDirList(DirSearchText, false, list.ItemCount());
+  list.SetLastCommand(kit::CmdNone);
+  return false;
+}
+
+}  // namespace browser

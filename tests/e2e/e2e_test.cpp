@@ -1,0 +1,270 @@
+// Runs filebrowser in tmux at 80 x 25 on a tree the test builds, types
+// keys and reads the screen back, as a user would.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "common/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::RunCapture;
+using testing_support::RunCommand;
+using testing_support::ShellQuote;
+
+// The program in a tmux session of its own, with the tree as D: and a
+// private temporary folder; the shell reports the exit code afterwards.
+class ProgramInTmux {
+ public:
+  explicit ProgramInTmux(const fs::path& tree)
+      : socket_("fbe2e" + std::to_string(getpid())), tmp_(dir_ / "tmp") {
+    fs::create_directories(tmp_);
+    std::ofstream script(dir_ / "run.sh");
+    script << "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "
+           << "ASAN_OPTIONS=detect_leaks=0 TMPDIR=" << ShellQuote(tmp_.string())
+           << " FILEBROWSER_DOS="
+           << ShellQuote("D=" + tree.string() + ";C=" + (dir_ / "c").string()) << "\n"
+           << "sh -c 'echo $$ > \"$1\"; exec \"$2\" \"$3\" x' sh "
+           << ShellQuote((dir_ / "pid").string()) << " " << ShellQuote(FB_PROGRAM) << " "
+           << ShellQuote(tree.string()) << "\n"
+           << "echo \"Ende $?\"\n"
+           << "sleep 60\n";
+    script.close();
+    fs::create_directories(dir_ / "c");
+    started_ = RunCommand(Tmux("new-session -d -x 80 -y 25 -s fb " +
+                               ShellQuote("sh " + (dir_ / "run.sh").string()))) == 0;
+  }
+  ~ProgramInTmux() { RunCommand(Tmux("kill-server") + " >/dev/null 2>&1"); }
+
+  // Esc until the browser's status line is back and no window of a
+  // File-Action covers the list (at most five times).
+  bool EscapeToBrowser() const {
+    for (int i = 0; i < 5; ++i) {
+      const std::string s = Screen();
+      if (s.find("Return Wechseln/Entpacken") != std::string::npos &&
+          s.find("Archiv \u00BB") == std::string::npos && s.find("[\u25A0]") == s.rfind("[\u25A0]"))
+        return true;
+      Send("Escape");
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    return false;
+  }
+
+  bool Started() const { return started_; }
+  std::string Screen() const { return RunCapture(Tmux("capture-pane -p -t fb")); }
+  void Send(const std::string& keys) const { RunCommand(Tmux("send-keys -t fb " + keys)); }
+  // Waits (at most about fifteen seconds) until the screen shows text.
+  bool WaitFor(const std::string& text) const {
+    for (int i = 0; i < 600; ++i) {
+      if (Screen().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return false;
+  }
+  pid_t Pid() const {
+    std::ifstream in(dir_ / "pid");
+    pid_t pid = 0;
+    in >> pid;
+    return pid;
+  }
+  // Waits (as long) until the screen no longer shows text.
+  bool WaitGone(const std::string& text) const {
+    for (int i = 0; i < 600; ++i) {
+      if (Screen().find(text) == std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return false;
+  }
+  // Folders the run left in its temporary folder.
+  int LeftInTemp() const {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(tmp_))
+      n += e.path().filename().string().rfind("filebrowser.", 0) == 0;
+    return n;
+  }
+
+ private:
+  std::string Tmux(const std::string& args) const {
+    return "tmux -u -f /dev/null -L " + socket_ + " " + args;
+  }
+
+  testing_support::TempDir dir_;
+  std::string socket_;
+  fs::path tmp_;
+  bool started_ = false;
+};
+
+// A small tree: a described text, a subdirectory with a file.
+void MakeTree(const fs::path& t) {
+  fs::create_directories(t / "SUB");
+  // The word to search for lies far below the first screen.
+  std::string poem = "Der Mond ist aufgegangen,\r\n";
+  for (int i = 2; i < 60; ++i) poem += "Zeile " + std::to_string(i) + "\r\n";
+  poem += "die goldnen Sternlein prangen\r\n";
+  testing_support::WriteFileBytes(t / "GEDICHT.TXT", poem);
+  testing_support::WriteFileBytes(t / "SUB" / "INNEN.TXT", "innen\r\n");
+  testing_support::WriteFileBytes(t / "FILES.BBS",
+                                  "GEDICHT.TXT Ein Abendlied \x81"
+                                  "ber den Mond\r\nSUB         Ein Unterverzeichnis\r\n");
+}
+
+// Beside the small tree: a ZIP made by zip, an LZH made by the shared LZH
+// writer (when it can run), and a text named like a ZIP archive.
+bool AddArchives(const fs::path& t) {
+  fs::create_directories(t / "ARC" / "DOKU");
+  testing_support::WriteFileBytes(t / "ARC" / "DOKU" / "BRIEF.TXT",
+                                  "Lieber Hans,\r\nviele Gr\x81\xE1"
+                                  "e\r\n");
+  testing_support::WriteFileBytes(t / "ARC" / "NOTIZ.TXT", "Einkaufen: Brot, Milch\r\n");
+  if (RunCommand("cd " + ShellQuote((t / "ARC").string()) +
+                 " && zip -q -r ../PAKET.ZIP NOTIZ.TXT DOKU && cd .. && rm -r ARC") != 0)
+    return false;
+  testing_support::WriteFileBytes(t / "KEIN.ZIP", "kein Archiv\r\n");
+  testing_support::WriteFileBytes(t / "FILES.BBS",
+                                  testing_support::ReadFileBytes(t / "FILES.BBS") +
+                                      "PAKET.ZIP    Ein ZIP-Archiv mit zwei Texten\r\n");
+  return true;
+}
+
+TEST(Program, WalksTheTreeSearchesAndEndsCleanly) {
+  FB_REQUIRE("tmux");
+  testing_support::TempDir tree;
+  MakeTree(tree.path());
+  ProgramInTmux p(tree.path());
+  ASSERT_TRUE(p.Started());
+  ASSERT_TRUE(p.WaitFor("Verzeichnis D:")) << p.Screen();
+  std::string screen = p.Screen();
+  EXPECT_NE(screen.find("SUB"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("gedicht .txt"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Ein Unterverzeichnis"), std::string::npos) << "the description\n"
+                                                                    << screen;
+  EXPECT_NE(screen.find("Return Wechseln/Entpacken    TAB Weiter    ESC Beenden"),
+            std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("\u2554"), std::string::npos) << "the list's double frame\n" << screen;
+
+  p.Send("Down");
+  EXPECT_TRUE(p.WaitFor("Ein Abendlied \u00FCber den Mond")) << "CP437 shown as UTF-8\n"
+                                                             << p.Screen();
+  p.Send("Up Enter");
+  EXPECT_TRUE(p.WaitFor("Verzeichnis D:\\SUB")) << p.Screen();
+  EXPECT_TRUE(p.WaitFor("\u25C4\u25C4\u25C4 zur\u00FCck")) << p.Screen();
+  EXPECT_TRUE(p.WaitFor("innen   .txt")) << p.Screen();
+  p.Send("C-PPage");
+  EXPECT_TRUE(p.WaitFor("Verzeichnis D:\\ ")) << p.Screen();
+  EXPECT_TRUE(p.WaitFor("Eintrag     1 von 2")) << "the bar back on SUB\n" << p.Screen();
+
+  p.Send("g");
+  EXPECT_TRUE(p.WaitFor("Gehe zu Eintrag")) << p.Screen();
+  EXPECT_TRUE(p.WaitFor("Suchen nach")) << p.Screen();
+  p.Send("Enter");
+  EXPECT_TRUE(p.WaitFor("Eintrag     2 von 2")) << "found GEDICHT.TXT\n" << p.Screen();
+
+  p.Send("Enter");
+  EXPECT_TRUE(p.WaitFor("Datei: D:\\GEDICHT.TXT")) << p.Screen();
+  EXPECT_TRUE(p.WaitFor("Der Mond ist aufgegangen,")) << p.Screen();
+  EXPECT_TRUE(p.WaitFor("weitersuchen")) << "the viewer's status line\n" << p.Screen();
+  EXPECT_EQ(p.Screen().find("Sternlein"), std::string::npos) << p.Screen();
+  p.Send("s");
+  EXPECT_TRUE(p.WaitFor("Suche nach")) << p.Screen();
+  p.Send("Sternlein Enter");
+  EXPECT_TRUE(p.WaitFor("die goldnen Sternlein prangen")) << p.Screen();
+  p.Send("Escape");
+  EXPECT_TRUE(p.WaitFor("Return Wechseln/Entpacken")) << "back in the list\n" << p.Screen();
+  EXPECT_TRUE(p.WaitFor("Eintrag     2 von 2")) << p.Screen();
+
+  p.Send("Escape");
+  EXPECT_TRUE(p.WaitFor("Ende 0")) << p.Screen();
+  EXPECT_EQ(p.Screen().find("Verzeichnis"), std::string::npos) << "the terminal was restored";
+  EXPECT_EQ(p.LeftInTemp(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Program, OpensAZipAndAnLzhAndRefusesATextNamedLikeAZip) {
+  FB_REQUIRE("tmux");
+  FB_REQUIRE("zip");
+  testing_support::TempDir tree;
+  MakeTree(tree.path());
+  ASSERT_TRUE(AddArchives(tree.path()));
+  // Without the shared LZH writer the LZH part is left out; when it is
+  // there, it must work.
+  const bool lzh = testing_support::MissingNeed(testing_support::kMakeLzh).empty();
+  if (lzh) {
+    ASSERT_EQ(RunCommand(testing_support::MakeLzhCommand() + " " +
+                         ShellQuote((tree.path() / "ALT.LZH").string()) + " -lh5-:1:ALT.TXT=" +
+                         ShellQuote((tree.path() / "GEDICHT.TXT").string()) + " >/dev/null 2>&1"),
+              0);
+  }
+  ProgramInTmux p(tree.path());
+  ASSERT_TRUE(p.Started());
+  ASSERT_TRUE(p.WaitFor("Verzeichnis D:")) << p.Screen();
+  // The list: SUB, then alt.lzh (when made), gedicht.txt, kein.zip, paket.zip.
+  p.Send("End");
+  EXPECT_TRUE(p.WaitFor("Ein ZIP-Archiv mit zwei Texten")) << p.Screen();
+  p.Send("Enter");
+  ASSERT_TRUE(p.WaitFor("Archiv \u00BBD:\\PAKET.ZIP\u00AB")) << p.Screen();
+  EXPECT_TRUE(p.WaitFor("NOTIZ   .TXT")) << "a list line\n" << p.Screen();
+  EXPECT_TRUE(p.WaitFor("Archivgr\u00F6\u00DFe")) << "the panel\n" << p.Screen();
+  EXPECT_TRUE(p.WaitFor("Eintr\u00E4ge")) << p.Screen();
+  ASSERT_TRUE(p.EscapeToBrowser()) << p.Screen();
+
+  p.Send("Up");
+  EXPECT_TRUE(p.WaitFor("Eintrag     4 von")) << p.Screen();
+  p.Send("Enter");
+  EXPECT_TRUE(p.WaitFor("ist keine g\u00FCltige ZIP-Datei!")) << p.Screen();
+  EXPECT_TRUE(p.WaitFor("\u00BBD:\\KEIN.ZIP\u00AB")) << p.Screen();
+  p.Send("Enter");
+  // The box drops keys typed ahead when it closes: a pause as a user's.
+  EXPECT_TRUE(p.WaitGone("ist keine g\u00FCltige")) << p.Screen();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+  if (lzh) {
+    p.Send("Home Down");
+    EXPECT_TRUE(p.WaitFor("Eintrag     2 von")) << p.Screen();
+    p.Send("Enter");
+    EXPECT_TRUE(p.WaitFor("Archiv \u00BBD:\\ALT.LZH\u00AB")) << p.Screen();
+    EXPECT_TRUE(p.WaitFor("ALT     .TXT")) << p.Screen();
+    ASSERT_TRUE(p.EscapeToBrowser()) << p.Screen();
+  }
+  p.Send("Escape");
+  EXPECT_TRUE(p.WaitFor("Ende 0")) << p.Screen();
+  EXPECT_EQ(p.LeftInTemp(), 0);
+}
+
+TEST(Program, EndedBySignalOrWithoutTerminalLeavesNoTemporaryFolder) {
+  testing_support::TempDir tree, tmp;
+  MakeTree(tree.path());
+  auto leftIn = [](const fs::path& dir) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(dir))
+      n += e.path().filename().string().rfind("filebrowser.", 0) == 0;
+    return n;
+  };
+  int status = 0;
+  RunCapture("TMPDIR=" + ShellQuote(tmp.path().string()) + " " + ShellQuote(FB_PROGRAM) + " " +
+                 ShellQuote(tree.path().string()) + " x </dev/null >/dev/null 2>&1",
+             &status);
+  EXPECT_EQ(status, 1) << "a screen conflict";
+  EXPECT_EQ(leftIn(tmp.path()), 0);
+
+  FB_REQUIRE("tmux");
+  ProgramInTmux p(tree.path());
+  ASSERT_TRUE(p.Started());
+  ASSERT_TRUE(p.WaitFor("Verzeichnis D:")) << p.Screen();
+  ASSERT_GT(p.Pid(), 0);
+  kill(p.Pid(), SIGTERM);
+  EXPECT_TRUE(p.WaitFor("Ende 255")) << p.Screen();
+  EXPECT_EQ(p.LeftInTemp(), 0);
+}
+
+}  // namespace
