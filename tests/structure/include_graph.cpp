@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <regex>
+#include <string_view>
 
 namespace structure {
 
@@ -21,14 +21,31 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// The name in a line `#include "name"` (spaces allowed around the '#'), or
+// empty.
+std::string QuotedInclude(std::string_view line) {
+  auto skipSpace = [&] {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  };
+  skipSpace();
+  if (!line.starts_with('#')) return {};
+  line.remove_prefix(1);
+  skipSpace();
+  if (!line.starts_with("include")) return {};
+  line.remove_prefix(7);
+  skipSpace();
+  if (!line.starts_with('"')) return {};
+  line.remove_prefix(1);
+  const std::size_t end = line.find('"');
+  return end == std::string_view::npos ? std::string() : std::string(line.substr(0, end));
+}
+
 std::vector<std::string> QuotedIncludes(const fs::path& file) {
-  static const std::regex kInclude(R"re(^\s*#\s*include\s+"([^"]+)")re");
   std::ifstream in(file, std::ios::binary);
   std::vector<std::string> out;
   std::string line;
-  std::smatch m;
   while (std::getline(in, line)) {
-    if (std::regex_search(line, m, kInclude)) out.push_back(m[1]);
+    if (std::string name = QuotedInclude(line); !name.empty()) out.push_back(name);
   }
   return out;
 }
