@@ -106,6 +106,7 @@ class FaultHost final : public Host {
     return inner_.AccessWrite(path);
   }
   int Fcntl(int fd, int cmd, long arg) override { return inner_.Fcntl(fd, cmd, arg); }
+  int Flush(int fd) override { return inner_.Flush(fd); }
   int Close(int fd) override {
     int e = GateFd(HostOp::Close, fd, false);
     int r = inner_.Close(fd);

@@ -8,6 +8,7 @@
 
 #include "dos/fault_host.h"
 #include "dos/system_impl.h"
+#include "dos/write_behind.h"
 
 namespace dos {
 
@@ -36,7 +37,7 @@ System::System(Config config, std::unique_ptr<Host> host) : impl_(std::make_uniq
   c.utcTimes = config.utcTimes;
   c.faults = config.faults;
   c.removeTempDrive = config.removeTempDrive;
-  impl_->real = host ? std::move(host) : MakePosixHost();
+  impl_->real = host ? std::move(host) : MakeWriteBehindHost(MakePosixHost());
   impl_->host = impl_->real.get();
   if (c.faults) {
     impl_->faulting = MakeFaultHost(*impl_->real, c.drives, *c.faults);
