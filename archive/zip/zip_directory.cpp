@@ -1,6 +1,7 @@
 #include "archive/zip/zip_directory.h"
 
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "archive/archive_error.h"
@@ -97,7 +98,12 @@ std::int64_t SearchEndSignature(std::uint32_t size, std::uint16_t& code) {
   code = 0;
   if (size < 4) return -1;
   const std::uint32_t p0 = size > 64 ? size - 64 : 0;
-  std::vector<std::uint8_t> buf(kSearchBlock + 3);
+  // Aligned: the host copies into an aligned block several times faster.
+  struct alignas(64) Line {
+    std::uint8_t bytes[64];
+  };
+  std::vector<Line> lines((kSearchBlock + 3 + 63) / 64);
+  std::span<std::uint8_t> buf(reinterpret_cast<std::uint8_t*>(lines.data()), kSearchBlock + 3);
   std::uint32_t end = size;  // the block covers [start, end) plus up to 3 bytes after it
   std::size_t carried = 0;   // bytes after `end` kept from the previous block
   std::int64_t last = -1;
@@ -262,7 +268,9 @@ std::uint16_t ZipReadEndRecord(ZipEndRecord& record, std::uint8_t*& comment) {
   return code;
 }
 
-std::uint16_t ZipSeekCentralDirectory(const ZipEndRecord& record) { return ZipFile.Seek(record.centralOffset); }
+std::uint16_t ZipSeekCentralDirectory(const ZipEndRecord& record) {
+  return ZipFile.Seek(record.centralOffset);
+}
 
 void ZipEntryListInit(ZipEntryList& list) {
   list.head = nullptr;

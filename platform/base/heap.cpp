@@ -8,6 +8,8 @@ namespace base {
 namespace {
 
 constexpr std::size_t kQueryCap = 0x7FFFFFFF;
+constexpr std::size_t kBlockAlign = 64;
+constexpr std::size_t kAlignFrom = 4096;
 
 struct Controls {
   std::optional<std::size_t> budget;
@@ -76,7 +78,11 @@ void ReleaseHeap(std::size_t size) { g_inUse = size > g_inUse ? 0 : g_inUse - si
 bool GetMemChecked(void*& p, std::size_t size, const char* tag) {
   p = nullptr;
   if (!ChargeHeap(size, tag)) return false;
-  p = std::malloc(size ? size : 1);
+  // Blocks of a page and more start on a cache line: the host copies into
+  // them faster. The charge stays the size asked for.
+  p = size >= kAlignFrom
+          ? std::aligned_alloc(kBlockAlign, (size + kBlockAlign - 1) & ~(kBlockAlign - 1))
+          : std::malloc(size ? size : 1);
   if (!p) {
     ReleaseHeap(size);
     return Refuse(tag);
