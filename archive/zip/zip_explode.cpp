@@ -1,6 +1,8 @@
 #include "archive/zip/zip_explode.h"
 
 #include "archive/zip/shannon_fano.h"
+#include "archive/zip/shannon_fano_table.h"
+#include "archive/zip/zip_member_stream.h"
 
 namespace archive {
 
@@ -38,22 +40,37 @@ struct ImplodeTrees {
   }
 };
 
-void Decode(OldMethodStream& in, const ImplodeTrees& trees, std::uint16_t flags,
+// The trees' decoding tables, for the driver's member stream.
+struct ImplodeTables {
+  SfTable literal;
+  SfTable length;
+  SfTable distance;
+};
+
+std::uint8_t Value(const SfTree& tree, const SfTable*, OldMethodStream& in) {
+  return SfDecode(tree, in);
+}
+std::uint8_t Value(const SfTree& tree, const SfTable* table, ZipMemberStream& in) {
+  return SfDecode(tree, *table, in);
+}
+
+template <class Stream>
+void Decode(Stream& in, const ImplodeTrees& trees, const ImplodeTables& tables, std::uint16_t flags,
             std::int32_t size) {
   const std::uint8_t low_bits = (flags & kImplode8KDictionary) ? 7 : 6;
   const std::int32_t min_length = trees.has_literal ? 3 : 2;
   while (!in.InputEnded() && in.OutTotal() < size) {
     if (in.GetBits(1) == 1) {
-      in.PutByte(trees.has_literal ? SfDecode(trees.literal, in)
+      in.PutByte(trees.has_literal ? Value(trees.literal, &tables.literal, in)
                                    : static_cast<std::uint8_t>(in.GetBits(8)));
       continue;
     }
     std::int32_t low = in.GetBits(low_bits);
-    std::int32_t distance = (SfDecode(trees.distance, in) << low_bits) | low;
-    std::int32_t length = SfDecode(trees.length, in);
+    std::int32_t distance = (Value(trees.distance, &tables.distance, in) << low_bits) | low;
+    std::int32_t length = Value(trees.length, &tables.length, in);
     if (length == kLongLength) length += in.GetBits(8);
     length += min_length;
-    CopyBackReference(in, distance + 1, length);
+    CopyBack(in, distance + 1, length);
   }
 }
 
@@ -64,7 +81,24 @@ std::uint16_t ExplodeStream(OldMethodStream& in, std::uint16_t flags, std::int32
   trees.has_literal = (flags & kImplodeLiteralTree) != 0;
   std::uint16_t result = trees.Take();
   if (result == 0) result = trees.Build(in);
-  if (result == 0) Decode(in, trees, flags, size);
+  static const ImplodeTables kUnused{};  // the byte reader decodes without tables
+  if (result == 0) Decode(in, trees, kUnused, flags, size);
+  trees.GiveBack();
+  return result;
+}
+
+std::uint16_t ExplodeStream(ZipMemberStream& in, std::uint16_t flags, std::int32_t size) {
+  ImplodeTrees trees;
+  trees.has_literal = (flags & kImplodeLiteralTree) != 0;
+  std::uint16_t result = trees.Take();
+  if (result == 0) result = trees.Build(in);
+  if (result == 0) {
+    ImplodeTables tables;
+    if (trees.has_literal) SfMakeTable(trees.literal, tables.literal);
+    SfMakeTable(trees.length, tables.length);
+    SfMakeTable(trees.distance, tables.distance);
+    Decode(in, trees, tables, flags, size);
+  }
   trees.GiveBack();
   return result;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "archive/zip/zip_member_stream.h"
 #include "base/heap.h"
 
 namespace archive {
@@ -39,21 +40,38 @@ struct ShrinkTables {
 // and sets next_free to the lowest free code; false for a prefix outside
 // the tables.
 bool ClearPartially(std::uint16_t* prefix, std::uint16_t& next_free) {
-  for (std::uint16_t c = kFirstNewCode; c < next_free; ++c) prefix[c] |= kUnusedBit;
+  bool isPrefix[kEntries];
+  std::memset(isPrefix + kFirstNewCode, 0, next_free - kFirstNewCode);
   for (std::uint16_t c = kFirstNewCode; c < next_free; ++c) {
     std::uint16_t p = prefix[c] & ~kUnusedBit & 0xFFFF;
     if (p < kFirstNewCode) continue;
     if (p >= kEntries) return false;
-    prefix[p] &= static_cast<std::uint16_t>(~kUnusedBit);
+    if (p < next_free)
+      isPrefix[p] = true;
+    else
+      prefix[p] &= static_cast<std::uint16_t>(~kUnusedBit);  // a free code reads as defined
   }
   for (std::uint16_t c = kFirstNewCode; c < next_free; ++c)
-    if (prefix[c] & kUnusedBit) prefix[c] = kFreeCode;
+    if (!isPrefix[c]) prefix[c] = kFreeCode;
   next_free = kFirstNewCode;
   while (next_free < kCodeLimit && prefix[next_free] != kFreeCode) ++next_free;
   return true;
 }
 
-std::uint16_t Decode(OldMethodStream& in, const ShrinkTables& t) {
+// Outputs a code's string: its first character, then the rest collected
+// backwards on the stack.
+void PutString(OldMethodStream& in, std::uint8_t first, const std::uint8_t* stack,
+               std::size_t depth) {
+  in.PutByte(first);
+  while (depth > 0) in.PutByte(stack[--depth]);
+}
+void PutString(ZipMemberStream& in, std::uint8_t first, const std::uint8_t* stack,
+               std::size_t depth) {
+  in.PutReversed(first, stack, depth);
+}
+
+template <class Stream>
+std::uint16_t Decode(Stream& in, const ShrinkTables& t) {
   std::uint16_t* prefix = t.prefix;
   std::uint8_t* suffix = t.suffix;
   std::uint8_t* stack = t.stack;
@@ -102,8 +120,7 @@ std::uint16_t Decode(OldMethodStream& in, const ShrinkTables& t) {
       }
     }
     first_char = suffix[code];
-    in.PutByte(first_char);
-    while (depth > 0) in.PutByte(stack[--depth]);
+    PutString(in, first_char, stack, depth);
 
     if (next_free < kCodeLimit) {
       prefix[next_free] = old_code;
@@ -114,13 +131,17 @@ std::uint16_t Decode(OldMethodStream& in, const ShrinkTables& t) {
   }
 }
 
-}  // namespace
-
-std::uint16_t UnshrinkStream(OldMethodStream& in) {
+template <class Stream>
+std::uint16_t Unshrink(Stream& in) {
   ShrinkTables tables;
   std::uint16_t result = tables.Take() ? Decode(in, tables) : kOldMethodNoMemory;
   tables.GiveBack();
   return result;
 }
+
+}  // namespace
+
+std::uint16_t UnshrinkStream(OldMethodStream& in) { return Unshrink(in); }
+std::uint16_t UnshrinkStream(ZipMemberStream& in) { return Unshrink(in); }
 
 }  // namespace archive
