@@ -9,6 +9,7 @@
 // - the go-to search over all entries (the hit is the last one).
 // With FB_BENCH_QUICK set (the smoke test) the archive has 500 members.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -156,14 +157,19 @@ void BM_ArchiveListingHeap(benchmark::State& state) {
   const fs::path zip = ListingArchive();
   Run run;
   browser::ArchiveState archive;
-  std::size_t charged = 0;
+  std::size_t charged = 0, allocated = 0;
   for (auto _ : state) {
     const std::size_t before = base::HeapInUse();
+    const std::size_t mallocBefore = ::mallinfo2().uordblks;
     if (!browser::OpenZipArchive(DosName(zip), archive)) state.SkipWithError("open failed");
     charged = base::HeapInUse() - before;
+    allocated = ::mallinfo2().uordblks - mallocBefore;
     browser::CloseZipArchive(archive);
   }
+  // What the heap is charged (the records' DOS sizes), and what the
+  // process really allocated for the listing and its index.
   state.counters["listing_MiB"] = static_cast<double>(charged) / (1 << 20);
+  state.counters["allocated_MiB"] = static_cast<double>(allocated) / (1 << 20);
 }
 BENCHMARK(BM_ArchiveListingHeap)->Unit(benchmark::kMillisecond)->Iterations(3);
 

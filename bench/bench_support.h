@@ -29,9 +29,14 @@ std::filesystem::path MakeLzhTool();
 // written by make-lzh with `methodLevel` (e.g. "-lh5-:1") from the content
 // that writeSource puts into a file; made on first use, empty when make-lzh
 // cannot run. Private names while it is made keep runs side by side apart.
-std::filesystem::path CachedLzhArchive(const std::string& name, const std::string& methodLevel,
-                                       const std::function<void(const std::filesystem::path&)>&
-                                           writeSource);
+std::filesystem::path CachedLzhArchive(
+    const std::string& name, const std::string& methodLevel,
+    const std::function<void(const std::filesystem::path&)>& writeSource);
+
+// The cached ZIP archive of one member BIG.DAT of size bytes (half
+// text-like words with a skewed frequency, half random bytes) deflated by
+// `zip -6`; made on first use, empty when zip cannot run.
+std::filesystem::path CachedDeflatedMember(std::size_t size);
 
 // Extracts every member of the archive into a fresh folder per iteration
 // pass, by our engine or by lhasa; memberSize counts the bytes processed.

@@ -24,9 +24,9 @@
 #include "archive/zip/zip_directory.h"
 #include "archive/zip/zip_extract.h"
 #include "archive/zip/zip_handlers.h"
+#include "bench_support.h"
 #include "dos/system.h"
 #include "scaffold/test_config.h"
-#include "bench_support.h"
 
 namespace {
 
@@ -129,55 +129,6 @@ fs::path NotAZip(std::size_t size) {
   return path;
 }
 
-// Text-like words with a skewed frequency, then random bytes.
-void WriteMember(const fs::path& path, std::size_t size) {
-  std::mt19937 rng(7);
-  std::vector<std::string> words;
-  for (int i = 0; i < 5000; ++i) {
-    std::string w;
-    for (unsigned k = 0, n = 2 + rng() % 9; k < n; ++k) w += static_cast<char>('a' + rng() % 26);
-    words.push_back(w);
-  }
-  std::ofstream out(path, std::ios::binary);
-  std::string buf;
-  std::size_t done = 0;
-  while (done < size / 2) {
-    buf.clear();
-    while (buf.size() < (1 << 16)) {
-      double u = std::generate_canonical<double, 32>(rng);
-      buf += words[static_cast<std::size_t>(u * u * u * words.size())];
-      buf += rng() % 12 == 0 ? ".\n" : " ";
-    }
-    std::size_t n = std::min(buf.size(), size / 2 - done);
-    out.write(buf.data(), static_cast<std::streamsize>(n));
-    done += n;
-  }
-  std::vector<std::uint32_t> r(1 << 14);
-  while (done < size) {
-    for (auto& v : r) v = rng();
-    std::size_t n = std::min(r.size() * 4, size - done);
-    out.write(reinterpret_cast<const char*>(r.data()), static_cast<std::streamsize>(n));
-    done += n;
-  }
-}
-
-// The archive of one deflated member; empty when zip cannot run.
-fs::path BigMember(std::size_t size) {
-  const std::string tag = "big-" + std::to_string(size) + "-v1";
-  fs::path zip = CacheDir() / (tag + ".zip");
-  if (fs::exists(zip)) return zip;
-  fs::path dir = CacheDir() / (tag + ".src");
-  fs::create_directories(dir);
-  WriteMember(dir / "BIG.DAT", size);
-  fs::path part = CacheDir() / (tag + ".part.zip");
-  fs::remove(part);
-  if (std::system(("cd " + Quote(dir.string()) + " && zip -q -6 " + Quote(part.string()) + " BIG.DAT").c_str()) != 0)
-    return {};
-  fs::rename(part, zip);
-  fs::remove_all(dir);
-  return zip;
-}
-
 // Times the loop body's own runs; the ratio against the tool compares the
 // best run of each, as the machine may be busy with other work.
 struct Stopwatch {
@@ -239,14 +190,15 @@ BENCHMARK(BM_ZipRejectNonZip1GiB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ZipExtract200MB(benchmark::State& state) {
   const std::size_t size = Quick() ? (2u << 20) : (200u << 20);
-  const fs::path zip = BigMember(size);
+  const fs::path zip = bench_support::CachedDeflatedMember(size);
   if (zip.empty()) {
     state.SkipWithError("zip is not available");
     return;
   }
   const fs::path out = CacheDir() / "extract-out";
   fs::create_directories(out);
-  const double tool = ToolSeconds("unzip -q -o -d " + Quote(out.string()) + " " + Quote(zip.string()));
+  const double tool =
+      ToolSeconds("unzip -q -o -d " + Quote(out.string()) + " " + Quote(zip.string()));
   Drive drive;
   archive::InitZipUnit();
   archive::ArchiveSetTargetDir("C:\\extract-out");
@@ -269,7 +221,8 @@ void BM_ZipExtract200MB(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
   // The high-water mark of the process; the inputs are never held in memory.
   state.counters["max_rss_MiB"] = static_cast<double>(after.ru_maxrss) / 1024.0;
-  state.counters["rss_growth_MiB"] = static_cast<double>(after.ru_maxrss - before.ru_maxrss) / 1024.0;
+  state.counters["rss_growth_MiB"] =
+      static_cast<double>(after.ru_maxrss - before.ru_maxrss) / 1024.0;
   Report(state, ours, tool);
   archive::ArchiveOptions = 0;
   archive::ArchiveSetTargetDir("");

@@ -44,16 +44,21 @@ constexpr kit::ItemAttrs kBarColour = {0xE0, 0x20, 0xE1, 0xE5};
 // The field option under which the list is added.
 constexpr std::uint32_t kListFieldOption = 0x04000000;
 
+// Byte k of a colour set: pair k / 2, colour (even) or monochrome (odd).
+constexpr int Colour(int pair) { return 2 * pair; }
+constexpr int Mono(int pair) { return 2 * pair + 1; }
+
 void BuildColourSets() {
   ArchiveWindowColours = support::DefaultWindowColours;
   support::BoxKindColours(ArchiveWindowColours, support::BoxGrey);
-  ArchiveWindowColours[22] = 0x1F;
-  ArchiveWindowColours[23] = ArchiveWindowColours[1];
+  // The info fields: white on blue.
+  ArchiveWindowColours[Colour(kit::PairProtectedField)] = 0x1F;
+  ArchiveWindowColours[Mono(kit::PairProtectedField)] = ArchiveWindowColours[Mono(kit::PairText)];
   ArchiveDialogColours = support::DefaultDialogColours;
   support::BoxKindDialogColours(ArchiveDialogColours, support::BoxGrey);
   ArchiveListColours = support::DefaultWindowColours;
-  ArchiveListColours[6] = ArchiveListColours[4];
-  ArchiveListColours[43] = 0x07;
+  ArchiveListColours[Colour(kit::PairHeader)] = ArchiveListColours[Colour(kit::PairFrame)];
+  ArchiveListColours[Mono(kit::PairListProtected)] = 0x07;
 }
 
 void Bind(kit::KeySet& keys, std::size_t capacity, std::uint16_t key, kit::Command command) {

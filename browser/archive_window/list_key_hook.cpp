@@ -16,6 +16,8 @@ bool ArchiveListKeyHook(ArchiveState& state, kit::PickList& list) {
        {std::pair{kit::KeyGreyPlus, MarkModeMark}, std::pair{kit::KeyGreyMinus, MarkModeUnmark}}) {
     if (typed && list.LastKey() == key) {
       if (AskMarkPattern(mode)) RunMarkByPattern(state, list, mode);
+      // Handled: a later F6 must not take the grey key for a typed one.
+      list.SetLastCommand(kit::CmdNone);
       kit::HiddenCursor();
       return true;
     }

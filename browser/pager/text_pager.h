@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "base/byte_string.h"
@@ -240,6 +241,8 @@ class TextPager : public kit::CommandWindow {
   // ---- Commands, prompts, search, markers, block, output ----
   // The command loop; holds the recovery point.
   void ProcessCommands() override;
+  // Runs one command of the loop; true when it ends the loop.
+  bool RunCommand(kit::Command command);
   bool HandleMouse(kit::Command command);
   virtual bool AskFileName(std::uint16_t code, std::string_view prompt, std::uint8_t flag1,
                            std::uint8_t flag2, std::uint8_t flag3, std::uint8_t flag4,
@@ -252,6 +255,15 @@ class TextPager : public kit::CommandWindow {
   void SetStatusHook(PagerStatusHook hook) { statusHook_ = std::move(hook); }
   void NewFile();
   void Search(bool ask);
+  // The file's bytes from pos on (backwards: ending before pos) as far as
+  // the read-ahead window or the page holds them; reads like FetchByte.
+  std::span<const std::uint8_t> RunAt(std::int32_t pos, bool backward);
+  // The number of the line that the position after the last byte starts
+  // (the line count known).
+  std::int32_t LineNumberAfterEnd();
+  // The horizontal offset that brings the match at match..match + length - 1
+  // into view, the top at its line.
+  void ShowMatch(std::int32_t match, std::int32_t length);
   void AskGotoLine();
   void SetMarker(int n);
   void GotoMarker(int n);

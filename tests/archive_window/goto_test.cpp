@@ -69,9 +69,11 @@ TEST_F(GotoTest, TypedCharacterSearchesAndF6SearchesOn) {
   EXPECT_EQ(browser::GotoText, "nix");
 }
 
-// F6 before any search opens the dialog empty; an empty field is refused;
-// the main keyboard's '+' opens the go-to dialog, not the mark dialog.
+// F6 before any search opens the dialog empty (also after the grey '+'
+// was the last key the list took); an empty field is refused; the main
+// keyboard's '+' opens the go-to dialog, not the mark dialog.
 TEST_F(GotoTest, F6FirstOpensAnEmptyDialogThatRefusesAnEmptyField) {
+  run.key(kit::KeyGreyPlus).key(kit::KeyEsc);
   run.key(kit::KeyF6);
   run.check([&] {
     EXPECT_TRUE(run.contains(kGotoHeader));

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "archive_window/archive_commands.h"
 #include "archive_window/archive_globals.h"
 #include "archive_window/list_lines.h"
 #include "archive_window_fixture.h"
@@ -13,11 +14,6 @@ const std::string kTitle =
     " Archiv \xAF"
     "D:\\P.ZIP\xAE ";
 const std::string kTargetDialog = " Entpack-Ziel eingeben ";
-
-// When the extraction's target dialog is up, cancel it first.
-void CancelTargetDialog(kit::HeadlessSession& run) {
-  if (run.contains(kTargetDialog)) run.key(kit::KeyEsc);
-}
 
 // Esc, " &Abbruch " and the close mark leave; F1 does nothing; Enter is the
 // default button's extraction and the window stays.
@@ -34,8 +30,10 @@ TEST_F(ArchiveWindowTest, LeavingAndTheKeysThatDoNotLeave) {
     run.key(kit::KeyEnter);
     run.check([&] {
       EXPECT_TRUE(run.contains(kTitle));
-      CancelTargetDialog(run);
+      EXPECT_EQ(browser::ArchiveWindow->LastCommand(), browser::CmdExtract) << "Enter is 201";
+      EXPECT_TRUE(run.contains(kTargetDialog)) << "Enter extracts";
     });
+    run.key(kit::KeyEsc);
     how();
     ASSERT_TRUE(OpenZipAndRun("D:\\P.ZIP"));
     EXPECT_LE(run.pending(), 1u) << "at most the button's release is left";
@@ -45,15 +43,37 @@ TEST_F(ArchiveWindowTest, LeavingAndTheKeysThatDoNotLeave) {
   }
 }
 
+// A window that cannot be built is reported; the archive stays open for
+// the caller's close.
+TEST_F(ArchiveWindowTest, AWindowWithoutMemoryIsReported) {
+  PutZip("P.ZIP", ZipOf({{"A.TXT", "alpha"}}));
+  ASSERT_TRUE(browser::OpenZipArchive("D:\\P.ZIP", state));
+  const std::size_t heap = base::HeapInUse();
+  base::FailAllocation(1);  // the window's first request
+  run.check([&] {
+    EXPECT_TRUE(run.contains("Listen-Dialog kann nicht aufgerufen werden!"));
+    EXPECT_TRUE(run.contains("M\x94glich: Zu wenig Speicher."));
+    EXPECT_FALSE(run.contains(kTitle));
+  });
+  run.key(kit::KeyEnter);
+  browser::RunArchiveWindow(0, state);
+  EXPECT_EQ(run.pending(), 0u);
+  EXPECT_TRUE(state.Open);
+  EXPECT_EQ(browser::ArchiveWindow, nullptr);
+  base::ResetHeapControls();
+  EXPECT_EQ(base::HeapInUse(), heap);
+}
+
 // The first pass draws the list and its panel before the extraction runs.
 TEST_F(ArchiveWindowTest, FirstPassShowsThePanelUnderTheExtraction) {
   PutZip("P.ZIP", ZipOf({{"DOCS/A.TXT", "alpha"}}));
   ASSERT_TRUE(browser::OpenZipArchive("D:\\P.ZIP", state));
   run.check([&] {
-    EXPECT_EQ(Panel(kPanelName).substr(0, 12), " DOCS/A.TXT ");
-    CancelTargetDialog(run);
+    // The dialog's frame begins in the panel's 12th column.
+    EXPECT_EQ(Panel(kPanelName).substr(0, 11), " DOCS/A.TXT");
+    EXPECT_TRUE(run.contains(kTargetDialog));
   });
-  run.key(kit::KeyEsc);
+  run.key(kit::KeyEsc).key(kit::KeyEsc);
   browser::RunArchiveWindow(1, state);
   EXPECT_EQ(run.pending(), 0u);
 }

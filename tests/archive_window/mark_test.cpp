@@ -35,11 +35,18 @@ TEST_F(ArchiveWindowTest, GreyPlusAndMinusMarkAndUnmarkByPattern) {
                  Directory("DOCS/"),   Stored("DOCS/C.TXT", "c"), Stored("AB.DAT", "d"),
                  Stored("A2.TXT", "e")};
   PutZip("P.ZIP", zip);
+  // The notice, blue, for a second of virtual time.
+  std::int64_t shownAt = 0;
   auto notice = [&](const std::string& text) {
     run.when([&, text] { return run.contains(text); }).check([&, text] {
       const auto at = run.find(text);
       ASSERT_TRUE(at);
       EXPECT_EQ(run.attr(at->first, at->second) >> 4, 1) << "a blue box";
+      shownAt = run.virtualTime();
+    });
+    run.check([&, text] {
+      EXPECT_FALSE(run.contains(text));
+      EXPECT_GE(run.virtualTime() - shownAt, 990) << text;
     });
   };
   run.key(kit::KeyGreyPlus);

@@ -1,0 +1,144 @@
+#include "archive_window/extract_handlers.h"
+
+#include <cstring>
+
+#include "archive/archive_options.h"
+#include "archive/lzh/lzh_extract.h"
+#include "archive/lzh/lzh_handlers.h"
+#include "archive/member_rule.h"
+#include "archive/zip/zip_extract.h"
+#include "archive/zip/zip_handlers.h"
+#include "archive_window/archive_globals.h"
+#include "archive_window/overwrite_question.h"
+#include "archive_window/progress_window.h"
+#include "archive_window/yes_no.h"
+#include "kit/input/keyboard.h"
+#include "support/file_helpers.h"
+
+namespace browser {
+
+namespace {
+
+struct Run {
+  ArchiveState* state = nullptr;
+  ExtractChoice choice;
+  const kit::PickList* marks = nullptr;
+  std::uint32_t offered = 0;  // the entry the engine offered last
+  bool started = false;
+};
+Run run;
+
+bool SameHeader(const archive::ZipCentralHeader& a, const archive::ZipCentralHeader& b) {
+  return a.versionMadeBy == b.versionMadeBy && a.versionNeeded == b.versionNeeded &&
+         a.flags == b.flags && a.method == b.method && a.time == b.time && a.date == b.date &&
+         a.crc32 == b.crc32 && a.compressedSize == b.compressedSize &&
+         a.uncompressedSize == b.uncompressedSize && a.nameLength == b.nameLength &&
+         a.extraLength == b.extraLength && a.commentLength == b.commentLength &&
+         a.diskNumberStart == b.diskNumberStart && a.internalAttributes == b.internalAttributes &&
+         a.externalAttributes == b.externalAttributes && a.localHeaderOffset == b.localHeaderOffset;
+}
+
+bool SameHeader(const archive::LzhHeader& a, const archive::LzhHeader& b) {
+  return std::memcmp(a.method, b.method, sizeof a.method) == 0 && a.packedSize == b.packedSize &&
+         a.originalSize == b.originalSize && a.time == b.time && a.date == b.date &&
+         a.crc == b.crc && a.name == b.name;
+}
+
+// Whether the engine passes over entry n without asking, by its own rule
+// (directories while stored paths are dropped).
+bool PassedOver(std::uint32_t n) {
+  const ArchiveState& s = *run.state;
+  std::size_t length = 0;
+  base::PathString name;
+  if (s.Kind == ArchiveKindZip) {
+    length = s.Index.Zip(n)->header.nameLength;
+    name = s.Index.Zip(n)->name;
+  } else {
+    length = s.Index.Lzh(n)->header.fullNameLength;
+    name = s.Index.Lzh(n)->header.name;
+  }
+  const std::uint16_t error = archive::ArchiveError;
+  base::PathString path;
+  const bool skipped = archive::ArchivePlanMember(length, name, path) == archive::MemberPlan::Skip;
+  archive::ArchiveError = error;
+  return skipped;
+}
+
+// The entry the engine offers now: the one after the last, passing over
+// the ones it leaves out unasked.
+std::uint32_t NextOffered() {
+  const auto last = static_cast<std::uint32_t>(run.state->EntryCount);
+  std::uint32_t n = run.offered + 1;
+  if (!archive::ArchiveOptionsTest(archive::ArcOptKeepPaths)) {
+    while (n <= last && PassedOver(n)) ++n;
+  }
+  run.offered = n;
+  return n <= last ? n : 0;
+}
+
+// The checks after the member was found chosen.
+bool MayWrite(const base::PathString& outName) {
+  ArchiveState& s = *run.state;
+  if (s.Cancelled) return false;
+  // A view writes only its own temporary file.
+  if (run.choice.scope == ExtractChoice::Scope::One) return !support::FileExists(outName);
+  if (s.OverwriteAll || !support::FileExists(outName)) return true;
+  switch (AskOverwrite(outName)) {
+    case AnswerAbort: s.Cancelled = true; return false;
+    case AnswerYes: return true;
+    case AnswerNo: return false;
+    case AnswerAlways: s.OverwriteAll = true; return true;
+  }
+  return false;
+}
+
+bool Chosen(std::uint32_t n) { return IsChosen(run.choice, *run.state, run.marks, n); }
+
+}  // namespace
+
+bool ZipOverwriteQuery(const archive::ZipCentralHeader& header, const base::PathString& outName) {
+  const std::uint32_t n = NextOffered();
+  if (n == 0 || !Chosen(n) || !SameHeader(header, run.state->Index.Zip(n)->header)) return false;
+  return MayWrite(outName);
+}
+
+bool LzhOverwriteQuery(archive::LzhHeader& header, const base::PathString& outName) {
+  const std::uint32_t n = NextOffered();
+  if (n == 0 || !Chosen(n) || !SameHeader(header, run.state->Index.Lzh(n)->header)) return false;
+  return MayWrite(outName);
+}
+
+bool ExtractProgress(std::int32_t done, std::int32_t total) {
+  ArchiveState& s = *run.state;
+  if (s.Cancelled) return false;
+  if (kit::KeyOrButtonPressed()) s.Cancelled = AskYesNo("  ...Entpacken abbrechen?  ");
+  ProgressPercent(static_cast<std::uint32_t>(done), static_cast<std::uint32_t>(total), s.Progress);
+  return !s.Cancelled;
+}
+
+void ZipFileStarted(std::uint8_t, const base::PathString& outName) {
+  CurrentOutputName = outName;
+  run.started = true;
+  ProgressFileStarted(outName, run.state->Progress);
+}
+
+void LzhFileStarted(char, const base::PathString& outName) { ZipFileStarted(0, outName); }
+
+void RunExtraction(ArchiveState& state, const ExtractChoice& choice, const kit::PickList* marks) {
+  run = Run{&state, choice, marks};
+  if (state.Kind == ArchiveKindLzh) {
+    archive::LzhSetEntryStartHandler(LzhFileStarted);
+    archive::LzhSetProgressHandler(ExtractProgress);
+    archive::LzhSetConfirmHandler(LzhOverwriteQuery);
+    archive::LzhExtractMatching(ExtractSpecList);
+  } else if (state.Kind == ArchiveKindZip) {
+    archive::ZipSetEntryStartHandler(ZipFileStarted);
+    archive::ZipSetProgressHandler(ExtractProgress);
+    archive::ZipSetConfirmHandler(ZipOverwriteQuery);
+    archive::ZipExtractMatching(ExtractSpecList);
+  }
+}
+
+bool RunStartedMember() { return run.started; }
+
+}  // namespace browser
