@@ -11,7 +11,7 @@ presets=("$@")
 
 # What the build needs, and the outside tools the tests compare against.
 build_pkgs=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev)
-tool_pkgs=(zip unzip lhasa p7zip-full jlha-utils default-jdk-headless tmux)
+tool_pkgs=(zip unzip lhasa p7zip-full jlha-utils default-jdk-headless tmux clang-format)
 
 missing_of() { for p in "$@"; do dpkg -s "$p" >/dev/null 2>&1 || echo "$p"; done; }
 mapfile -t missing_build < <(missing_of "${build_pkgs[@]}")
@@ -38,6 +38,24 @@ $deps_only && exit 0
 
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
+
+# The whole tree stays as .clang-format has it, and no modules include each
+# other in a circle.
+mapfile -t sources < <(git ls-files '*.h' '*.cpp')
+if command -v clang-format >/dev/null; then
+  if ! clang-format --dry-run --Werror "${sources[@]}" 2>/dev/null; then
+    clang-format --dry-run "${sources[@]}" 2>&1 | sed -nE 's/^([^: ]+\.(h|cpp)):[0-9]+:[0-9]+: .*/not formatted: \1/p' | sort -u
+    echo "Format the tree with:"
+    echo "  clang-format -i \$(git ls-files '*.h' '*.cpp')"
+    exit 1
+  fi
+elif [ "${CI:-}" = true ]; then
+  echo "clang-format is missing: the format check cannot run"
+  exit 1
+else
+  echo "Note: clang-format is missing; the format check is skipped."
+fi
+tools/check_include_cycles.py
 jobs=$(nproc)
 
 for p in "${presets[@]}"; do

@@ -4,7 +4,9 @@ namespace archive {
 
 std::uint16_t ArchiveOptions = 0;
 
-void ArchiveOptionsSet(std::uint16_t bits) { ArchiveOptions = static_cast<std::uint16_t>(ArchiveOptions | bits); }
+void ArchiveOptionsSet(std::uint16_t bits) {
+  ArchiveOptions = static_cast<std::uint16_t>(ArchiveOptions | bits);
+}
 
 void ArchiveOptionsClear(std::uint16_t bits) {
   ArchiveOptions = static_cast<std::uint16_t>(ArchiveOptions & ~bits);

@@ -97,7 +97,8 @@ bool FileSpecMatch(std::string_view name, const FileSpec& spec) {
   SplitName parts = SplitPath(name);
   base::Str<4> ext = BareExtension(parts.extension);
   if (parts.name.size() > spec.name.size() || ext.size() > spec.extension.size()) return false;
-  if (spec.directory && !spec.directory->empty() && !(*spec.directory == parts.directory)) return false;
+  if (spec.directory && !spec.directory->empty() && !(*spec.directory == parts.directory))
+    return false;
 
   // Padding with the byte 0 lets '?' accept a missing character at the end.
   char padName[8] = {};

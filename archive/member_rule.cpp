@@ -12,10 +12,8 @@ std::uint16_t ArchiveCreationCode(std::uint16_t code) {
     case dos::kPathNotFound:
     case dos::kInvalidDrive:
     case dos::kWriteShort:
-    case dos::kNotReady:
-      return code;
-    default:
-      return ErrEntryCreateFailed;
+    case dos::kNotReady: return code;
+    default: return ErrEntryCreateFailed;
   }
 }
 

@@ -10,7 +10,6 @@
 namespace archive {
 namespace {
 
-
 // The target folder is the user's choice and may lie behind links; below
 // it, no level of an output path is followed through one. A path that does
 // not begin with the target is not followed through any link.

@@ -2,9 +2,9 @@
 // the count kept as it goes, the enumeration by machine words.
 #include <benchmark/benchmark.h>
 
-#include "scaffold/headless_session.h"
 #include "kit/lists/pick_list.h"
 #include "kit/windows/window.h"
+#include "scaffold/headless_session.h"
 
 namespace {
 

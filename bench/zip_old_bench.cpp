@@ -19,15 +19,15 @@
 
 #include "archive/archive_error.h"
 #include "archive/archive_options.h"
-#include "archive/zip/crc32.h"
 #include "archive/member_patterns.h"
 #include "archive/target_dir.h"
+#include "archive/zip/crc32.h"
 #include "archive/zip/zip_directory.h"
 #include "archive/zip/zip_explode.h"
 #include "archive/zip/zip_extract.h"
+#include "bench_support.h"
 #include "dos/system.h"
 #include "scaffold/test_config.h"
-#include "bench_support.h"
 #include "zip_builder.h"
 
 namespace {
@@ -39,17 +39,17 @@ class BenchStream final : public archive::OldMethodStream {
     std::uint32_t result = 0;
     int got = 0;
     while (got < count) {
-      if (bits_left_ == 0) {
+      if (bitsLeft_ == 0) {
         if (pos_ < data_.size())
           byte_ = static_cast<std::uint8_t>(data_[pos_++]);
         else
           ended_ = true;
-        bits_left_ = 8;
+        bitsLeft_ = 8;
       }
-      int take = count - got < bits_left_ ? count - got : bits_left_;
+      int take = count - got < bitsLeft_ ? count - got : bitsLeft_;
       result |= static_cast<std::uint32_t>(byte_ & ((1u << take) - 1)) << got;
       byte_ = static_cast<std::uint8_t>(byte_ >> take);
-      bits_left_ = static_cast<std::uint8_t>(bits_left_ - take);
+      bitsLeft_ = static_cast<std::uint8_t>(bitsLeft_ - take);
       got += take;
     }
     return static_cast<std::uint16_t>(result);
@@ -69,7 +69,7 @@ class BenchStream final : public archive::OldMethodStream {
   std::size_t pos_ = 0;
   bool ended_ = false;
   std::uint8_t byte_ = 0;
-  std::uint8_t bits_left_ = 0;
+  std::uint8_t bitsLeft_ = 0;
   std::vector<std::uint8_t> ring_;
   std::int32_t fill_ = 0;
   std::int32_t total_ = 0;
@@ -306,7 +306,8 @@ void BM_ExtractShrunkMembers_2000(benchmark::State& state) {
       }
     }
   }
-  for (const auto& e : fs::directory_iterator(root)) bytes += static_cast<std::int64_t>(e.file_size());
+  for (const auto& e : fs::directory_iterator(root))
+    bytes += static_cast<std::int64_t>(e.file_size());
   state.SetBytesProcessed(state.iterations() * bytes);
   fs::remove_all(root);
 }

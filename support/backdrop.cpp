@@ -1,12 +1,12 @@
-#include "backdrop.h"
+#include "support/backdrop.h"
 
-#include "kit/screen/crt.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
+#include "kit/screen/crt.h"
+#include "kit/screen/pointer.h"
 #include "kit/screen/screen.h"
 #include "kit/screen/sound.h"
-#include "mouse_glyph.h"
-#include "kit/screen/pointer.h"
+#include "support/mouse_glyph.h"
 
 namespace support {
 namespace {
@@ -19,15 +19,15 @@ std::uint8_t Byte(int v) { return static_cast<std::uint8_t>(v); }
 
 void OpenBackdrop(int x1, int y1, int x2, int y2, ScreenBackdrop& b) {
   if (kit::ColourScreen()) {
-    b.fill_char = ' ';
-    b.fill_attr = 0x80;
+    b.fillChar = ' ';
+    b.fillAttr = 0x80;
   } else {
-    b.fill_char = 0xB0;
-    b.fill_attr = 0x70;
+    b.fillChar = 0xB0;
+    b.fillAttr = 0x70;
   }
-  b.saved_text_attr = kit::TextAttr();
+  b.savedTextAttr = kit::TextAttr();
   kit::SetTextAttr(0x07);
-  b.saved_video_mode = kit::CurrentVideoMode();
+  b.savedVideoMode = kit::CurrentVideoMode();
   kit::ClrScr();
   b.x1 = Byte(x1);
   b.y1 = Byte(y1);
@@ -40,7 +40,7 @@ void PaintBackdrop(ScreenBackdrop& b) {
   const bool mouse = kit::MouseInstalled();
   if (mouse) kit::HideMouse();
   for (int row = b.y1; row <= b.y2; ++row) {
-    kit::FastFill(b.x2 - b.x1 + 1, b.fill_char, row, b.x1, b.fill_attr);
+    kit::FastFill(b.x2 - b.x1 + 1, b.fillChar, row, b.x1, b.fillAttr);
     kit::Delay(kRowPauseMs);
   }
   if (mouse) {
@@ -61,12 +61,12 @@ void CloseBackdrop(std::string_view message, ScreenBackdrop& b) {
     kit::Delay(kRowPauseMs);
   }
   kit::ClrScr();
-  kit::SetVideoMode(b.saved_video_mode);
+  kit::SetVideoMode(b.savedVideoMode);
   if (!message.empty()) {
     if (kit::ColourScreen()) kit::SetTextAttr(0x0E);
     kit::WriteLn(message);
   }
-  kit::SetTextAttr(b.saved_text_attr);
+  kit::SetTextAttr(b.savedTextAttr);
   kit::FlushKeyboard();
 }
 

@@ -8,10 +8,10 @@
 namespace support {
 
 struct ScreenBackdrop {
-  std::uint16_t saved_video_mode = 0;
-  std::uint8_t fill_char = ' ';
-  std::uint8_t fill_attr = 0x80;
-  std::uint8_t saved_text_attr = 0x07;
+  std::uint16_t savedVideoMode = 0;
+  std::uint8_t fillChar = ' ';
+  std::uint8_t fillAttr = 0x80;
+  std::uint8_t savedTextAttr = 0x07;
   std::uint8_t x1 = 1, y1 = 1, x2 = 80, y2 = 25;  // the rectangle filled
 };
 

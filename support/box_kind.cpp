@@ -1,4 +1,4 @@
-#include "box_kind.h"
+#include "support/box_kind.h"
 
 #include <cstddef>
 #include <initializer_list>

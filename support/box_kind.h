@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "colour_sets.h"
+#include "support/colour_sets.h"
 
 namespace support {
 
@@ -21,6 +21,6 @@ enum BoxKind : std::uint8_t {
 void BoxKindColours(WindowColourSet& colours, std::uint8_t kind);
 
 // The same for a dialog record; kinds 0, 1 and above 4 change nothing.
-void BoxKindDialogColours(DialogColourSet& dlg_colours, std::uint8_t kind);
+void BoxKindDialogColours(DialogColourSet& dlgColours, std::uint8_t kind);
 
 }  // namespace support

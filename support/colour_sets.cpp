@@ -1,7 +1,7 @@
-#include "colour_sets.h"
+#include "support/colour_sets.h"
 
-#include "kit/kit.h"
 #include "kit/input/mouse.h"
+#include "kit/kit.h"
 #include "kit/windows/scroll_arrows.h"
 
 namespace support {
@@ -29,7 +29,7 @@ std::uint16_t DroppedKey = 0;
 std::uint8_t NoticeMouseState = 0;
 
 void LoadWindowColours(WindowColourSet& colours) { colours = DefaultWindowColours; }
-void LoadDialogColours(DialogColourSet& dlg_colours) { dlg_colours = DefaultDialogColours; }
+void LoadDialogColours(DialogColourSet& dlgColours) { dlgColours = DefaultDialogColours; }
 
 void InitColourSetUnit() {
   BusyGlyphSwitch = 1;

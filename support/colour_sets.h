@@ -19,7 +19,7 @@ extern const DialogColourSet DefaultDialogColours;
 
 // Copies the standard record into the caller's.
 void LoadWindowColours(WindowColourSet& colours);
-void LoadDialogColours(DialogColourSet& dlg_colours);
+void LoadDialogColours(DialogColourSet& dlgColours);
 
 // Shared state of the colour-set module, set by InitColourSetUnit.
 extern std::uint8_t BusyGlyphSwitch;   // tested by the mouse-glyph routines

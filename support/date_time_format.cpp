@@ -1,8 +1,8 @@
-#include "date_time_format.h"
+#include "support/date_time_format.h"
 
 #include <string>
 
-#include "text_helpers.h"
+#include "support/text_helpers.h"
 
 namespace support {
 namespace {

@@ -1,12 +1,12 @@
-#include "dialtext.h"
+#include "support/dialtext.h"
 
 #include <type_traits>
 
-#include "box_kind.h"
+#include "kit/input/mouse.h"
 #include "kit/screen/colour_set.h"
 #include "kit/screen/crt.h"
-#include "kit/input/mouse.h"
 #include "kit/windows/scroll_bar.h"
+#include "support/box_kind.h"
 
 namespace support {
 
@@ -25,11 +25,11 @@ void AddLine(std::string_view text, bool centred, Dialtext& d) {
   d.pending.attr = kit::PairAttr(d.colours, kit::PairPrompt);
   d.pending.centred = centred;
   d.pending.text = text;
-  if (d.list_full) return;
+  if (d.listFull) return;
   if (RecordListAddReserved(&d.pending, d.lines)) return;
   d.pending.text = kListFullText;
   RecordListAdd(&d.pending, d.lines);
-  d.list_full = true;
+  d.listFull = true;
 }
 
 }  // namespace
@@ -41,69 +41,69 @@ void DialtextInit(std::uint8_t x, std::uint8_t y, std::uint8_t rows, std::string
   d.x1 = x;
   d.y1 = y;
   d.layout = layout;
-  d.button_count = 0;
-  d.content_width = 0;
+  d.buttonCount = 0;
+  d.contentWidth = 0;
   d.x2 = d.y2 = 0;
   d.left = d.top = d.right = d.bottom = 0;
   d.buttons.fill(DialtextButton{});
-  d.list_full = d.opened = d.scroll_bar = false;
+  d.listFull = d.opened = d.scrollBar = false;
   LoadWindowColours(d.colours);
-  LoadDialogColours(d.dlg_colours);
+  LoadDialogColours(d.dlgColours);
   d.colours[2 * kit::PairText] = 0x77;
   d.colours[2 * kit::PairFrame] = 0x7F;
   d.colours[2 * kit::PairHeader] = 0x70;
   d.colours[2 * kit::PairPrompt] = 0x30;
-  d.dlg_colours[2 * kit::DlgPairButtonShadow] = Upper(d.colours[2 * kit::PairText]);
-  d.dlg_colours[2 * kit::DlgPairButtonShadow + 1] = Upper(d.colours[2 * kit::PairText + 1]);
+  d.dlgColours[2 * kit::DlgPairButtonShadow] = Upper(d.colours[2 * kit::PairText]);
+  d.dlgColours[2 * kit::DlgPairButtonShadow + 1] = Upper(d.colours[2 * kit::PairText + 1]);
   RecordListInit(sizeof(DialtextLine), 1, d.lines);
 }
 
 void DialtextSetBoxKind(std::uint8_t kind, Dialtext& d) {
   BoxKindColours(d.colours, kind);
-  BoxKindDialogColours(d.dlg_colours, kind);
-  d.dlg_colours[2 * kit::DlgPairButtonShadow] = Upper(d.colours[2 * kit::PairText]);
+  BoxKindDialogColours(d.dlgColours, kind);
+  d.dlgColours[2 * kit::DlgPairButtonShadow] = Upper(d.colours[2 * kit::PairText]);
 }
 
-void DialtextSetColours(std::uint8_t colour_attr, std::uint8_t mono_attr, Dialtext& d) {
+void DialtextSetColours(std::uint8_t colourAttr, std::uint8_t monoAttr, Dialtext& d) {
   for (int mono = 0; mono <= 1; ++mono) {
-    const std::uint8_t a = mono ? mono_attr : colour_attr;
+    const std::uint8_t a = mono ? monoAttr : colourAttr;
     if (a == 0xFF) continue;
     d.colours[2 * kit::PairText + mono] = a;
     d.colours[2 * kit::PairPrompt + mono] = a;
-    d.dlg_colours[2 * kit::DlgPairButtonShadow + mono] = Upper(a);
+    d.dlgColours[2 * kit::DlgPairButtonShadow + mono] = Upper(a);
   }
 }
 
-void DialtextAddButton(std::string_view text, bool is_default, std::uint8_t command, Dialtext& d) {
-  if (d.button_count >= kDialtextMaxButtons) return;
-  d.buttons[d.button_count] = DialtextButton{text, is_default, command};
-  ++d.button_count;
+void DialtextAddButton(std::string_view text, bool isDefault, std::uint8_t command, Dialtext& d) {
+  if (d.buttonCount >= kDialtextMaxButtons) return;
+  d.buttons[d.buttonCount] = DialtextButton{text, isDefault, command};
+  ++d.buttonCount;
 }
 
 void DialtextAddLine(std::string_view text, Dialtext& d) { AddLine(text, false, d); }
 void DialtextAddCentredLine(std::string_view text, Dialtext& d) { AddLine(text, true, d); }
 
 std::int32_t DialtextLineCount(const Dialtext& d) {
-  return d.lines.record_size == 0 ? 0 : d.lines.last_index - d.lines.first_index + 1;
+  return d.lines.recordSize == 0 ? 0 : d.lines.lastIndex - d.lines.firstIndex + 1;
 }
 
 kit::ScrollBar* DialtextBar(const Dialtext& d) {
-  if (!d.bar_holder || d.bar_holder->ScrollBarCount() == 0) return nullptr;
-  return d.bar_holder->Bar(0);
+  if (!d.barHolder || d.barHolder->ScrollBarCount() == 0) return nullptr;
+  return d.barHolder->Bar(0);
 }
 
 void DialtextDrawLines(Dialtext& d, std::int32_t from, std::int32_t to) {
   for (std::int32_t i = from; i <= to; ++i) {
     if (!RecordListGet(i, &d.pending, d.lines)) continue;
     const int row = d.top + static_cast<int>(i - from);
-    kit::FastFill(d.content_width, ' ', row, d.left, d.pending.attr);
+    kit::FastFill(d.contentWidth, ' ', row, d.left, d.pending.attr);
     base::Str<65> text = d.pending.text;
     const std::string_view v = text.view();
     if (const std::size_t nul = v.find('\0'); nul != std::string_view::npos) {
       text = base::Concat<65>(v.substr(0, nul), v.substr(nul + 1));
     }
     const int len = static_cast<int>(text.size());
-    const int col = d.pending.centred ? d.left + (d.content_width - len) / 2 : d.left + LineIndent;
+    const int col = d.pending.centred ? d.left + (d.contentWidth - len) / 2 : d.left + LineIndent;
     kit::FastWrite(text, row, col, d.pending.attr);
   }
 }
@@ -112,7 +112,7 @@ void DialtextDone(Dialtext& d) {
   RecordListDone(d.lines);
   kit::HideMouse();
   kit::ClearMouseEvents();
-  d.bar_holder.reset();
+  d.barHolder.reset();
   d.dialog.Done();
   d.commands.reset();
   d.opened = false;

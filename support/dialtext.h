@@ -11,17 +11,17 @@
 #include <string_view>
 
 #include "base/byte_string.h"
-#include "colour_sets.h"
-#include "kit/input/command_processor.h"
 #include "kit/dialogs/dialog.h"
+#include "kit/input/command_processor.h"
 #include "kit/windows/frame.h"
-#include "record_list.h"
+#include "support/colour_sets.h"
+#include "support/record_list.h"
 
 namespace support {
 
 struct DialtextButton {
   base::Str<30> text;  // "&" before the hot letter
-  bool is_default = false;
+  bool isDefault = false;
   std::uint8_t command = 0;
 };
 
@@ -43,33 +43,33 @@ inline constexpr int kDialtextMaxRows = 16;
 
 // Every field is set by the operations below, never by the caller.
 struct Dialtext {
-  std::uint8_t button_count = 0;
+  std::uint8_t buttonCount = 0;
   std::uint8_t rows = 0;  // asked for (0: as needed), then 0..16 once built
-  std::uint8_t content_width = 0;
+  std::uint8_t contentWidth = 0;
   std::uint8_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;            // interior; 0: centre
   std::uint8_t left = 0, top = 0, right = 0, bottom = 0;  // the line area
   std::array<DialtextButton, kDialtextMaxButtons> buttons{};
   DialtextLayout layout = ButtonsBelow;
-  bool list_full = false;
+  bool listFull = false;
   bool opened = false;
-  bool scroll_bar = false;
+  bool scrollBar = false;
   std::optional<kit::CommandProcessor> commands;
   kit::Dialog dialog;
-  std::optional<kit::Frame> bar_holder;  // invisible frame carrying the scroll bar
+  std::optional<kit::Frame> barHolder;  // invisible frame carrying the scroll bar
   RecordList lines;
   base::Str<80> title;
   DialtextLine pending;
   WindowColourSet colours{};
-  DialogColourSet dlg_colours{};
+  DialogColourSet dlgColours{};
 };
 
 void DialtextInit(std::uint8_t x, std::uint8_t y, std::uint8_t rows, std::string_view title,
                   DialtextLayout layout, Dialtext& d);
 void DialtextSetBoxKind(std::uint8_t kind, Dialtext& d);
 // 0xFF leaves the colour (or monochrome) attribute as it is.
-void DialtextSetColours(std::uint8_t colour_attr, std::uint8_t mono_attr, Dialtext& d);
+void DialtextSetColours(std::uint8_t colourAttr, std::uint8_t monoAttr, Dialtext& d);
 // Ignored once the box has 5 buttons.
-void DialtextAddButton(std::string_view text, bool is_default, std::uint8_t command, Dialtext& d);
+void DialtextAddButton(std::string_view text, bool isDefault, std::uint8_t command, Dialtext& d);
 void DialtextAddLine(std::string_view text, Dialtext& d);
 void DialtextAddCentredLine(std::string_view text, Dialtext& d);
 // Builds the box on first use and runs it; the low byte of the command it

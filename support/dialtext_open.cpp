@@ -1,17 +1,17 @@
 #include <algorithm>
 
-#include "dialtext.h"
-#include "frame_marks.h"
 #include "kit/input/keyboard.h"
-#include "kit/windows/frame.h"
-#include "kit/windows/window.h"
-#include "kit/kit.h"
 #include "kit/input/mouse.h"
-#include "kit/screen/screen.h"
-#include "kit/windows/scroll_bar.h"
 #include "kit/input/shared_key_sets.h"
-#include "window_openers.h"
+#include "kit/kit.h"
+#include "kit/screen/screen.h"
+#include "kit/windows/frame.h"
 #include "kit/windows/scroll_arrows.h"
+#include "kit/windows/scroll_bar.h"
+#include "kit/windows/window.h"
+#include "support/dialtext.h"
+#include "support/frame_marks.h"
+#include "support/window_openers.h"
 
 namespace support {
 namespace {
@@ -34,21 +34,21 @@ int MeasuredLength(const DialtextLine& line) {
 }
 
 void SettleButtons(Dialtext& d) {
-  if (d.button_count == 0) DialtextAddButton("   &Ok   ", true, kit::CmdEscape, d);
-  const auto begin = d.buttons.begin(), end = begin + d.button_count;
+  if (d.buttonCount == 0) DialtextAddButton("   &Ok   ", true, kit::CmdEscape, d);
+  const auto begin = d.buttons.begin(), end = begin + d.buttonCount;
   const auto marked =
-      std::count_if(begin, end, [](const DialtextButton& b) { return b.is_default; });
+      std::count_if(begin, end, [](const DialtextButton& b) { return b.isDefault; });
   if (marked == 1) return;
-  for (auto it = begin; it != end; ++it) it->is_default = false;
-  d.buttons[0].is_default = true;
+  for (auto it = begin; it != end; ++it) it->isDefault = false;
+  d.buttons[0].isDefault = true;
 }
 
 void AddScrollBar(Dialtext& d, std::int32_t lines) {
   kit::SetScrollArrows(kit::kTriangleArrows);
-  d.bar_holder.emplace(kit::Rect{d.left - 1, d.top - 1, d.right + 1, d.bottom + 1}, d.colours);
-  d.bar_holder->SetChars(kit::kInvisibleFrame);
-  d.bar_holder->UseKitArrows();
-  d.bar_holder->AddScrollBar(kit::Side::Right, 1, 1, 1, lines, 0x12, 0xB1);
+  d.barHolder.emplace(kit::Rect{d.left - 1, d.top - 1, d.right + 1, d.bottom + 1}, d.colours);
+  d.barHolder->SetChars(kit::kInvisibleFrame);
+  d.barHolder->UseKitArrows();
+  d.barHolder->AddScrollBar(kit::Side::Right, 1, 1, 1, lines, 0x12, 0xB1);
   // The bar's arrows and track as hot spots of the box's frame, in the
   // column BoxMargin + 1 left of its right side.
   kit::Frame& frame = d.dialog.GetFrame();
@@ -59,18 +59,18 @@ void AddScrollBar(Dialtext& d, std::int32_t lines) {
   frame.AddHotSpot(kit::HotSpot{kit::Corner::TopRight, dx, d.rows, 1, 1, kit::SpotBoxDownArrow});
 }
 
-void AddButtons(Dialtext& d, int interior_height) {
+void AddButtons(Dialtext& d, int interiorHeight) {
   int widths[kDialtextMaxButtons] = {};
-  int row_width = 3 * (d.button_count - 1);
-  for (int i = 0; i < d.button_count; ++i) {
+  int rowWidth = 3 * (d.buttonCount - 1);
+  for (int i = 0; i < d.buttonCount; ++i) {
     widths[i] = static_cast<int>(d.buttons[i].text.size()) - 1;
-    row_width += widths[i];
+    rowWidth += widths[i];
   }
   // A row wider than the box starts at its first column.
-  int col = std::max(1, (d.x2 - d.x1 - row_width) / 2 + 1);
-  for (int i = 0; i < d.button_count; ++i) {
+  int col = std::max(1, (d.x2 - d.x1 - rowWidth) / 2 + 1);
+  for (int i = 0; i < d.buttonCount; ++i) {
     const DialtextButton& b = d.buttons[i];
-    d.dialog.AddPushButton(b.text, interior_height - 1, col, widths[i], b.command, b.is_default, 0);
+    d.dialog.AddPushButton(b.text, interiorHeight - 1, col, widths[i], b.command, b.isDefault, 0);
     col += widths[i] + 3;
   }
 }
@@ -88,16 +88,16 @@ void DialtextOpen(Dialtext& d) {
   for (std::int32_t i = 1; i <= lines; ++i)
     if (RecordListGet(i, &d.pending, d.lines))
       longest = std::max(longest, MeasuredLength(d.pending));
-  d.content_width = static_cast<std::uint8_t>(longest + 2 * LineIndent);
+  d.contentWidth = static_cast<std::uint8_t>(longest + 2 * LineIndent);
 
   SettleButtons(d);
 
   if (d.rows > lines) d.rows = static_cast<std::uint8_t>(lines);
   if (d.rows == 0 || d.rows > kDialtextMaxRows)
     d.rows = static_cast<std::uint8_t>(std::min<std::int32_t>(lines, kDialtextMaxRows));
-  d.scroll_bar = d.rows < lines;
+  d.scrollBar = d.rows < lines;
 
-  const int w = d.content_width + 2 * BoxMargin + (d.scroll_bar ? 1 : 0);
+  const int w = d.contentWidth + 2 * BoxMargin + (d.scrollBar ? 1 : 0);
   const int h = d.rows + 3;
   if (d.x1 == 0) d.x1 = static_cast<std::uint8_t>((80 - w) / 2 + 1);
   if (d.y1 == 0) d.y1 = static_cast<std::uint8_t>((kit::ScreenRows() - h) / 2 + 1);
@@ -105,10 +105,10 @@ void DialtextOpen(Dialtext& d) {
   d.y2 = static_cast<std::uint8_t>(d.y1 + h - 1);
   d.left = static_cast<std::uint8_t>(d.x1 + BoxMargin);
   d.top = d.y1;
-  d.right = static_cast<std::uint8_t>(d.left + d.content_width - 1);
+  d.right = static_cast<std::uint8_t>(d.left + d.contentWidth - 1);
   d.bottom = static_cast<std::uint8_t>(d.top + d.rows - 1);
 
-  if (!d.dialog.Init(d.x1, d.y1, d.x2, d.y2, d.colours, d.dlg_colours, kit::WinOptDialtext)) {
+  if (!d.dialog.Init(d.x1, d.y1, d.x2, d.y2, d.colours, d.dlgColours, kit::WinOptDialtext)) {
     DialtextFatalReport(d);
     return;
   }
@@ -120,7 +120,7 @@ void DialtextOpen(Dialtext& d) {
   d.dialog.AttachProcessor(*d.commands);
   DialtextBindKeys(d);
 
-  if (d.scroll_bar) AddScrollBar(d, lines);
+  if (d.scrollBar) AddScrollBar(d, lines);
   AddFrameMarks(d.dialog.GetFrame(), kit::SpotDialtextClose, d.colours);
   d.dialog.GetFrame().AddTopSideHotSpot(kit::SpotDrag);
 

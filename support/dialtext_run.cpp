@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "dialtext.h"
-#include "kit/windows/frame.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
+#include "kit/windows/frame.h"
 #include "kit/windows/scroll_bar.h"
+#include "support/dialtext.h"
 
 namespace support {
 namespace {
@@ -16,8 +16,8 @@ void FollowFrame(Dialtext& d) {
   d.top = static_cast<std::uint8_t>(f.y1 + 1);
   d.bottom = static_cast<std::uint8_t>(d.top + d.rows - 1);
   d.right = static_cast<std::uint8_t>(f.x2 - BoxMargin - 2);
-  if (!d.scroll_bar || !d.bar_holder) return;
-  d.bar_holder->SetBounds(kit::Rect{d.left - 1, d.top - 1, d.right + 1, d.bottom + 1});
+  if (!d.scrollBar || !d.barHolder) return;
+  d.barHolder->SetBounds(kit::Rect{d.left - 1, d.top - 1, d.right + 1, d.bottom + 1});
   if (kit::ScrollBar* bar = DialtextBar(d)) bar->Draw();
 }
 
@@ -65,7 +65,7 @@ void ScrollTo(Dialtext& d, std::int32_t p, std::int32_t lines) {
 }
 
 bool IsButtonCommand(const Dialtext& d, kit::Command cmd) {
-  for (int i = 0; i < d.button_count; ++i)
+  for (int i = 0; i < d.buttonCount; ++i)
     if (d.buttons[i].command == cmd) return true;
   return false;
 }

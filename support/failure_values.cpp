@@ -1,4 +1,4 @@
-#include "failure_values.h"
+#include "support/failure_values.h"
 
 #include <string>
 
@@ -19,14 +19,14 @@ void Line(std::string_view text) {
 
 }  // namespace
 
-void WriteFailureValues(std::uint16_t init_status, std::uint16_t raw_error) {
-  const std::int32_t free_bytes = base::MemAvail();
+void WriteFailureValues(std::uint16_t initStatus, std::uint16_t rawError) {
+  const std::int32_t freeBytes = base::MemAvail();
   Line("Fehlerwerte:");
-  Line("  InitStatus     : " + std::to_string(init_status));
-  Line("  RawError       : " + std::to_string(raw_error));
-  Line("  Freier Speicher: " + std::to_string(free_bytes) + " Bytes");
+  Line("  InitStatus     : " + std::to_string(initStatus));
+  Line("  RawError       : " + std::to_string(rawError));
+  Line("  Freier Speicher: " + std::to_string(freeBytes) + " Bytes");
   kit::Write(kEmptyLine);
-  if (free_bytes < kLowMemoryBytes) {
+  if (freeBytes < kLowMemoryBytes) {
     Line("Sie haben zu wenig Speicher frei, um einen");
     Line("sicheren Programmablauf zu gew\x84hrleisten!");
     kit::Write(kEmptyLine);

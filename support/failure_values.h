@@ -14,7 +14,7 @@ inline constexpr std::int32_t kLowMemoryBytes = 80000;
 // "Fehlerwerte:", InitStatus, the raw error, the free heap (all free
 // blocks together) with an empty line after it, the warning when less
 // than kLowMemoryBytes are free, and " <Taste>".
-void WriteFailureValues(std::uint16_t init_status, std::uint16_t raw_error);
+void WriteFailureValues(std::uint16_t initStatus, std::uint16_t rawError);
 
 // The text window of the reports: (1, 1)-(60, 19), cleared in attribute
 // 0x0F.

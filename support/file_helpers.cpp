@@ -1,4 +1,4 @@
-#include "file_helpers.h"
+#include "support/file_helpers.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,10 +9,10 @@
 #include "dos/file.h"
 #include "dos/find.h"
 #include "dos/system.h"
-#include "drive_helpers.h"
 #include "kit/files/file_copy.h"
 #include "kit/files/file_test.h"
-#include "path_helpers.h"
+#include "support/drive_helpers.h"
+#include "support/path_helpers.h"
 
 namespace support {
 namespace {

@@ -1,7 +1,7 @@
-#include "frame_marks.h"
+#include "support/frame_marks.h"
 
-#include "kit/windows/frame.h"
 #include "kit/screen/colour_set.h"
+#include "kit/windows/frame.h"
 
 namespace support {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "colour_sets.h"
 #include "kit/windows/frame.h"
+#include "support/colour_sets.h"
 
 namespace support {
 

@@ -1,22 +1,22 @@
-#include "message_box.h"
+#include "support/message_box.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
 
-#include "box_kind.h"
-#include "kit/input/command_processor.h"
-#include "kit/input/command_numbers.h"
-#include "kit/windows/frame.h"
-#include "kit/screen/colour_set.h"
 #include "kit/dialogs/dialog.h"
+#include "kit/input/command_numbers.h"
+#include "kit/input/command_processor.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
-#include "kit/screen/screen.h"
 #include "kit/input/shared_key_sets.h"
-#include "message_lines.h"
-#include "window_openers.h"
+#include "kit/screen/colour_set.h"
+#include "kit/screen/screen.h"
+#include "kit/windows/frame.h"
+#include "support/box_kind.h"
+#include "support/message_lines.h"
+#include "support/window_openers.h"
 
 namespace support {
 namespace {
@@ -25,25 +25,25 @@ namespace {
 // line would push it out on the left, so such a box is laid out as one.
 constexpr int kMinimumWidth = 4 + 4;
 
-// top_offset: the interior's first row above the middle screen row;
-// bottom_offset: its last row relative to the middle, before the lines.
-void RunMessageBox(std::span<const MessageLine> lines, std::uint8_t kind, int top_offset,
-                   int bottom_offset) {
+// topOffset: the interior's first row above the middle screen row;
+// bottomOffset: its last row relative to the middle, before the lines.
+void RunMessageBox(std::span<const MessageLine> lines, std::uint8_t kind, int topOffset,
+                   int bottomOffset) {
   WindowColourSet colours;
-  DialogColourSet dlg_colours;
+  DialogColourSet dlgColours;
   LoadWindowColours(colours);
   BoxKindColours(colours, kind);
-  LoadDialogColours(dlg_colours);
-  BoxKindDialogColours(dlg_colours, kind);
+  LoadDialogColours(dlgColours);
+  BoxKindDialogColours(dlgColours, kind);
   if (kind != BoxGrey)
-    dlg_colours[2 * kit::DlgPairButtonShadow] = static_cast<std::uint8_t>(colours[0] & 0xF0);
+    dlgColours[2 * kit::DlgPairButtonShadow] = static_cast<std::uint8_t>(colours[0] & 0xF0);
 
   const int n = CountShownLines(lines);
   const int w = std::max(LongestLine(lines) + 4, kMinimumWidth);
   const int middle = kit::ScreenRows() / 2;
   kit::Dialog dialog;
-  if (!OpenDialogWindow(40 - w / 2, middle - top_offset, w / 2 + 40, middle + bottom_offset + n, "",
-                        dialog, colours, dlg_colours))
+  if (!OpenDialogWindow(40 - w / 2, middle - topOffset, w / 2 + 40, middle + bottomOffset + n, "",
+                        dialog, colours, dlgColours))
     return;
   dialog.AddCentredStaticText(lines[0], 2);
   for (std::size_t i = 1; i < lines.size(); ++i)

@@ -1,4 +1,4 @@
-#include "message_lines.h"
+#include "support/message_lines.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "mouse_glyph.h"
+#include "support/mouse_glyph.h"
 
 namespace support {
 

@@ -1,8 +1,8 @@
-#include "name_column.h"
+#include "support/name_column.h"
 
 #include "base/upper_case.h"
-#include "path_helpers.h"
-#include "text_helpers.h"
+#include "support/path_helpers.h"
+#include "support/text_helpers.h"
 
 namespace support {
 namespace {
@@ -15,8 +15,8 @@ base::FileName Columns(const NameAndExt& split) {
 }  // namespace
 
 NameAndExt SplitNameExt(std::string_view path) {
-  const std::size_t dir_end = path.find_last_of("\\:");
-  if (dir_end != std::string_view::npos) path.remove_prefix(dir_end + 1);
+  const std::size_t dirEnd = path.find_last_of("\\:");
+  if (dirEnd != std::string_view::npos) path.remove_prefix(dirEnd + 1);
   const std::size_t dot = path.find('.');
   NameAndExt split;
   split.name = path.substr(0, dot);
@@ -30,7 +30,7 @@ base::FileName NameExtOfPath(std::string_view path, std::uint8_t mode) {
   return base::Concat<12>(split.name, split.ext);
 }
 
-base::FileName FormatNameColumn(std::string_view name, std::uint8_t case_mode) {
+base::FileName FormatNameColumn(std::string_view name, std::uint8_t caseMode) {
   base::FileName column(name);
   if (column.size() < 12) {
     if (column == "." || column == "..")
@@ -38,8 +38,8 @@ base::FileName FormatNameColumn(std::string_view name, std::uint8_t case_mode) {
     else
       column = Columns(SplitNameExt(column));
   }
-  if (case_mode == 0) base::LowCaseInPlace(column);
-  if (case_mode == 1) base::UpCaseInPlace(column);
+  if (caseMode == 0) base::LowCaseInPlace(column);
+  if (caseMode == 1) base::UpCaseInPlace(column);
   return column;
 }
 

@@ -25,8 +25,8 @@ base::FileName NameExtOfPath(std::string_view path, std::uint8_t mode);
 
 // The 12-column form of an entry's name: a 12-character name as it is, "."
 // and ".." padded with blanks, any other name in the columns of
-// NameExtOfPath; then in lower case (case_mode 0), upper case (1) or as
+// NameExtOfPath; then in lower case (caseMode 0), upper case (1) or as
 // given (any other value).
-base::FileName FormatNameColumn(std::string_view name, std::uint8_t case_mode);
+base::FileName FormatNameColumn(std::string_view name, std::uint8_t caseMode);
 
 }  // namespace support

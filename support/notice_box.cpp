@@ -1,27 +1,31 @@
-#include "notice_box.h"
+#include "support/notice_box.h"
 
 #include <array>
 
-#include "box_kind.h"
-#include "kit/screen/colour_set.h"
-#include "kit/screen/crt.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
+#include "kit/screen/colour_set.h"
+#include "kit/screen/crt.h"
 #include "kit/screen/screen.h"
 #include "kit/screen/sound.h"
 #include "kit/windows/window.h"
-#include "message_lines.h"
-#include "window_openers.h"
+#include "support/box_kind.h"
+#include "support/message_lines.h"
+#include "support/window_openers.h"
 
 namespace support {
 namespace {
 
 constexpr int kStepMs = 10;
 
-// With key_ends: a waiting key ends the notice; so does a mouse event, and
+// With keyEnds: a waiting key ends the notice; so does a mouse event, and
 // after a click the notice waits for the release, then for the next key or
-// mouse event (and its release).
+// mouse event (and its release). Only a new press counts: the moves,
+// repeats and release of a button still held from the click that led to
+// the notice end nothing.
 bool EndedByUser() {
+  if (!kit::KeyPressed() && kit::MouseEventPending() && !kit::ButtonPressPending())
+    kit::ClearMouseEvents();
   if (!kit::KeyPressed() && !kit::MouseEventPending()) return false;
   if (!kit::KeyPressed() && kit::LeftPressedSinceLast()) {
     kit::WaitForButtonRelease();
@@ -34,7 +38,7 @@ bool EndedByUser() {
 }  // namespace
 
 void ShowNotice(std::string_view line1, std::string_view line2, std::string_view line3,
-                std::string_view line4, std::uint16_t time_ms, bool key_ends, std::uint8_t kind) {
+                std::string_view line4, std::uint16_t timeMs, bool keyEnds, std::uint8_t kind) {
   const std::array<MessageLine, 4> lines = {line1, line2, line3, line4};
   WindowColourSet colours;
   LoadWindowColours(colours);
@@ -51,13 +55,13 @@ void ShowNotice(std::string_view line1, std::string_view line2, std::string_view
 
   // Written from the rectangle, so that a window that could not be built
   // leaves nothing worse than these cells.
-  const int inner_x1 = frame.x1 + 1, inner_width = frame.Width() - 2;
+  const int innerX1 = frame.x1 + 1, innerWidth = frame.Width() - 2;
   const std::uint8_t attr = kit::PairAttr(colours, kit::PairText);
   int row = frame.y1 + 2;
   for (const MessageLine& line : lines) {
     if (line.empty()) continue;
     const int len = static_cast<int>(line.size());
-    const int col = len >= inner_width ? inner_x1 : inner_x1 + (inner_width - len) / 2;
+    const int col = len >= innerWidth ? innerX1 : innerX1 + (innerWidth - len) / 2;
     kit::FastWrite(line, row++, col, attr);
   }
 
@@ -70,8 +74,8 @@ void ShowNotice(std::string_view line1, std::string_view line2, std::string_view
   do {
     kit::Delay(kStepMs);
     elapsed += kStepMs;
-    if (key_ends) ended = EndedByUser();
-  } while (!ended && elapsed < time_ms);
+    if (keyEnds) ended = EndedByUser();
+  } while (!ended && elapsed < timeMs);
 
   kit::FlushKeyboard();
   kit::ClearMouseEvents();

@@ -8,10 +8,10 @@
 namespace support {
 
 // Shows up to four centred lines (cut to 60 characters; empty ones left
-// out) for time_ms milliseconds in steps of 10 (at least one step); with
-// key_ends a waiting key or mouse event ends it sooner. The key or click
+// out) for timeMs milliseconds in steps of 10 (at least one step); with
+// keyEnds a waiting key or mouse event ends it sooner. The key or click
 // that ends it is dropped.
 void ShowNotice(std::string_view line1, std::string_view line2, std::string_view line3,
-                std::string_view line4, std::uint16_t time_ms, bool key_ends, std::uint8_t kind);
+                std::string_view line4, std::uint16_t timeMs, bool keyEnds, std::uint8_t kind);
 
 }  // namespace support

@@ -1,8 +1,8 @@
-#include "number_format.h"
+#include "support/number_format.h"
 
 #include <string>
 
-#include "text_helpers.h"
+#include "support/text_helpers.h"
 
 namespace support {
 
@@ -18,8 +18,8 @@ base::String255 FormatNumber64(std::int64_t n, bool dots, std::uint8_t width) {
   std::string text;
   if (n < 0) text += '-';
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    const std::size_t from_right = digits.size() - i;  // 1 for the last digit
-    if (dots && i > 0 && from_right % 3 == 0) text += '.';
+    const std::size_t fromRight = digits.size() - i;  // 1 for the last digit
+    if (dots && i > 0 && fromRight % 3 == 0) text += '.';
     text += digits[i];
   }
   return PadStr(text, TrimLeading, ' ', width);

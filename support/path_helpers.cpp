@@ -1,4 +1,4 @@
-#include "path_helpers.h"
+#include "support/path_helpers.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ PathParts SplitPath(std::string_view path) {
   return parts;
 }
 
-LongPath JoinPath(const PathParts& parts, bool close_up) {
+LongPath JoinPath(const PathParts& parts, bool closeUp) {
   base::String255 r;
   for (std::size_t k = 1; k <= parts.count; ++k) {
     if (parts.part[k].empty()) continue;
@@ -29,7 +29,7 @@ LongPath JoinPath(const PathParts& parts, bool close_up) {
   }
   if (!parts.drive.empty()) r = base::Concat<255>(parts.drive, "\\", r);
   TrimChar(r, '\\', TrimTrailing);
-  if (!close_up) {
+  if (!closeUp) {
     const std::size_t mark = r.view().find(kLeftOutMark);
     const std::size_t after = mark + kLeftOutMark.size();
     if (mark != std::string_view::npos && after < r.size())
@@ -38,10 +38,10 @@ LongPath JoinPath(const PathParts& parts, bool close_up) {
   return LongPath(r);
 }
 
-LongPath ShortenPath(std::string_view path, std::uint8_t max_len) {
+LongPath ShortenPath(std::string_view path, std::uint8_t maxLen) {
   LongPath w(path);
   NoTrailingBackslash(w);
-  if (w.size() <= max_len) return w;
+  if (w.size() <= maxLen) return w;
 
   PathParts parts = SplitPath(w);
   const std::size_t n = parts.count;
@@ -50,22 +50,22 @@ LongPath ShortenPath(std::string_view path, std::uint8_t max_len) {
   w = JoinPath(parts, true);
 
   // Blank the middle parts after the mark, one at a time.
-  for (std::size_t k = 3; k + 1 <= n && w.size() > max_len; ++k) {
+  for (std::size_t k = 3; k + 1 <= n && w.size() > maxLen; ++k) {
     if (parts.part[k] != kLeftOutMark) parts.part[k].clear();
     w = JoinPath(parts, true);
   }
-  if (w.size() > max_len && parts.part[1] != kLeftOutMark) {
+  if (w.size() > maxLen && parts.part[1] != kLeftOutMark) {
     parts.part[1].clear();
     w = JoinPath(parts, true);
   }
   // Take characters off the front of the last part.
-  for (int tries = 0; tries < 21 && w.size() > max_len; ++tries) {
+  for (int tries = 0; tries < 21 && w.size() > maxLen; ++tries) {
     base::FileName& last = parts.part[n];
     last = last.view().substr(last.empty() ? 0 : 1);
     w = JoinPath(parts, false);
   }
   if (w.size() == 2) w += base::Concat<4>("\\", kLeftOutMark);
-  w.resize(std::min<std::size_t>(w.size(), max_len));
+  w.resize(std::min<std::size_t>(w.size(), maxLen));
   return w;
 }
 

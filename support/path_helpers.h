@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "base/byte_string.h"
-#include "text_helpers.h"
+#include "support/text_helpers.h"
 
 namespace support {
 
@@ -49,16 +49,16 @@ struct PathParts {
 // Cuts a path into its drive and parts, each part kept to 12 characters.
 PathParts SplitPath(std::string_view path);
 
-// Joins the non-empty parts, with the drive in front. Without close_up the
+// Joins the non-empty parts, with the drive in front. Without closeUp the
 // backslash after the first mark is dropped, so that the mark runs straight
 // into the shortened last part.
-LongPath JoinPath(const PathParts& parts, bool close_up);
+LongPath JoinPath(const PathParts& parts, bool closeUp);
 
-// A display form of path of at most max_len characters: middle directories
+// A display form of path of at most maxLen characters: middle directories
 // are replaced by the mark, then the first, then the last part loses
 // characters at its front (with M for the mark,
 // D:\ARCHIV\SPIELE\ABENTEUER\NEU\DATEI.ZIP gives D:\M\DATEI.ZIP in 20
 // and D:\MATEI.ZIP in 14).
-LongPath ShortenPath(std::string_view path, std::uint8_t max_len);
+LongPath ShortenPath(std::string_view path, std::uint8_t maxLen);
 
 }  // namespace support

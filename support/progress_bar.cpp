@@ -1,4 +1,4 @@
-#include "progress_bar.h"
+#include "support/progress_bar.h"
 
 #include <algorithm>
 #include <cmath>

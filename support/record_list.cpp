@@ -1,11 +1,11 @@
-#include "record_list.h"
+#include "support/record_list.h"
 
 #include <cstring>
 #include <string>
 
 #include "base/heap.h"
-#include "kit/screen/crt.h"
 #include "kit/kit.h"
+#include "kit/screen/crt.h"
 #include "kit/screen/sound.h"
 
 namespace support {
@@ -47,9 +47,9 @@ RecordList::~RecordList() { RecordListDone(*this); }
 void RecordListInit(std::uint16_t size, std::int32_t first, RecordList& l) {
   if (size == 0 || size > kMaxRecordSize) SizeReport(size);
   RecordListDone(l);
-  l.record_size = size;
-  l.first_index = first;
-  l.last_index = first - 1;
+  l.recordSize = size;
+  l.firstIndex = first;
+  l.lastIndex = first - 1;
 }
 
 bool RecordListAddReserved(const void* rec, RecordList& l) {
@@ -58,47 +58,47 @@ bool RecordListAddReserved(const void* rec, RecordList& l) {
 }
 
 bool RecordListAdd(const void* rec, RecordList& l) {
-  if (l.record_size == 0) return false;
-  RecordNode* node = NewRecordNode(rec, l.record_size);
+  if (l.recordSize == 0) return false;
+  RecordNode* node = NewRecordNode(rec, l.recordSize);
   if (!node) return false;
   l.current = node;
   l.nodes.Append(node);
-  ++l.last_index;
+  ++l.lastIndex;
   return true;
 }
 
 RecordNode* RecordListNodeAt(std::int32_t index, RecordList& l) {
-  if (index < l.first_index || index > l.last_index) return nullptr;
-  const std::int64_t half = (static_cast<std::int64_t>(l.last_index) - l.first_index) / 2;
+  if (index < l.firstIndex || index > l.lastIndex) return nullptr;
+  const std::int64_t half = (static_cast<std::int64_t>(l.lastIndex) - l.firstIndex) / 2;
   if (half >= index) {
     base::DoubleNode* n = l.nodes.Head();
-    for (std::int32_t i = l.first_index; i < index; ++i) n = n->Next();
+    for (std::int32_t i = l.firstIndex; i < index; ++i) n = n->Next();
     return static_cast<RecordNode*>(n);
   }
   base::DoubleNode* n = l.nodes.Tail();
-  for (std::int32_t i = l.last_index; i > index; --i) n = n->Prev();
+  for (std::int32_t i = l.lastIndex; i > index; --i) n = n->Prev();
   return static_cast<RecordNode*>(n);
 }
 
 bool RecordListGet(std::int32_t index, void* buffer, RecordList& l) {
-  std::memset(buffer, 0, l.record_size);
+  std::memset(buffer, 0, l.recordSize);
   l.current = RecordListNodeAt(index, l);
   if (!l.current) return false;
-  std::memcpy(buffer, l.current->record, l.record_size);
+  std::memcpy(buffer, l.current->record, l.recordSize);
   return true;
 }
 
 void RecordListDone(RecordList& l) {
   while (base::DoubleNode* head = l.nodes.Head()) {
     auto* node = static_cast<RecordNode*>(head);
-    base::FreeMemChecked(node->record, l.record_size);
+    base::FreeMemChecked(node->record, l.recordSize);
     l.nodes.Remove(node);
     base::DeleteNode(node);
   }
   l.current = nullptr;
-  l.first_index = 0;
-  l.last_index = 0;
-  l.record_size = 0;
+  l.firstIndex = 0;
+  l.lastIndex = 0;
+  l.recordSize = 0;
 }
 
 void InitRecordListUnit() {}

@@ -29,10 +29,10 @@ struct RecordList {
   ~RecordList();
 
   RecordNode* current = nullptr;  // produced by the last append or lookup
-  std::uint16_t record_size = 0;  // 0 once the list is done
+  std::uint16_t recordSize = 0;   // 0 once the list is done
   base::DoubleList nodes;
-  std::int32_t first_index = 0;
-  std::int32_t last_index = 0;  // first_index - 1 while empty
+  std::int32_t firstIndex = 0;
+  std::int32_t lastIndex = 0;  // firstIndex - 1 while empty
 };
 
 // Sets up an empty list. A size of 0 or above 4096 is an internal error:

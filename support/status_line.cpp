@@ -1,4 +1,4 @@
-#include "status_line.h"
+#include "support/status_line.h"
 
 #include "kit/screen/crt.h"
 #include "kit/screen/screen.h"
@@ -9,10 +9,10 @@ base::String255 CurStatusLine;
 base::String255 PrevStatusLine;
 
 void ShowStatusLine(std::string_view text) {
-  const base::String255 line_text(text);  // text may be one of the kept lines
+  const base::String255 lineText(text);  // text may be one of the kept lines
   PrevStatusLine = CurStatusLine;
   const StatusAttrs& attrs = kit::ColourScreen() ? StatusColourAttrs : StatusMonoAttrs;
-  base::String255 line = line_text;
+  base::String255 line = lineText;
   const int visible = kit::SwitchVisibleLength(line);
   if (visible < kit::ScreenCols())
     line.resize(line.size() + static_cast<std::size_t>(kit::ScreenCols() - visible), ' ');

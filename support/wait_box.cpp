@@ -1,11 +1,11 @@
-#include "wait_box.h"
+#include "support/wait_box.h"
 
-#include "box_kind.h"
+#include "kit/input/mouse.h"
 #include "kit/screen/colour_set.h"
 #include "kit/screen/crt.h"
-#include "kit/input/mouse.h"
 #include "kit/screen/screen.h"
-#include "window_openers.h"
+#include "support/box_kind.h"
+#include "support/window_openers.h"
 
 namespace support {
 namespace {

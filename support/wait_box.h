@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "colour_sets.h"
 #include "kit/windows/window.h"
-#include "message_lines.h"
+#include "support/colour_sets.h"
+#include "support/message_lines.h"
 
 namespace support {
 

@@ -1,4 +1,4 @@
-#include "wait_key.h"
+#include "support/wait_key.h"
 
 #include "kit/input/keyboard.h"
 

@@ -1,4 +1,4 @@
-#include "wildcard.h"
+#include "support/wildcard.h"
 
 #include <algorithm>
 #include <bitset>

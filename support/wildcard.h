@@ -22,9 +22,9 @@ std::uint8_t MatchFrom(std::string_view name, std::string_view pattern, std::siz
 // or '?' (then nothing else happens). Without case sensitivity both strings
 // are first put in upper case in place, and keep that form.
 template <std::size_t N, std::size_t M>
-std::uint8_t WildcardMatch(base::Str<N>& name, base::Str<M>& pattern, bool case_sensitive) {
+std::uint8_t WildcardMatch(base::Str<N>& name, base::Str<M>& pattern, bool caseSensitive) {
   if (name.view().find_first_of("*?") != std::string_view::npos) return 255;
-  if (!case_sensitive) {
+  if (!caseSensitive) {
     base::UpCaseInPlace(name);
     base::UpCaseInPlace(pattern);
   }

@@ -1,28 +1,28 @@
-#include "window_openers.h"
+#include "support/window_openers.h"
 
 #include <array>
 
 #include "base/byte_string.h"
-#include "failure_values.h"
-#include "frame_marks.h"
-#include "kit/windows/frame.h"
-#include "kit/windows/window.h"
+#include "kit/input/mouse.h"
+#include "kit/input/shared_key_sets.h"
 #include "kit/screen/colour_set.h"
 #include "kit/screen/crt.h"
-#include "kit/windows/init_status.h"
-#include "kit/input/mouse.h"
 #include "kit/screen/screen.h"
-#include "kit/input/shared_key_sets.h"
 #include "kit/screen/sound.h"
-#include "wait_key.h"
+#include "kit/windows/frame.h"
+#include "kit/windows/init_status.h"
+#include "kit/windows/window.h"
+#include "support/failure_values.h"
+#include "support/frame_marks.h"
+#include "support/wait_key.h"
 
 namespace support {
 
 std::uint8_t ExplodeDelay = 5;
 
 bool OpenDialogWindow(int x1, int y1, int x2, int y2, std::string_view header, kit::Dialog& dialog,
-                      const WindowColourSet& colours, const DialogColourSet& dlg_colours) {
-  if (!dialog.Init(x1, y1, x2, y2, colours, dlg_colours, kit::WinOptDialog)) return false;
+                      const WindowColourSet& colours, const DialogColourSet& dlgColours) {
+  if (!dialog.Init(x1, y1, x2, y2, colours, dlgColours, kit::WinOptDialog)) return false;
   dialog.SetExplodeDelay(ExplodeDelay);
   kit::Frame& frame = dialog.GetFrame();
   if (!header.empty()) frame.AddHeader(header, kit::HeaderTopCentre);
@@ -35,8 +35,8 @@ bool OpenDialogWindow(int x1, int y1, int x2, int y2, std::string_view header, k
 
 bool OpenCommandDialog(int x1, int y1, int x2, int y2, std::string_view header, kit::Dialog& dialog,
                        std::optional<kit::CommandProcessor>& commands,
-                       const WindowColourSet& colours, const DialogColourSet& dlg_colours) {
-  if (!OpenDialogWindow(x1, y1, x2, y2, header, dialog, colours, dlg_colours)) return false;
+                       const WindowColourSet& colours, const DialogColourSet& dlgColours) {
+  if (!OpenDialogWindow(x1, y1, x2, y2, header, dialog, colours, dlgColours)) return false;
   commands.emplace(kit::DialogKeys(), kDialogProcessorCapacity);
   dialog.AttachProcessor(*commands);
   if (kit::MouseInstalled()) SetMouseCursorColours(*commands, colours);

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string_view>
 
-#include "colour_sets.h"
-#include "kit/input/command_processor.h"
 #include "kit/dialogs/dialog.h"
+#include "kit/input/command_processor.h"
 #include "kit/windows/window.h"
+#include "support/colour_sets.h"
 
 namespace support {
 
@@ -29,14 +29,14 @@ inline constexpr std::size_t kDialogProcessorCapacity = 330;
 // False, with nothing reported, when the kit cannot build it. The window is
 // not drawn yet.
 bool OpenDialogWindow(int x1, int y1, int x2, int y2, std::string_view header, kit::Dialog& dialog,
-                      const WindowColourSet& colours, const DialogColourSet& dlg_colours);
+                      const WindowColourSet& colours, const DialogColourSet& dlgColours);
 
 // OpenDialogWindow, then a processor over the shared dialog key set is
 // built into commands and attached. When the window fails, commands stays
 // unbuilt.
 bool OpenCommandDialog(int x1, int y1, int x2, int y2, std::string_view header, kit::Dialog& dialog,
                        std::optional<kit::CommandProcessor>& commands,
-                       const WindowColourSet& colours, const DialogColourSet& dlg_colours);
+                       const WindowColourSet& colours, const DialogColourSet& dlgColours);
 
 // With a mouse present: the processor's pointer cells become ♦, ↕ and ± in
 // the attribute of colour pair 30, the first is shown at once, and the

@@ -42,7 +42,9 @@ constexpr PositionTables kPosition;
 struct Lh1Input {
   std::uint32_t inPos = 0;
   std::uint32_t inCount = 0;
-  bool inEnd = false;         // the archive has no more bytes, or a read failed
+  bool inEnd = false;      // the archive has no more bytes, or a read failed
+  bool packedEnd = false;  // ... or the member's packed bytes are used up
+  std::int64_t packedLeft = 0;
   std::uint32_t phantom = 0;  // zero bytes handed out after the end
   std::uint32_t bits = 0;
   int count = 0;
@@ -52,15 +54,23 @@ struct Lh1Input {
 // counts them, so that the decoder can tell when it used one.
 inline std::uint8_t Lh1ReadByte(Lh1Input& in) {
   if (in.inPos < in.inCount) return LzhInBuffer[in.inPos++];
+  if (!in.inEnd && in.packedLeft <= 0) {
+    in.inEnd = true;
+    in.packedEnd = true;
+  }
   if (!in.inEnd) {
     std::size_t got = 0;
-    dos::Code code = LzhArchiveFile.Read(LzhInBuffer, LzhInBufferSize, got);
+    const std::size_t want = in.packedLeft < static_cast<std::int64_t>(LzhInBufferSize)
+                                 ? static_cast<std::size_t>(in.packedLeft)
+                                 : LzhInBufferSize;
+    dos::Code code = LzhArchiveFile.Read(LzhInBuffer, want, got);
     if (code != dos::kOk) {
       ArchiveError = code;
       got = 0;
     }
     in.inPos = 0;
     in.inCount = static_cast<std::uint32_t>(got);
+    in.packedLeft -= static_cast<std::int64_t>(got);
     if (got > 0) return LzhInBuffer[in.inPos++];
     in.inEnd = true;
   }
@@ -110,13 +120,14 @@ inline unsigned Lh1DecodeDistance(Lh1Input& in) {
 
 }  // namespace
 
-void Lh1Decode(std::int32_t originalSize) {
+void Lh1Decode(std::int32_t originalSize, std::int64_t packedSize) {
   std::int32_t remaining = originalSize;
   unsigned fill = 0;
   LzhCrc = 0;
   std::memset(Lh1Window, ' ', Lh1WindowSize - Lh1LongestMatch);
   unsigned pos = Lh1WindowSize - Lh1LongestMatch;
   Lh1Input in;
+  in.packedLeft = packedSize;
   Fill(in);
   std::uint8_t* const out = LzhOutBuffer;
   constexpr unsigned kMask = Lh1WindowSize - 1;
@@ -149,7 +160,8 @@ void Lh1Decode(std::int32_t originalSize) {
       if (ArchiveError != 0) return;
     }
   }
-  if (ArchiveError == 0 && in.inEnd && UsedPastEnd(in)) ArchiveError = ErrShortRead;
+  if (ArchiveError == 0 && in.inEnd && UsedPastEnd(in))
+    ArchiveError = in.packedEnd ? ErrBadArchiveData : ErrShortRead;
   if (ArchiveError != 0) return;
   LzhWriteBlock(static_cast<std::uint16_t>(fill));
 }

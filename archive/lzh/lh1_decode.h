@@ -16,7 +16,8 @@ inline constexpr int Lh1ShortestMatch = 3;
 // file's current position and writes them to LzhOutputFile through
 // LzhWriteBlock. The model must have been loaded with Lh1LoadTree. Results in
 // LzhCrc, LzhBytesWritten and ArchiveError; data that ends before the
-// member's last bit gives 100.
-void Lh1Decode(std::int32_t originalSize);
+// member's last bit gives 100. At most packedSize bytes are read; a stream
+// that needs a bit after them is damaged (9964).
+void Lh1Decode(std::int32_t originalSize, std::int64_t packedSize = INT64_MAX);
 
 }  // namespace archive

@@ -21,7 +21,12 @@ struct Lh5Abort {
 [[noreturn]] void Abort(std::uint16_t code) { throw Lh5Abort{code}; }
 
 constexpr std::int32_t kProgressStep = 8192;
-constexpr std::uint16_t kNoSpecialIndex = 0xFFFF;
+// The lengths of the code-length code: after the first three (symbols 0-2,
+// the codes of the zero runs among the literal lengths) a 2-bit count of
+// further zero lengths follows, since symbols 3-5 (literal lengths 1-3) are
+// seldom used. The position code's lengths have no such count.
+constexpr std::uint16_t kCodeLengthSkipIndex = 3;
+constexpr std::uint16_t kNoSkipIndex = 0xFFFF;
 
 // The bit reader keeps the next stream bits left-aligned in 64 bits; avail
 // counts the valid ones, and the bits below them are zero (or the true next
@@ -37,6 +42,8 @@ class Decoder {
   void Run();
 
  private:
+  void Start();
+
   // Bit reader, block reader.
   void Fill(int need);
   int ReadByte();
@@ -53,7 +60,7 @@ class Decoder {
 
   // Block header and tables.
   void ReadBlockHeader();
-  void ReadAuxLengths(int nn, int countBits, std::uint16_t special);
+  void ReadAuxLengths(int nn, int countBits, std::uint16_t skipIndex);
   void ReadLiteralLengths();
   void BuildTable(int m, const std::uint8_t* length, int tableBits, std::uint16_t* table);
   std::uint32_t WalkTree(std::uint32_t j, int m, int tableBits) const;
@@ -69,11 +76,11 @@ class Decoder {
 
   std::uint64_t buf_ = 0;
   int avail_ = 0;
-  std::uint32_t inPos_ = 0;  // 0-based
+  std::int64_t padBits_ = 0;  // zero bits put in after the packed data
+  std::uint32_t inPos_ = 0;   // 0-based
   std::uint32_t inCount_ = 0;
   bool inEnd_ = false;
   std::int64_t packedLeft_ = 0;
-  std::int64_t padBits_ = 0;  // zero bits put in after the packed data
   std::uint32_t blockLeft_ = 0;
 };
 
@@ -116,6 +123,9 @@ int Decoder::ReadByte() {
   return in_[inPos_++];
 }
 
+// Builds the table plus tree of m symbols from their code lengths (see
+// Lh5DecodeTables). The lengths must form a complete prefix code, or all be
+// zero; anything else is bad data.
 void Decoder::BuildTable(int m, const std::uint8_t* length, int tableBits, std::uint16_t* table) {
   std::uint16_t* count = t_.count;
   std::uint32_t* start = t_.start;
@@ -179,7 +189,10 @@ std::uint32_t Decoder::WalkTree(std::uint32_t j, int m, int tableBits) const {
   return j;
 }
 
-void Decoder::ReadAuxLengths(int nn, int countBits, std::uint16_t special) {
+// Reads the code lengths of the code-length code or the position code (nn
+// symbols, the count in countBits bits) and builds the aux table; a count of
+// 0 gives one symbol for every entry.
+void Decoder::ReadAuxLengths(int nn, int countBits, std::uint16_t skipIndex) {
   const int n = static_cast<int>(GetBits(countBits));
   if (n > nn) Abort(ErrBadArchiveData);
   std::uint8_t* length = t_.auxLength;
@@ -201,7 +214,7 @@ void Decoder::ReadAuxLengths(int nn, int countBits, std::uint16_t special) {
       if (c > kLh5MaxCodeBits) Abort(ErrBadArchiveData);
     }
     length[i++] = static_cast<std::uint8_t>(c);
-    if (i == special) {
+    if (i == skipIndex) {
       int r = static_cast<int>(GetBits(2));
       while (r-- > 0 && i < nn) length[i++] = 0;
     }
@@ -245,9 +258,9 @@ void Decoder::ReadLiteralLengths() {
 void Decoder::ReadBlockHeader() {
   blockLeft_ = GetBits(16);
   if (blockLeft_ == 0) blockLeft_ = 0x10000;
-  ReadAuxLengths(kLh5AuxSymbols, 5, 3);
+  ReadAuxLengths(kLh5AuxSymbols, 5, kCodeLengthSkipIndex);
   ReadLiteralLengths();
-  ReadAuxLengths(kLh5PositionSymbols, 4, kNoSpecialIndex);
+  ReadAuxLengths(kLh5PositionSymbols, 4, kNoSkipIndex);
 }
 
 void Decoder::WriteBlock(std::uint32_t start, std::uint32_t count) {
@@ -267,7 +280,10 @@ void Decoder::CallProgress() {
   }
 }
 
-void Decoder::Run() {
+// Resets the output and the bit reader for a new member and fills the
+// first 16 bits. Entry: the member's stream starts at Lh5InPos of the block
+// buffer (1-based), Lh5InCount bytes of it are there.
+void Decoder::Start() {
   work_.bytesWritten = 0;
   Lh5Crc = 0;
   std::memset(t_.ring, 0x20, kLh5RingSize);
@@ -280,6 +296,13 @@ void Decoder::Run() {
   buf_ = 0;
   avail_ = 0;
   Fill(16);
+}
+
+// Decodes the member: block by block, a literal table entry per symbol;
+// literals go to the ring, lengths take a position and copy a match. The
+// ring is written out whenever it is full and at the end.
+void Decoder::Run() {
+  Start();
 
   std::uint8_t* const ring = t_.ring;
   const std::uint16_t* const litTable = t_.literalTable;
@@ -288,7 +311,7 @@ void Decoder::Run() {
   const std::uint8_t* const posLength = t_.auxLength;
   const std::uint8_t* const in = in_;
 
-  std::uint32_t r = 0;
+  std::uint32_t r = 0;  // next ring position to write
   std::int32_t countdown = kProgressStep - 1;
   std::int64_t outLeft = Lh5OutputLeft;
 
@@ -316,6 +339,7 @@ void Decoder::Run() {
     packedLeft = packedLeft_;
     blockLeft = blockLeft_;
   };
+  // Drops n bits; below 16 valid bits the block reader refills.
   auto consume = [&](int n) {
     buf <<= n;
     avail -= n;
@@ -325,56 +349,34 @@ void Decoder::Run() {
       syncIn();
     }
   };
-  auto flushIfFull = [&] {
-    if (r == kLh5RingSize) {
-      WriteBlock(0, kLh5RingSize);
-      r = 0;
-    }
+  // Takes the next whole bytes of the block buffer into buf when eight of
+  // them are there and belong to the member; the slow path stays with
+  // consume.
+  auto takeBufferedBytes = [&] {
+    if (avail > 56 || inPos + 8 > inCount || packedLeft < 8) return;
+    std::uint64_t v;
+    std::memcpy(&v, in + inPos, 8);
+    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+    buf |= v >> avail;
+    const int k = (63 - avail) >> 3;
+    inPos += static_cast<std::uint32_t>(k);
+    packedLeft -= k;
+    avail += k * 8;
   };
-  auto reportProgress = [&] {
-    countdown += kProgressStep;
-    CallProgress();
-  };
-
-  while (outLeft != 0) {
-    if (blockLeft == 0) [[unlikely]] {
-      syncOut();
-      ReadBlockHeader();
-      syncIn();
-    }
-    --blockLeft;
-    // Take eight more bytes of the block buffer at once when they are there.
-    if (avail <= 56 && inPos + 8 <= inCount && packedLeft >= 8) {
-      std::uint64_t v;
-      std::memcpy(&v, in + inPos, 8);
-      if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
-      buf |= v >> avail;
-      const int k = (63 - avail) >> 3;
-      inPos += static_cast<std::uint32_t>(k);
-      packedLeft -= k;
-      avail += k * 8;
-    }
-
+  // The next literal/length symbol (0-255 a byte, 256-509 lengths 3-256).
+  // Entry: at least 16 valid bits in buf.
+  auto decodeSymbol = [&] {
     std::uint32_t j = litTable[buf >> (64 - kLh5LiteralTableBits)];
     if (j >= static_cast<std::uint32_t>(kLh5LiteralSymbols)) [[unlikely]] {
       buf_ = buf;
       j = WalkTree(j, kLh5LiteralSymbols, kLh5LiteralTableBits);
     }
     consume(litLength[j]);
-
-    if (j < 256) {
-      ring[r++] = static_cast<std::uint8_t>(j);
-      flushIfFull();
-      --outLeft;
-      --countdown;
-      if (outLeft == 0) break;
-      if (countdown < 0) reportProgress();
-      continue;
-    }
-
-    // A match never runs past the member's size.
-    const std::uint32_t length =
-        static_cast<std::uint32_t>(std::min<std::int64_t>(j - 253, outLeft));
+    return j;
+  };
+  // The distance code and its extra bits: the match starts p + 1 bytes
+  // back. Entry: at least 16 valid bits in buf.
+  auto decodePosition = [&] {
     std::uint32_t pj = posTable[buf >> (64 - kLh5AuxTableBits)];
     if (pj >= static_cast<std::uint32_t>(kLh5PositionSymbols)) [[unlikely]] {
       buf_ = buf;
@@ -387,11 +389,18 @@ void Decoder::Run() {
       p = (1u << extra) + static_cast<std::uint32_t>(buf >> (64 - extra));
       consume(extra);
     }
+    return p;
+  };
+  auto flushIfFull = [&] {
+    if (r == kLh5RingSize) {
+      WriteBlock(0, kLh5RingSize);
+      r = 0;
+    }
+  };
+  // Copies length bytes from p + 1 back. Entry: r < kLh5RingSize. When
+  // neither source nor destination wraps, whole runs are copied at once.
+  auto copyMatch = [&](std::uint32_t p, std::uint32_t length) {
     std::uint32_t src = (r - p - 1) & (kLh5RingSize - 1);
-
-    countdown -= static_cast<std::int32_t>(length);
-    if (countdown < 0) reportProgress();
-
     if (r + length <= kLh5RingSize && src + length <= kLh5RingSize) {
       std::uint8_t* d = ring + r;
       const std::uint8_t* s = ring + src;
@@ -416,6 +425,39 @@ void Decoder::Run() {
         flushIfFull();
       }
     }
+  };
+  auto reportProgress = [&] {
+    countdown += kProgressStep;
+    CallProgress();
+  };
+
+  while (outLeft != 0) {
+    if (blockLeft == 0) [[unlikely]] {
+      syncOut();
+      ReadBlockHeader();
+      syncIn();
+    }
+    --blockLeft;
+    takeBufferedBytes();
+
+    const std::uint32_t j = decodeSymbol();
+    if (j < 256) {
+      ring[r++] = static_cast<std::uint8_t>(j);
+      flushIfFull();
+      --outLeft;
+      --countdown;
+      if (outLeft == 0) break;
+      if (countdown < 0) reportProgress();
+      continue;
+    }
+
+    // A match never runs past the member's size.
+    const std::uint32_t length =
+        static_cast<std::uint32_t>(std::min<std::int64_t>(j - 253, outLeft));
+    const std::uint32_t p = decodePosition();
+    countdown -= static_cast<std::int32_t>(length);
+    if (countdown < 0) reportProgress();
+    copyMatch(p, length);
     outLeft -= length;
     if (outLeft <= 0) break;
   }

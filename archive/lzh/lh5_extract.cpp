@@ -84,10 +84,7 @@ void LzhExtractLh5(LzhEntry& node, const base::PathString& outputPath) {
   }
   Lh5OutputLeft = h.originalSize;
   Lh5OriginalSize = h.originalSize;
-  // The packed size of a level-1 header counts the extended headers; those
-  // the reader keeps are taken off again.
-  Lh5PackedLeft = static_cast<std::int64_t>(h.packedSize) - h.dirHeader.size - h.attrHeader.size -
-                  h.nameHeader.size - h.commonHeader.size;
+  Lh5PackedLeft = LzhPackedDataSize(h);
   Lh5Decode();
   // The member must have come out with its original size.
   if (ArchiveError == 0 && Lh5Work->bytesWritten != h.originalSize) ArchiveError = ErrWriteFailed;

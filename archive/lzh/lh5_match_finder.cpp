@@ -67,7 +67,7 @@ inline Side TakeSide(std::uint64_t candWord, std::uint64_t keyWord, std::uint32_
   std::uint32_t upperLink = std::endian::native == std::endian::little ? second : first;
   std::uint32_t slot = low;
   const std::uint32_t pi1 = pi + 1;
-#if defined(__x86_64__)
+#if defined(__x86_64__) && !defined(FB_PORTABLE)
   asm("cmp %[key], %[cand]\n\t"
       "cmova %[high], %[slot]\n\t"
       "cmova %[lower], %[next]\n\t"

@@ -22,7 +22,19 @@ inline constexpr int kLh5MinMatch = 3;
 // The compressor's window: two dictionaries and one longest match.
 inline constexpr std::size_t kLh5TextSize = 2 * kLh5DictSize + kLh5MaxMatch;
 
-// Tables of one decoded block.
+// Tables of one decoded block. A code is looked up in a table plus a tree:
+// the table has 2^tableBits entries, indexed by the next tableBits bits of
+// the stream. An entry below the symbol count m is the symbol whose code
+// begins with those bits (a code of len <= tableBits bits fills
+// 2^(tableBits - len) entries). An entry of m or more is the root of a
+// binary tree in left/right, whose nodes are numbered from m, and the bits
+// after the first tableBits walk it one level per bit (0 left, 1 right) to
+// the symbol of a longer code. The literal table (12 bits, 510 symbols,
+// nodes from 510) and the aux table (8 bits; first the code-length code of
+// 19 symbols, then the 14 position codes, nodes from 19 and from 14) share
+// the node arrays: the literal tree and the position tree are in use
+// together and never meet, and the code-length tree is done with once the
+// literal lengths are read.
 struct Lh5DecodeTables {
   // Room for a match copy that runs a few bytes past its end.
   std::uint8_t ring[kLh5RingSize + 16];

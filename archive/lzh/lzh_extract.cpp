@@ -1,13 +1,13 @@
 #include "archive/lzh/lzh_extract.h"
 
 #include "archive/archive_error.h"
-#include "archive/member_rule.h"
 #include "archive/lzh/lh1_decode.h"
 #include "archive/lzh/lh1_model.h"
 #include "archive/lzh/lh5_decode.h"
 #include "archive/lzh/lzh_handlers.h"
 #include "archive/lzh/lzh_member.h"
 #include "archive/lzh/lzh_reader.h"
+#include "archive/member_rule.h"
 #include "archive/output_file.h"
 #include "archive/output_name.h"
 #include "base/heap.h"
@@ -43,7 +43,9 @@ void LzhExtractList(LzhEntryList& list) {
     const char method = LzhMethodChar(h);
     ArchiveExtractMember(
         h.fullNameLength, h.name,
-        [&](const base::PathString& path) { return !LzhConfirmHandler || LzhConfirmHandler(node->header, path); },
+        [&](const base::PathString& path) {
+          return !LzhConfirmHandler || LzhConfirmHandler(node->header, path);
+        },
         [&](const base::PathString& path) {
           if (LzhEntryStartHandler) LzhEntryStartHandler(method, path);
         },
@@ -98,7 +100,7 @@ void LzhExtractLh0Lh1(LzhEntry& node, const base::PathString& outputPath) {
   LzhBytesWritten = 0;
   switch (LzhMethodChar(h)) {
     case '0': LzhCopyStored(LzhOriginalSize); break;
-    case '1': Lh1Decode(LzhOriginalSize); break;
+    case '1': Lh1Decode(LzhOriginalSize, LzhPackedDataSize(h)); break;
     default: ArchiveError = ErrEntryUnknownMethod; break;
   }
   (void)LzhOutputFile.SetTime(dos::Packed{h.time, h.date});

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "archive/member_patterns.h"
 #include "archive/lzh/lzh_entry_list.h"
+#include "archive/member_patterns.h"
 #include "base/byte_string.h"
 
 namespace archive {

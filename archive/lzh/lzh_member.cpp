@@ -1,9 +1,9 @@
 #include "archive/lzh/lzh_member.h"
 
 #include "archive/archive_error.h"
-#include "archive/member_rule.h"
 #include "archive/lzh/lzh_crc.h"
 #include "archive/lzh/lzh_handlers.h"
+#include "archive/member_rule.h"
 #include "archive/output_file.h"
 
 namespace archive {

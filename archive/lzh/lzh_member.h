@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "archive/lzh/lzh_header.h"
 #include "dos/file.h"
 
 namespace archive {
@@ -25,6 +26,14 @@ extern bool LzhProgressSet;  // a progress handler was set as the run began
 // The largest file the system holds. A member that claims more ends with
 // 101 before its file is made.
 inline constexpr std::uint32_t LzhFileCap = 0x7FFFFFFF;
+
+// The bytes of the member's packed data. The packed size of a level-1
+// header counts the extended headers; those the reader keeps are taken off
+// again.
+inline std::int64_t LzhPackedDataSize(const LzhHeader& h) {
+  return static_cast<std::int64_t>(h.packedSize) - h.dirHeader.size - h.attrHeader.size -
+         h.nameHeader.size - h.commonHeader.size;
+}
 
 // Creates LzhOutputFile under path, making missing directories when paths
 // are kept. A failure code follows ArchiveCreationCode.

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "archive/member_patterns.h"
 #include "archive/lzh/lzh_entry_list.h"
 #include "archive/lzh/lzh_header.h"
+#include "archive/member_patterns.h"
 #include "dos/file.h"
 
 namespace archive {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(FB_PORTABLE)
 #include <immintrin.h>
 #define FB_CRC32_FOLDING 1
 #endif
@@ -50,7 +50,8 @@ void SlicedUpdate(std::uint32_t& crc, const std::uint8_t* p, std::size_t count) 
   const auto& t = Tables().t;
   std::uint32_t c = crc;
   auto le32 = [](const std::uint8_t* q) {
-    return std::uint32_t(q[0]) | std::uint32_t(q[1]) << 8 | std::uint32_t(q[2]) << 16 | std::uint32_t(q[3]) << 24;
+    return std::uint32_t(q[0]) | std::uint32_t(q[1]) << 8 | std::uint32_t(q[2]) << 16 |
+           std::uint32_t(q[3]) << 24;
   };
   while (count >= 16) {
     // Little-endian assembly keeps the result independent of the host order.
@@ -99,7 +100,8 @@ struct FoldConstants {
   std::uint64_t by512[2];  // 4 blocks forward: x^(512+64), x^512
   std::uint64_t by128[2];  // 1 block forward: x^(128+64), x^128
   FoldConstants()
-      : by512{FoldConstant(512 + 64), FoldConstant(512)}, by128{FoldConstant(128 + 64), FoldConstant(128)} {}
+      : by512{FoldConstant(512 + 64), FoldConstant(512)},
+        by128{FoldConstant(128 + 64), FoldConstant(128)} {}
 };
 
 __attribute__((target("pclmul,sse2"))) inline __m128i Fold(__m128i x, __m128i k) {
@@ -111,7 +113,9 @@ __attribute__((target("pclmul,sse2"))) void FoldedUpdate(std::uint32_t& crc, con
   static const FoldConstants kc;
   const __m128i k512 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kc.by512));
   const __m128i k128 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kc.by128));
-  auto load = [](const std::uint8_t* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
+  auto load = [](const std::uint8_t* q) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+  };
   // The register's value enters as the first four bytes of the data.
   __m128i x0 = _mm_xor_si128(load(p), _mm_cvtsi32_si128(static_cast<int>(crc)));
   __m128i x1 = load(p + 16);

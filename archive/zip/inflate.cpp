@@ -73,15 +73,18 @@ InflateEntry* NewTableLevel(InflateTable& t, unsigned indexBits) {
 
 // Bases and extra-bit counts of RFC 1951; length symbols 286 and 287 carry
 // the extra-bit count 99 so that they decode as invalid.
-constexpr std::uint16_t kLengthBase[31] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27, 31,
-                                           35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258, 0,  0};
-constexpr std::uint16_t kLengthExtra[31] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,  2,
+constexpr std::uint16_t kLengthBase[31] = {3,  4,   5,   6,   7,   8,   9,   10, 11, 13, 15,
+                                           17, 19,  23,  27,  31,  35,  43,  51, 59, 67, 83,
+                                           99, 115, 131, 163, 195, 227, 258, 0,  0};
+constexpr std::uint16_t kLengthExtra[31] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2,  2, 2,
                                             3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0, 99, 99};
-constexpr std::uint16_t kDistBase[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
-                                         193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr std::uint16_t kDistExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6,
+constexpr std::uint16_t kDistBase[30] = {
+    1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr std::uint16_t kDistExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                           6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
-constexpr std::uint8_t kCodeLengthOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+constexpr std::uint8_t kCodeLengthOrder[19] = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
+                                               11, 4,  12, 3, 13, 2, 14, 1, 15};
 
 constexpr std::uint64_t Mask(unsigned n) { return (std::uint64_t(1) << n) - 1; }
 
@@ -91,66 +94,179 @@ constexpr int kBuildIncomplete = 1;
 constexpr int kBuildOversubscribed = 2;
 constexpr int kBuildNoMemory = 3;
 
+// How many codes each length has (count[0]: the unused symbols), the
+// shortest and the longest length used, and the codes a complete code
+// would still have room for at the longest length (negative when the
+// lengths ask for more codes than there are).
+struct LengthCensus {
+  unsigned count[17] = {};
+  unsigned minLen = 0, maxLen = 0;
+  long left = 0;
+};
+
+// Entry: every length is at most 16. With all of them 0 only the counts
+// are set.
+LengthCensus TakeCensus(const std::uint16_t* lengths, unsigned n) {
+  LengthCensus c;
+  for (unsigned i = 0; i < n; ++i) ++c.count[lengths[i]];
+  if (c.count[0] == n) return c;
+  c.minLen = 1;
+  while (c.count[c.minLen] == 0) ++c.minLen;
+  c.maxLen = 16;
+  while (c.count[c.maxLen] == 0) --c.maxLen;
+  c.left = 1L << c.minLen;
+  for (unsigned len = c.minLen; len <= c.maxLen; ++len) {
+    c.left -= c.count[len];
+    if (c.left < 0) return c;
+    if (len < c.maxLen) c.left <<= 1;
+  }
+  return c;
+}
+
+// The table entry of a used symbol: below simple a literal (or, for 256,
+// the end of the block); from simple on a length or distance with its base
+// and extra-bit count.
+InflateEntry SymbolEntry(unsigned sym, unsigned simple, const std::uint16_t* base,
+                         const std::uint16_t* extra) {
+  InflateEntry entry;
+  if (sym < simple) {
+    entry.op = sym < 256 ? kOpLiteral : kOpEndOfBlock;
+    entry.value = static_cast<std::uint16_t>(sym);
+  } else {
+    entry.op = static_cast<std::uint8_t>(extra[sym - simple]);
+    entry.value = base[sym - simple];
+  }
+  return entry;
+}
+
+// A code's bits in stream order (its first bit lowest), from the canonical
+// code of len bits whose first bit is the highest.
+std::uint32_t StreamOrder(std::uint32_t code, unsigned len) {
+  std::uint32_t rev = 0;
+  for (unsigned b = 0; b < len; ++b) rev |= ((code >> (len - 1 - b)) & 1u) << b;
+  return rev;
+}
+
+// The tables of one code while they are filled: the primary table of m
+// index bits and, for longer codes, one open sub-table per level. A code is
+// placed in canonical order; the first code of a new prefix opens the
+// sub-table it needs.
+class TableFill {
+ public:
+  TableFill(InflateTable& out, unsigned m, const unsigned* pending, unsigned maxLen)
+      : out_(out), m_(m), maxLen_(maxLen) {
+    std::copy(pending, pending + 17, pending_);
+  }
+
+  bool Open() {
+    level_[0] = NewTableLevel(out_, m_);
+    if (!level_[0]) return false;
+    out_.root = level_[0];
+    covered_[0] = 0;
+    width_[0] = m_;
+    return true;
+  }
+
+  // Puts entry at every index of its table that starts with the code rev
+  // (len bits, stream order). False when a sub-table got no memory.
+  bool Place(InflateEntry entry, std::uint32_t rev, unsigned len) {
+    unsigned lv = 0;
+    while (len > covered_[lv] + width_[lv]) {
+      const unsigned c = covered_[lv] + width_[lv];
+      const std::uint32_t p = rev & static_cast<std::uint32_t>(Mask(c));
+      if ((depth_ < lv + 1 || prefix_[lv + 1] != p) && !OpenSubTable(lv, c, p, len)) return false;
+      ++lv;
+    }
+    const unsigned l = len - covered_[lv];
+    entry.bits = static_cast<std::uint8_t>(l);
+    for (std::uint32_t j = rev >> covered_[lv]; j < (1u << width_[lv]); j += 1u << l)
+      level_[lv][j] = entry;
+    --pending_[len];
+    return true;
+  }
+
+ private:
+  // Opens the sub-table below level lv for the codes of prefix p (c bits),
+  // the first of them len bits long, and links it from level lv. Its size
+  // is the smallest at which the codes still to be placed fill it, at most
+  // m bits.
+  bool OpenSubTable(unsigned lv, unsigned c, std::uint32_t p, unsigned len) {
+    const unsigned limit = std::min(m_, maxLen_ - c);
+    unsigned t = len - c;
+    if (t >= limit) {
+      t = limit;
+    } else {
+      long f = (1L << t) - static_cast<long>(pending_[len]);
+      while (f > 0 && t < limit) {
+        ++t;
+        f = 2 * f - static_cast<long>(pending_[c + t]);
+      }
+    }
+    InflateEntry* sub = NewTableLevel(out_, t);
+    if (!sub) return false;
+    InflateEntry& link = level_[lv][p >> covered_[lv]];
+    link.op = static_cast<std::uint8_t>(16 + t);
+    link.bits = static_cast<std::uint8_t>(width_[lv]);
+    link.next = sub;
+    level_[lv + 1] = sub;
+    covered_[lv + 1] = c;
+    width_[lv + 1] = t;
+    prefix_[lv + 1] = p;
+    depth_ = lv + 1;
+    return true;
+  }
+
+  InflateTable& out_;
+  const unsigned m_, maxLen_;
+  unsigned pending_[17];  // codes of each length not yet placed
+  InflateEntry* level_[17];
+  unsigned covered_[17];  // bits decoded before the table of a level
+  unsigned width_[17];    // index bits of the table of a level
+  std::uint32_t prefix_[17];
+  unsigned depth_ = 0;  // levels currently open beyond the primary table
+};
+
 // Turns the code lengths of n symbols (0 unused, at most 16) into a table
 // of 2^m primary entries with sub-tables for longer codes. Codes left free
 // are filled as invalid entries, so every entry of every table is set.
-int InflateBuildTable(const std::uint16_t* lengths, unsigned n, unsigned simple, const std::uint16_t* base,
-                      const std::uint16_t* extra, InflateTable& out, unsigned& m) {
+int InflateBuildTable(const std::uint16_t* lengths, unsigned n, unsigned simple,
+                      const std::uint16_t* base, const std::uint16_t* extra, InflateTable& out,
+                      unsigned& m) {
   out = InflateTable{};
-  unsigned count[17] = {};
-  for (unsigned i = 0; i < n; ++i) ++count[lengths[i]];
-  if (count[0] == n) {
+  const LengthCensus c = TakeCensus(lengths, n);
+  if (c.count[0] == n) {
     m = 0;
     return kBuildOk;
   }
-  unsigned minLen = 1;
-  while (count[minLen] == 0) ++minLen;
-  unsigned maxLen = 16;
-  while (count[maxLen] == 0) --maxLen;
-  m = std::clamp(m, minLen, maxLen);
-
-  long left = 1L << minLen;
-  for (unsigned len = minLen; len <= maxLen; ++len) {
-    left -= count[len];
-    if (left < 0) return kBuildOversubscribed;
-    if (len < maxLen) left <<= 1;
-  }
+  if (c.left < 0) return kBuildOversubscribed;
+  m = std::clamp(m, c.minLen, c.maxLen);
 
   // Symbols ordered by length, then value; the invalid fill codes come last.
   unsigned offset[18] = {};
-  for (unsigned len = 1; len <= 16; ++len) offset[len + 1] = offset[len] + count[len];
+  for (unsigned len = 1; len <= 16; ++len) offset[len + 1] = offset[len] + c.count[len];
   std::uint16_t sorted[320];
   for (unsigned i = 0; i < n; ++i) {
     if (lengths[i]) sorted[offset[lengths[i]]++] = static_cast<std::uint16_t>(i);
   }
-  const unsigned used = n - count[0];
-  const unsigned total = used + static_cast<unsigned>(left);
+  const unsigned used = n - c.count[0];
+  const unsigned total = used + static_cast<unsigned>(c.left);
 
-  unsigned pending[17];  // codes of each length not yet placed
-  std::copy(count, count + 17, pending);
-  pending[maxLen] += static_cast<unsigned>(left);
-
-  InflateEntry* level[17];
-  unsigned covered[17];  // bits decoded before the table of a level
-  unsigned width[17];    // index bits of the table of a level
-  std::uint32_t prefix[17];
-  unsigned depth = 0;  // levels currently open beyond the primary table
-  level[0] = NewTableLevel(out, m);
-  if (!level[0]) return kBuildNoMemory;
-  out.root = level[0];
-  covered[0] = 0;
-  width[0] = m;
+  unsigned pending[17];
+  std::copy(c.count, c.count + 17, pending);
+  pending[c.maxLen] += static_cast<unsigned>(c.left);
+  TableFill fill(out, m, pending, c.maxLen);
+  if (!fill.Open()) return kBuildNoMemory;
 
   std::uint32_t code = 0;  // canonical code, first bit in the high position
   unsigned prevLen = 0;
-  unsigned lenOf = minLen;
+  unsigned lenOf = c.minLen;
   unsigned placedAtLen = 0;
   for (unsigned k = 0; k < total; ++k) {
     // Length of the k-th code in canonical order; the fill codes have the
     // longest length.
-    unsigned len = maxLen;
+    unsigned len = c.maxLen;
     if (k < used) {
-      while (placedAtLen >= count[lenOf]) {
+      while (placedAtLen >= c.count[lenOf]) {
         ++lenOf;
         placedAtLen = 0;
       }
@@ -159,66 +275,17 @@ int InflateBuildTable(const std::uint16_t* lengths, unsigned n, unsigned simple,
     }
     if (prevLen) code <<= (len - prevLen);
     prevLen = len;
-    std::uint32_t rev = 0;  // the code's bits in stream order, first bit lowest
-    for (unsigned b = 0; b < len; ++b) rev |= ((code >> (len - 1 - b)) & 1u) << b;
+    const std::uint32_t rev = StreamOrder(code, len);
     ++code;
 
     InflateEntry entry;
-    entry.bits = 0;
-    if (k < used) {
-      unsigned sym = sorted[k];
-      if (sym < simple) {
-        entry.op = sym < 256 ? kOpLiteral : kOpEndOfBlock;
-        entry.value = static_cast<std::uint16_t>(sym);
-      } else {
-        entry.op = static_cast<std::uint8_t>(extra[sym - simple]);
-        entry.value = base[sym - simple];
-      }
-    } else {
-      entry.op = kOpInvalid;
+    if (k < used) entry = SymbolEntry(sorted[k], simple, base, extra);
+    if (!fill.Place(entry, rev, len)) {
+      InflateFreeTable(out);
+      return kBuildNoMemory;
     }
-
-    // Descend to the table that holds this code, opening sub-tables.
-    unsigned lv = 0;
-    while (len > covered[lv] + width[lv]) {
-      const unsigned c = covered[lv] + width[lv];
-      const std::uint32_t p = rev & static_cast<std::uint32_t>(Mask(c));
-      if (depth < lv + 1 || prefix[lv + 1] != p) {
-        // Smallest size at which the codes still to be placed fill it.
-        const unsigned limit = std::min(m, maxLen - c);
-        unsigned t = len - c;
-        if (t >= limit) {
-          t = limit;
-        } else {
-          long f = (1L << t) - static_cast<long>(pending[len]);
-          while (f > 0 && t < limit) {
-            ++t;
-            f = 2 * f - static_cast<long>(pending[c + t]);
-          }
-        }
-        InflateEntry* sub = NewTableLevel(out, t);
-        if (!sub) {
-          InflateFreeTable(out);
-          return kBuildNoMemory;
-        }
-        InflateEntry& link = level[lv][p >> covered[lv]];
-        link.op = static_cast<std::uint8_t>(16 + t);
-        link.bits = static_cast<std::uint8_t>(width[lv]);
-        link.next = sub;
-        level[lv + 1] = sub;
-        covered[lv + 1] = c;
-        width[lv + 1] = t;
-        prefix[lv + 1] = p;
-        depth = lv + 1;
-      }
-      ++lv;
-    }
-    const unsigned l = len - covered[lv];
-    entry.bits = static_cast<std::uint8_t>(l);
-    for (std::uint32_t j = rev >> covered[lv]; j < (1u << width[lv]); j += 1u << l) level[lv][j] = entry;
-    --pending[len];
   }
-  return (left > 0 && maxLen != 1) ? kBuildIncomplete : kBuildOk;
+  return (c.left > 0 && c.maxLen != 1) ? kBuildIncomplete : kBuildOk;
 }
 
 // The decoder of one member. The bit buffer holds up to 64 bits, bit 0
@@ -248,7 +315,8 @@ class Inflater {
   void Forward() {
     while (fwd_ < out_) {
       const std::uint32_t at = static_cast<std::uint32_t>(fwd_) & kWindowMask;
-      const std::uint32_t n = static_cast<std::uint32_t>(std::min<std::uint64_t>(out_ - fwd_, kWindowSize - at));
+      const std::uint32_t n =
+          static_cast<std::uint32_t>(std::min<std::uint64_t>(out_ - fwd_, kWindowSize - at));
       ZipPutBytes(win_ + at, n);
       fwd_ += n;
       if (ArchiveError) return;
@@ -323,14 +391,10 @@ class Inflater {
     unsigned type = Take(2);
     if (!WithinData()) return false;
     switch (type) {
-      case 0:
-        return Stored();
-      case 1:
-        return Fixed();
-      case 2:
-        return Dynamic();
-      default:
-        return false;
+      case 0: return Stored();
+      case 1: return Fixed();
+      case 2: return Dynamic();
+      default: return false;
     }
   }
 
@@ -359,8 +423,8 @@ class Inflater {
           return false;  // the data ends inside the block
         }
       }
-      std::uint32_t n = std::min<std::uint32_t>({len, static_cast<std::uint32_t>(ZipInCount - ZipInPos + 1),
-                                                 kWindowSize - Pos()});
+      std::uint32_t n = std::min<std::uint32_t>(
+          {len, static_cast<std::uint32_t>(ZipInCount - ZipInPos + 1), kWindowSize - Pos()});
       std::memcpy(win_ + Pos(), ZipInBuf + ZipInPos - 1, n);
       ZipInPos = static_cast<std::uint16_t>(ZipInPos + n);
       out_ += n;
@@ -396,7 +460,8 @@ class Inflater {
     for (unsigned i = 0; i < 288; ++i) lengths[i] = i < 144 ? 8 : i < 256 ? 9 : i < 280 ? 7 : 8;
     InflateTable lit, dist;
     unsigned bl = 7, bd = 5;
-    bool ok = TableStatusOk(InflateBuildTable(lengths, 288, 257, kLengthBase, kLengthExtra, lit, bl), false);
+    bool ok = TableStatusOk(
+        InflateBuildTable(lengths, 288, 257, kLengthBase, kLengthExtra, lit, bl), false);
     if (ok) {
       for (unsigned i = 0; i < 30; ++i) lengths[i] = 5;
       ok = TableStatusOk(InflateBuildTable(lengths, 30, 0, kDistBase, kDistExtra, dist, bd), true);
@@ -420,7 +485,8 @@ class Inflater {
     return ok;
   }
 
-  bool DynamicTables(std::uint16_t* lengths, InflateTable& lit, InflateTable& dist, InflateTable& lens) {
+  bool DynamicTables(std::uint16_t* lengths, InflateTable& lit, InflateTable& dist,
+                     InflateTable& lens) {
     if (!Refill()) return false;
     const unsigned nl = Take(5) + 257;
     const unsigned nd = Take(5) + 1;
@@ -433,7 +499,8 @@ class Inflater {
     }
     if (!WithinData()) return false;
     unsigned bb = 7;
-    if (!TableStatusOk(InflateBuildTable(cl, 19, 19, nullptr, nullptr, lens, bb), false)) return false;
+    if (!TableStatusOk(InflateBuildTable(cl, 19, 19, nullptr, nullptr, lens, bb), false))
+      return false;
     if (!lens.root) return false;
 
     const unsigned total = nl + nd;
@@ -469,8 +536,12 @@ class Inflater {
     InflateFreeTable(lens);
 
     unsigned bl = 9, bd = 6;
-    if (!TableStatusOk(InflateBuildTable(lengths, nl, 257, kLengthBase, kLengthExtra, lit, bl), false)) return false;
-    if (!TableStatusOk(InflateBuildTable(lengths + nl, nd, 0, kDistBase, kDistExtra, dist, bd), false)) return false;
+    if (!TableStatusOk(InflateBuildTable(lengths, nl, 257, kLengthBase, kLengthExtra, lit, bl),
+                       false))
+      return false;
+    if (!TableStatusOk(InflateBuildTable(lengths + nl, nd, 0, kDistBase, kDistExtra, dist, bd),
+                       false))
+      return false;
     return Codes(lit, bl, dist, bd);
   }
 
@@ -492,7 +563,8 @@ class Inflater {
         } else if (gap < 8) {
           for (std::uint32_t i = 0; i < n; ++i) d[i] = s[i];
         } else {
-          for (std::uint32_t i = 0; i < n; i += gap) std::memcpy(d + i, s + i, std::min(gap, n - i));
+          for (std::uint32_t i = 0; i < n; i += gap)
+            std::memcpy(d + i, s + i, std::min(gap, n - i));
         }
       } else {
         std::memmove(d, s, n);
@@ -544,7 +616,8 @@ class Inflater {
   // 1 at the end of the block, 0 for a fault or a pending code, -1 when the
   // data ran out and the careful form must go on.
   template <bool kCareful>
-  int CodesLoop(const InflateEntry* const lt, unsigned bl, const InflateEntry* const dt, unsigned bd) {
+  int CodesLoop(const InflateEntry* const lt, unsigned bl, const InflateEntry* const dt,
+                unsigned bd) {
     const std::uint64_t lmask = Mask(bl);
     const std::uint64_t dmask = Mask(bd);
     std::uint8_t* const win = win_;
@@ -568,62 +641,109 @@ class Inflater {
       inEnd = ZipInBuf + ZipInCount;
       forwardAt = fwd_ + kForwardAt;
     };
+    // Tops the bit buffer up to at least 48 bits, eight bytes at a time
+    // while the input block has them: 1, or 0 for a failed read, or (in the
+    // fast form) -1 when the data ran out.
+    auto refill = [&]() -> int {
+      if (bc >= 48) return 1;
+      if (inEnd - in >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, in, 8);
+        if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+        bb |= w << bc;
+        const unsigned take = (63 - bc) >> 3;
+        in += take;
+        bc += take * 8;
+        return 1;
+      }
+      save();
+      if (!Refill()) return 0;
+      load();
+      return !kCareful && end_ ? -1 : 1;
+    };
+    auto drop = [&](unsigned n) {
+      bb >>= n;
+      bc -= n;
+    };
+    // Follows the links from e to the entry of a code longer than its
+    // table's index bits; null for an invalid code.
+    auto follow = [&](const InflateEntry* e) -> const InflateEntry* {
+      while (e->op > kOpLiteral) {
+        if (e->op == kOpInvalid) return nullptr;
+        const unsigned t = e->op - 16u;
+        const InflateEntry* sub = e->next;
+        drop(e->bits);
+        e = &sub[bb & Mask(t)];
+      }
+      drop(e->bits);
+      return e;
+    };
+    // Copies len bytes from distance back. Entry: distance is at most the
+    // window size.
+    auto copyMatch = [&](std::uint32_t len, std::uint32_t distance) {
+      const std::uint32_t pos = static_cast<std::uint32_t>(out) & kWindowMask;
+      const std::uint32_t src = (pos - distance) & kWindowMask;
+      // The fast copies need both runs, and 16 bytes after them, inside
+      // the window, and a source either before the destination or (from
+      // the previous lap) well after it.
+      const bool inside = pos + len + 16 <= kWindowSize && src + len + 16 <= kWindowSize &&
+                          (src < pos || src >= pos + len + 16);
+      if (inside && len <= 16 && distance >= len) {
+        // A short copy in one 16-byte step; the 16 bytes after it are
+        // saved first and put back, so nothing past the copy changes.
+        std::uint8_t* dp = win + pos;
+        std::uint8_t keep[16];
+        std::uint8_t step[16];
+        std::memcpy(keep, dp + len, 16);
+        std::memcpy(step, win + src, 16);
+        std::memcpy(dp, step, 16);
+        std::memcpy(dp + len, keep, 16);
+        out += len;
+      } else if (inside && distance >= 8) {
+        CopyRun(win + pos, win + src, len);
+        out += len;
+      } else {
+        out_ = out;
+        Copy(len, distance);
+        out = out_;
+      }
+    };
+    // Hands the window's pending bytes on once kForwardAt of them wait.
+    // False when writing failed.
+    auto forwardIfDue = [&] {
+      if (out < forwardAt) return true;
+      save();
+      Forward();
+      if (ArchiveError) return false;
+      forwardAt = fwd_ + kForwardAt;
+      return true;
+    };
+
     for (;;) {
       // One symbol with its length and distance takes at most 48 bits.
-      if (bc < 48) {
-        if (inEnd - in >= 8) {
-          std::uint64_t w;
-          std::memcpy(&w, in, 8);
-          if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
-          bb |= w << bc;
-          const unsigned take = (63 - bc) >> 3;
-          in += take;
-          bc += take * 8;
-        } else {
-          save();
-          if (!Refill()) return 0;
-          load();
-          if (!kCareful && end_) return -1;
-        }
-      }
+      if (const int r = refill(); r <= 0) return r;
       if (kCareful && bc < phantom_) return Fail(save);  // the stream ran past its data
       const InflateEntry* e = &lt[bb & lmask];
       if (e->op == kOpLiteral) {
         // Literals come in runs: two more fit in the bits held, as a primary
         // literal entry takes at most 9 of the 48.
-        bb >>= e->bits;
-        bc -= e->bits;
+        drop(e->bits);
         win[out++ & kWindowMask] = static_cast<std::uint8_t>(e->value);
         e = &lt[bb & lmask];
         if (e->op == kOpLiteral) {
-          bb >>= e->bits;
-          bc -= e->bits;
+          drop(e->bits);
           win[out++ & kWindowMask] = static_cast<std::uint8_t>(e->value);
           e = &lt[bb & lmask];
           if (e->op == kOpLiteral) {
-            bb >>= e->bits;
-            bc -= e->bits;
+            drop(e->bits);
             win[out++ & kWindowMask] = static_cast<std::uint8_t>(e->value);
           }
         }
-        if (out >= forwardAt) {
-          save();
-          Forward();
-          if (ArchiveError) return 0;
-          forwardAt = fwd_ + kForwardAt;
-        }
+        if (!forwardIfDue()) return 0;
         continue;
       }
-      while (e->op > kOpLiteral) {
-        if (e->op == kOpInvalid) return Fail(save);
-        const unsigned t = e->op - 16u;
-        const InflateEntry* sub = e->next;
-        bb >>= e->bits;
-        bc -= e->bits;
-        e = &sub[bb & Mask(t)];
-      }
-      bb >>= e->bits;
-      bc -= e->bits;
+      e = follow(e);
+      if (!e) return Fail(save);
       const unsigned op = e->op;
       if (op == kOpLiteral) {
         win[out++ & kWindowMask] = static_cast<std::uint8_t>(e->value);
@@ -632,56 +752,15 @@ class Inflater {
         return WithinData() ? 1 : 0;
       } else {
         const std::uint32_t len = e->value + static_cast<std::uint32_t>(bb & Mask(op));
-        bb >>= op;
-        bc -= op;
+        drop(op);
         if (!dt) return Fail(save);
-        const InflateEntry* d = &dt[bb & dmask];
-        while (d->op > kOpLiteral) {
-          if (d->op == kOpInvalid) return Fail(save);
-          const unsigned t = d->op - 16u;
-          const InflateEntry* sub = d->next;
-          bb >>= d->bits;
-          bc -= d->bits;
-          d = &sub[bb & Mask(t)];
-        }
-        bb >>= d->bits;
-        bc -= d->bits;
+        const InflateEntry* d = follow(&dt[bb & dmask]);
+        if (!d) return Fail(save);
         const std::uint32_t distance = d->value + static_cast<std::uint32_t>(bb & Mask(d->op));
-        bb >>= d->op;
-        bc -= d->op;
-        const std::uint32_t pos = static_cast<std::uint32_t>(out) & kWindowMask;
-        const std::uint32_t src = (pos - distance) & kWindowMask;
-        // The fast copies need both runs, and 16 bytes after them, inside
-        // the window, and a source either before the destination or (from
-        // the previous lap) well after it.
-        const bool inside = pos + len + 16 <= kWindowSize && src + len + 16 <= kWindowSize &&
-                            (src < pos || src >= pos + len + 16);
-        if (inside && len <= 16 && distance >= len) {
-          // A short copy in one 16-byte step; the 16 bytes after it are
-          // saved first and put back, so nothing past the copy changes.
-          std::uint8_t* dp = win + pos;
-          std::uint8_t keep[16];
-          std::uint8_t step[16];
-          std::memcpy(keep, dp + len, 16);
-          std::memcpy(step, win + src, 16);
-          std::memcpy(dp, step, 16);
-          std::memcpy(dp + len, keep, 16);
-          out += len;
-        } else if (inside && distance >= 8) {
-          CopyRun(win + pos, win + src, len);
-          out += len;
-        } else {
-          out_ = out;
-          Copy(len, distance);
-          out = out_;
-        }
+        drop(d->op);
+        copyMatch(len, distance);
       }
-      if (out >= forwardAt) {
-        save();
-        Forward();
-        if (ArchiveError) return 0;
-        forwardAt = fwd_ + kForwardAt;
-      }
+      if (!forwardIfDue()) return 0;
     }
   }
 

@@ -16,18 +16,18 @@ std::uint16_t Reverse16(std::uint16_t v) {
 }
 
 bool Before(const SfEntry& a, const SfEntry& b) {
-  return a.bit_length != b.bit_length ? a.bit_length < b.bit_length : a.value < b.value;
+  return a.bitLength != b.bitLength ? a.bitLength < b.bitLength : a.value < b.value;
 }
 
 // Finds where each bit length's run lies in the sorted entries.
 void IndexRuns(SfTree& tree) {
-  for (int len = 0; len <= kSfMaxBits; ++len) tree.run_start[len] = tree.run_end[len] = 0;
-  tree.max_length = 0;
+  for (int len = 0; len <= kSfMaxBits; ++len) tree.runStart[len] = tree.runEnd[len] = 0;
+  tree.maxLength = 0;
   for (std::uint16_t i = 0; i < tree.count; ++i) {
-    std::uint8_t len = tree.entry[i].bit_length;
-    if (i == 0 || len != tree.entry[i - 1].bit_length) tree.run_start[len] = i;
-    tree.run_end[len] = static_cast<std::uint16_t>(i + 1);
-    if (len > tree.max_length) tree.max_length = len;
+    std::uint8_t len = tree.entry[i].bitLength;
+    if (i == 0 || len != tree.entry[i - 1].bitLength) tree.runStart[len] = i;
+    tree.runEnd[len] = static_cast<std::uint16_t>(i + 1);
+    if (len > tree.maxLength) tree.maxLength = len;
   }
 }
 
@@ -63,7 +63,7 @@ std::uint16_t SfReadLengths(SfTree& tree, OldMethodStream& in) {
     std::uint8_t len = static_cast<std::uint8_t>((b & 0x0F) + 1);
     std::uint32_t repeat = (b >> 4) + 1u;
     if (k + repeat > tree.count) return kOldMethodBadData;
-    for (; repeat > 0; --repeat) tree.entry[k++].bit_length = len;
+    for (; repeat > 0; --repeat) tree.entry[k++].bitLength = len;
   }
   return 0;
 }
@@ -92,12 +92,12 @@ void SfSortTree(SfTree& tree) {
 void SfGenerateCodes(SfTree& tree) {
   std::uint16_t code = 0;
   std::uint16_t increment = 0;
-  std::uint8_t last_length = 0;
+  std::uint8_t lastLength = 0;
   for (std::uint16_t i = tree.count; i-- > 0;) {
     code = static_cast<std::uint16_t>(code + increment);
-    if (tree.entry[i].bit_length != last_length) {
-      last_length = tree.entry[i].bit_length;
-      increment = static_cast<std::uint16_t>((1u << (16 - last_length)) & 0xFFFF);
+    if (tree.entry[i].bitLength != lastLength) {
+      lastLength = tree.entry[i].bitLength;
+      increment = static_cast<std::uint16_t>((1u << (16 - lastLength)) & 0xFFFF);
     }
     tree.entry[i].code = code;
   }
@@ -118,15 +118,15 @@ std::uint8_t SfDecode(const SfTree& tree, OldMethodStream& in) {
   // index of the first match follows from the bits read. `read` holds the
   // bits in reading order from bit 15 down, i.e. the code before reversal.
   std::uint16_t read = 0;
-  for (std::uint8_t len = 1; len <= tree.max_length; ++len) {
+  for (std::uint8_t len = 1; len <= tree.maxLength; ++len) {
     read = static_cast<std::uint16_t>(read | (in.GetBits(1) << (16 - len)));
-    std::uint16_t start = tree.run_start[len];
-    std::uint16_t end = tree.run_end[len];
+    std::uint16_t start = tree.runStart[len];
+    std::uint16_t end = tree.runEnd[len];
     if (start == end) continue;
-    std::uint16_t last_code = Reverse16(tree.entry[end - 1].code);
-    std::uint32_t step_bits = 16u - len;
-    if ((last_code & ((1u << step_bits) - 1)) != 0) continue;  // no code of this run fits
-    std::uint32_t t = ((static_cast<std::uint32_t>(read) - last_code) & 0xFFFF) >> step_bits;
+    std::uint16_t lastCode = Reverse16(tree.entry[end - 1].code);
+    std::uint32_t stepBits = 16u - len;
+    if ((lastCode & ((1u << stepBits) - 1)) != 0) continue;  // no code of this run fits
+    std::uint32_t t = ((static_cast<std::uint32_t>(read) - lastCode) & 0xFFFF) >> stepBits;
     std::uint32_t size = static_cast<std::uint32_t>(end - start);
     if (t >= size) continue;
     // Codes repeat every 2^len entries of a run; the first entry in sorted

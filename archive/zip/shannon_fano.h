@@ -9,9 +9,9 @@
 namespace archive {
 
 struct SfEntry {
-  std::uint16_t code;       // bit-reversed once the tree is built
-  std::uint8_t value;       // the symbol
-  std::uint8_t bit_length;  // 1..16; 0 for an entry the length table left out
+  std::uint16_t code;      // bit-reversed once the tree is built
+  std::uint8_t value;      // the symbol
+  std::uint8_t bitLength;  // 1..16; 0 for an entry the length table left out
 };
 static_assert(sizeof(SfEntry) == 4);
 
@@ -21,10 +21,10 @@ struct SfTree {
   std::uint16_t count = 0;   // 256 for the literal tree, 64 for the others
   SfEntry* entry = nullptr;  // in a heap block of the count and the entries
   // Set by SfBuildTree for SfDecode: the entries of bit length L are
-  // entry[run_start[L]] to entry[run_end[L] - 1]; max_length is the longest.
-  std::uint16_t run_start[kSfMaxBits + 1] = {};
-  std::uint16_t run_end[kSfMaxBits + 1] = {};
-  std::uint8_t max_length = 0;
+  // entry[runStart[L]] to entry[runEnd[L] - 1]; maxLength is the longest.
+  std::uint16_t runStart[kSfMaxBits + 1] = {};
+  std::uint16_t runEnd[kSfMaxBits + 1] = {};
+  std::uint8_t maxLength = 0;
 };
 
 // Takes the block of a tree of count entries (2 + 4 x count bytes) from the
@@ -54,7 +54,7 @@ void SfGenerateCodes(SfTree& tree);
 
 // Reads one code bit by bit and returns its value: the first entry in
 // sorted order whose code equals the bits read, the shortest codes first.
-// A bit sequence that matches no entry after max_length bits gives 0.
+// A bit sequence that matches no entry after maxLength bits gives 0.
 std::uint8_t SfDecode(const SfTree& tree, OldMethodStream& in);
 
 }  // namespace archive

@@ -17,17 +17,17 @@ void SfMakeTable(const SfTree& tree, SfTable& table) {
   for (unsigned len = 0; len <= kSfMaxBits; ++len) {
     table.usable[len] = false;
     table.lastCode[len] = 0;
-    if (len == 0 || tree.run_start[len] == tree.run_end[len]) continue;
+    if (len == 0 || tree.runStart[len] == tree.runEnd[len]) continue;
     // The codes of a length were given from the run's last entry backwards
     // in steps of 2^(16-len); a last code off that grid matches nothing.
-    const std::uint16_t last = Reverse16(tree.entry[tree.run_end[len] - 1].code);
+    const std::uint16_t last = Reverse16(tree.entry[tree.runEnd[len] - 1].code);
     table.lastCode[len] = last;
     table.usable[len] = (last & ((1u << (16 - len)) - 1)) == 0;
   }
   for (unsigned i = 0; i < (1u << kSfTableBits); ++i) {
     std::uint16_t read = 0;
     std::uint16_t e = 0;
-    for (unsigned len = 1; len <= tree.max_length && len <= kSfTableBits; ++len) {
+    for (unsigned len = 1; len <= tree.maxLength && len <= kSfTableBits; ++len) {
       read = static_cast<std::uint16_t>(read | ((i >> (len - 1)) & 1u) << (16 - len));
       std::uint8_t value = 0;
       if (SfMatchAt(tree, table, read, len, value)) {
@@ -35,9 +35,9 @@ void SfMakeTable(const SfTree& tree, SfTable& table) {
         break;
       }
     }
-    // Without a match in max_length bits the value is 0.
-    if (e == 0 && tree.max_length <= kSfTableBits)
-      e = static_cast<std::uint16_t>(tree.max_length << 8);
+    // Without a match in maxLength bits the value is 0.
+    if (e == 0 && tree.maxLength <= kSfTableBits)
+      e = static_cast<std::uint16_t>(tree.maxLength << 8);
     table.entry[i] = e;
   }
 }
@@ -45,18 +45,18 @@ void SfMakeTable(const SfTree& tree, SfTable& table) {
 std::uint8_t SfMatchBits(const SfTree& tree, const SfTable& table, std::uint64_t bits,
                          unsigned& len) {
   std::uint16_t read = 0;
-  for (len = 1; len <= tree.max_length; ++len) {
+  for (len = 1; len <= tree.maxLength; ++len) {
     read = static_cast<std::uint16_t>(read | ((bits >> (len - 1)) & 1u) << (16 - len));
     std::uint8_t value = 0;
     if (SfMatchAt(tree, table, read, len, value)) return value;
   }
-  len = tree.max_length;
+  len = tree.maxLength;
   return 0;
 }
 
 std::uint8_t SfDecodeByBits(const SfTree& tree, const SfTable& table, ZipMemberStream& in) {
   std::uint16_t read = 0;
-  for (unsigned len = 1; len <= tree.max_length; ++len) {
+  for (unsigned len = 1; len <= tree.maxLength; ++len) {
     read = static_cast<std::uint16_t>(read | in.GetBits(1) << (16 - len));
     std::uint8_t value = 0;
     if (SfMatchAt(tree, table, read, len, value)) return value;

@@ -1,7 +1,7 @@
 // Decoding a Shannon-Fano tree by table: the next bits of the member pick
 // the value and its length at once, with the rule of SfDecode (the first
 // entry in sorted order whose code equals the bits read, shortest codes
-// first; after max_length bits without a match, 0). Codes longer than the
+// first; after maxLength bits without a match, 0). Codes longer than the
 // table's bits are matched length by length on the bits at hand, and near
 // the end of the input buffer the bits are read one at a time, so that the
 // same bits are consumed with the same reads.
@@ -34,8 +34,8 @@ void SfMakeTable(const SfTree& tree, SfTable& table);
 inline bool SfMatchAt(const SfTree& tree, const SfTable& table, std::uint16_t read, unsigned len,
                       std::uint8_t& value) {
   if (!table.usable[len]) return false;
-  const std::uint16_t end = tree.run_end[len];
-  const std::uint32_t size = static_cast<std::uint32_t>(end - tree.run_start[len]);
+  const std::uint16_t end = tree.runEnd[len];
+  const std::uint32_t size = static_cast<std::uint32_t>(end - tree.runStart[len]);
   const unsigned stepBits = 16 - len;
   std::uint32_t t = ((static_cast<std::uint32_t>(read) - table.lastCode[len]) & 0xFFFF) >> stepBits;
   if (t >= size) return false;
@@ -47,7 +47,7 @@ inline bool SfMatchAt(const SfTree& tree, const SfTable& table, std::uint16_t re
 }
 
 // The value of the code in the next bits (bit 0 first, at least
-// max_length of them); len gets the bits it takes.
+// maxLength of them); len gets the bits it takes.
 std::uint8_t SfMatchBits(const SfTree& tree, const SfTable& table, std::uint64_t bits,
                          unsigned& len);
 
@@ -62,7 +62,7 @@ inline std::uint8_t SfDecode(const SfTree& tree, const SfTable& table, ZipMember
     in.Skip(len);
     return static_cast<std::uint8_t>(e);
   }
-  if (ready >= tree.max_length) {
+  if (ready >= tree.maxLength) {
     unsigned n = 0;
     const std::uint8_t v = SfMatchBits(tree, table, in.Window(), n);
     in.Skip(n);

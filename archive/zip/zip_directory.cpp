@@ -1,8 +1,6 @@
 #include "archive/zip/zip_directory.h"
 
 #include <cstring>
-#include <span>
-#include <vector>
 
 #include "archive/archive_error.h"
 #include "archive/archive_options.h"
@@ -93,17 +91,22 @@ std::uint16_t ReadExact(void* dst, std::size_t n) {
 // within it the occurrence nearest the start of the file. An occurrence at
 // o < p0 lies first in window ceil((p0 - o) / 60), so the winner is found
 // from the last occurrence in the file: its window's lowest occurrence.
-// Returns the offset of the signature, or -1; an I/O error goes to `code`.
+// Returns the offset of the signature, or -1; an I/O error, or 8 when the
+// heap refuses the search block, goes to `code`.
 std::int64_t SearchEndSignature(std::uint32_t size, std::uint16_t& code) {
   code = 0;
   if (size < 4) return -1;
   const std::uint32_t p0 = size > 64 ? size - 64 : 0;
-  // Aligned: the host copies into an aligned block several times faster.
-  struct alignas(64) Line {
-    std::uint8_t bytes[64];
-  };
-  std::vector<Line> lines((kSearchBlock + 3 + 63) / 64);
-  std::span<std::uint8_t> buf(reinterpret_cast<std::uint8_t*>(lines.data()), kSearchBlock + 3);
+  // The search block comes from the budgeted heap like every other buffer.
+  struct SearchBlock {
+    std::uint8_t* bytes = nullptr;
+    ~SearchBlock() { base::FreeMemChecked(bytes, kSearchBlock + 3); }
+    std::uint8_t* data() const { return bytes; }
+  } buf;
+  if (!base::GetMemChecked(buf.bytes, kSearchBlock + 3, "end record search")) {
+    code = ErrNoMemory;
+    return -1;
+  }
   std::uint32_t end = size;  // the block covers [start, end) plus up to 3 bytes after it
   std::size_t carried = 0;   // bytes after `end` kept from the previous block
   std::int64_t last = -1;

@@ -28,8 +28,8 @@ struct ZipEntryList {
 // Called once per directory read, before the walk: the archive name given to
 // ZipOpen, the comment block (or null) and its length. The block belongs to
 // the reader and is freed when the handler returns.
-using ZipCommentHandlerProc = void (*)(const base::PathString& archiveName, const std::uint8_t* comment,
-                                       std::uint16_t length);
+using ZipCommentHandlerProc = void (*)(const base::PathString& archiveName,
+                                       const std::uint8_t* comment, std::uint16_t length);
 
 // Module state.
 extern dos::File ZipFile;

@@ -17,13 +17,13 @@ struct ImplodeTrees {
   SfTree literal;
   SfTree length;
   SfTree distance;
-  bool has_literal = false;
+  bool hasLiteral = false;
 
   // Takes the trees' blocks; 8 when the heap refuses one.
   std::uint16_t Take() {
     if (!SfTakeTree(length, kLengthCount) || !SfTakeTree(distance, kDistanceCount))
       return kOldMethodNoMemory;
-    if (has_literal && !SfTakeTree(literal, kLiteralCount)) return kOldMethodNoMemory;
+    if (hasLiteral && !SfTakeTree(literal, kLiteralCount)) return kOldMethodNoMemory;
     return 0;
   }
   void GiveBack() {
@@ -33,7 +33,7 @@ struct ImplodeTrees {
   }
   // The trees stand in the stream as literal (when present), length, distance.
   std::uint16_t Build(OldMethodStream& in) {
-    std::uint16_t code = has_literal ? SfBuildTree(literal, in) : 0;
+    std::uint16_t code = hasLiteral ? SfBuildTree(literal, in) : 0;
     if (code == 0) code = SfBuildTree(length, in);
     if (code == 0) code = SfBuildTree(distance, in);
     return code;
@@ -57,19 +57,19 @@ std::uint8_t Value(const SfTree& tree, const SfTable* table, ZipMemberStream& in
 template <class Stream>
 void Decode(Stream& in, const ImplodeTrees& trees, const ImplodeTables& tables, std::uint16_t flags,
             std::int32_t size) {
-  const std::uint8_t low_bits = (flags & kImplode8KDictionary) ? 7 : 6;
-  const std::int32_t min_length = trees.has_literal ? 3 : 2;
+  const std::uint8_t lowBits = (flags & kImplode8KDictionary) ? 7 : 6;
+  const std::int32_t minLength = trees.hasLiteral ? 3 : 2;
   while (!in.InputEnded() && in.OutTotal() < size) {
     if (in.GetBits(1) == 1) {
-      in.PutByte(trees.has_literal ? Value(trees.literal, &tables.literal, in)
-                                   : static_cast<std::uint8_t>(in.GetBits(8)));
+      in.PutByte(trees.hasLiteral ? Value(trees.literal, &tables.literal, in)
+                                  : static_cast<std::uint8_t>(in.GetBits(8)));
       continue;
     }
-    std::int32_t low = in.GetBits(low_bits);
-    std::int32_t distance = (Value(trees.distance, &tables.distance, in) << low_bits) | low;
+    std::int32_t low = in.GetBits(lowBits);
+    std::int32_t distance = (Value(trees.distance, &tables.distance, in) << lowBits) | low;
     std::int32_t length = Value(trees.length, &tables.length, in);
     if (length == kLongLength) length += in.GetBits(8);
-    length += min_length;
+    length += minLength;
     CopyBack(in, distance + 1, length);
   }
 }
@@ -78,7 +78,7 @@ void Decode(Stream& in, const ImplodeTrees& trees, const ImplodeTables& tables, 
 
 std::uint16_t ExplodeStream(OldMethodStream& in, std::uint16_t flags, std::int32_t size) {
   ImplodeTrees trees;
-  trees.has_literal = (flags & kImplodeLiteralTree) != 0;
+  trees.hasLiteral = (flags & kImplodeLiteralTree) != 0;
   std::uint16_t result = trees.Take();
   if (result == 0) result = trees.Build(in);
   static const ImplodeTables kUnused{};  // the byte reader decodes without tables
@@ -89,12 +89,12 @@ std::uint16_t ExplodeStream(OldMethodStream& in, std::uint16_t flags, std::int32
 
 std::uint16_t ExplodeStream(ZipMemberStream& in, std::uint16_t flags, std::int32_t size) {
   ImplodeTrees trees;
-  trees.has_literal = (flags & kImplodeLiteralTree) != 0;
+  trees.hasLiteral = (flags & kImplodeLiteralTree) != 0;
   std::uint16_t result = trees.Take();
   if (result == 0) result = trees.Build(in);
   if (result == 0) {
     ImplodeTables tables;
-    if (trees.has_literal) SfMakeTable(trees.literal, tables.literal);
+    if (trees.hasLiteral) SfMakeTable(trees.literal, tables.literal);
     SfMakeTable(trees.length, tables.length);
     SfMakeTable(trees.distance, tables.distance);
     Decode(in, trees, tables, flags, size);

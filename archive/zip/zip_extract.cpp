@@ -4,10 +4,10 @@
 
 #include "archive/archive_error.h"
 #include "archive/member_rule.h"
-#include "archive/zip/crc32.h"
-#include "archive/zip/inflate.h"
 #include "archive/output_file.h"
 #include "archive/output_name.h"
+#include "archive/zip/crc32.h"
+#include "archive/zip/inflate.h"
 #include "archive/zip/zip_handlers.h"
 #include "archive/zip/zip_input.h"
 #include "archive/zip/zip_member.h"
@@ -26,33 +26,23 @@ void FreeBuffers() {
 
 void Decode(std::uint16_t method) {
   switch (method) {
-    case 0:
-      ZipCopyStored();
-      break;
-    case 1:
-      ZipUnshrink();
-      break;
+    case 0: ZipCopyStored(); break;
+    case 1: ZipUnshrink(); break;
     case 2:
     case 3:
     case 4:
-    case 5:
-      ZipUnreduce();
-      break;
-    case 6:
-      ZipExplode();
-      break;
-    case 8:
-      ZipInflate();
-      break;
-    default:
-      ArchiveError = ErrEntryUnknownMethod;
-      break;
+    case 5: ZipUnreduce(); break;
+    case 6: ZipExplode(); break;
+    case 8: ZipInflate(); break;
+    default: ArchiveError = ErrEntryUnknownMethod; break;
   }
 }
 
 }  // namespace
 
-bool ZipOutputName(std::string_view stored, base::PathString& out) { return ArchiveOutputName(stored, out); }
+bool ZipOutputName(std::string_view stored, base::PathString& out) {
+  return ArchiveOutputName(stored, out);
+}
 
 void ZipExtractMatching(const FileSpecList& specs) {
   ZipEntryList list;
@@ -67,9 +57,12 @@ void ZipExtractList(const ZipEntryList& list) {
   for (const ZipEntry* e = list.head; e && ArchiveError == 0; e = e->next) {
     ArchiveExtractMember(
         e->header.nameLength, e->name,
-        [&](const base::PathString& path) { return !ZipConfirmHandler || ZipConfirmHandler(e->header, path); },
         [&](const base::PathString& path) {
-          if (ZipEntryStartHandler) ZipEntryStartHandler(static_cast<std::uint8_t>(e->header.method & 0xFF), path);
+          return !ZipConfirmHandler || ZipConfirmHandler(e->header, path);
+        },
+        [&](const base::PathString& path) {
+          if (ZipEntryStartHandler)
+            ZipEntryStartHandler(static_cast<std::uint8_t>(e->header.method & 0xFF), path);
         },
         [&](const base::PathString& path) { ZipExtractEntry(e->header, path); });
   }
@@ -131,14 +124,17 @@ void ZipExtractEntry(const ZipCentralHeader& header, std::string_view outputPath
   if (ArchiveError) (void)ZipOutFile.Erase();
   dos::Code back = ZipFile.Seek(static_cast<std::uint32_t>(remembered));
   if (ArchiveError == 0) ArchiveError = back;
-  if (ArchiveError == 0 && (ZipOutOverrun || ~ZipCrc != header.crc32)) ArchiveError = ErrEntryBadCrc;
+  if (ArchiveError == 0 && (ZipOutOverrun || ~ZipCrc != header.crc32))
+    ArchiveError = ErrEntryBadCrc;
   FreeBuffers();
 }
 
 void ZipCopyStored() {
   do {
     std::size_t want =
-        ZipPackedLeft > 0 ? std::min<std::size_t>(static_cast<std::size_t>(ZipPackedLeft), ZipInBufSize) : 0;
+        ZipPackedLeft > 0
+            ? std::min<std::size_t>(static_cast<std::size_t>(ZipPackedLeft), ZipInBufSize)
+            : 0;
     std::size_t got = 0;
     ArchiveError = ZipFile.Read(ZipInBuf, want, got);
     if (ArchiveError) break;

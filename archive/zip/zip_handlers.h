@@ -11,7 +11,8 @@
 namespace archive {
 
 // Before each member, after its output path is built; false skips it.
-using ZipConfirmHandlerProc = bool (*)(const ZipCentralHeader& header, const base::PathString& outputPath);
+using ZipConfirmHandlerProc = bool (*)(const ZipCentralHeader& header,
+                                       const base::PathString& outputPath);
 // Right before a member's extraction starts: the low byte of its method.
 using ZipEntryStartHandlerProc = void (*)(std::uint8_t method, const base::PathString& outputPath);
 // After every successful write: bytes produced so far and the member's

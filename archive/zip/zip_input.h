@@ -11,7 +11,8 @@ namespace archive {
 inline constexpr std::size_t ZipInBufSize = 4096;
 
 extern std::uint8_t* ZipInBuf;
-extern std::uint16_t ZipInCapacity; // bytes one refill may read: 4096 (the Deflate decoder uses a larger block)
+extern std::uint16_t
+    ZipInCapacity;  // bytes one refill may read: 4096 (the Deflate decoder uses a larger block)
 extern std::uint16_t ZipInPos;      // 1-based position of the next unread byte; 4097 when empty
 extern std::uint16_t ZipInCount;    // bytes the last read put into the buffer
 extern std::int32_t ZipPackedLeft;  // compressed bytes not yet read from the archive

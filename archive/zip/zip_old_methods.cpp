@@ -4,9 +4,9 @@
 
 #include "archive/archive_error.h"
 #include "archive/zip/zip_explode.h"
+#include "archive/zip/zip_input.h"
 #include "archive/zip/zip_member.h"
 #include "archive/zip/zip_member_stream.h"
-#include "archive/zip/zip_input.h"
 #include "archive/zip/zip_old_stream.h"
 #include "archive/zip/zip_output.h"
 #include "archive/zip/zip_unreduce.h"

@@ -5,9 +5,9 @@
 
 #include "archive/archive_error.h"
 #include "archive/zip/crc32.h"
-#include "archive/zip/zip_member.h"
 #include "archive/zip/zip_handlers.h"
 #include "archive/zip/zip_input.h"
+#include "archive/zip/zip_member.h"
 
 namespace archive {
 
@@ -26,7 +26,8 @@ void ZipResetOutput() {
 }
 
 std::size_t ZipOutRoom(std::size_t n) {
-  const std::int64_t room = static_cast<std::int64_t>(ZipCurrentHeader.uncompressedSize) - ZipOutTotal;
+  const std::int64_t room =
+      static_cast<std::int64_t>(ZipCurrentHeader.uncompressedSize) - ZipOutTotal;
   if (static_cast<std::int64_t>(n) <= room) return n;
   ZipOutOverrun = true;
   if (ArchiveError == 0) ArchiveError = ErrEntryBadCrc;

@@ -14,6 +14,18 @@ constexpr std::size_t kSetsSize = 256 * kSetSize;
 constexpr std::uint8_t kMaxFollowers = 32;
 constexpr std::uint8_t kRunMark = 0x90;
 
+// The bytes after the follower-set step are a plain byte stream with one
+// escape: kRunMark starts a back reference (kRunMark 0 is the byte 0x90
+// itself). A reference is the byte V, whose low 8 - factor bits hold the
+// length - 3 (all ones: one more byte adds to it) and whose high bits, with
+// the last byte, the distance - 1.
+enum class ReduceState : std::uint8_t {
+  Literal,       // a byte, or kRunMark
+  AfterMark,     // 0 for the byte 0x90, else V
+  LengthByte,    // the length's extra byte
+  DistanceByte,  // the distance's low byte; then the copy
+};
+
 // Bits of an index into a follower set of count entries: enough for
 // count - 1, at least 1.
 std::uint8_t IndexBits(std::uint8_t count) {
@@ -39,9 +51,9 @@ std::uint16_t Decode(OldMethodStream& in, std::uint8_t* sets, std::uint8_t facto
   if (std::uint16_t code = ReadFollowerSets(in, sets); code != 0) return code;
 
   const std::uint8_t mask = static_cast<std::uint8_t>(0xFF >> factor);
-  const std::uint8_t high_shift = static_cast<std::uint8_t>(8 - factor);
+  const std::uint8_t highShift = static_cast<std::uint8_t>(8 - factor);
   std::uint8_t last = 0;
-  int state = 0;
+  ReduceState state = ReduceState::Literal;
   std::uint8_t v = 0;
   std::int32_t length = 0;
   while (!in.InputEnded() && in.OutTotal() < size) {
@@ -55,30 +67,30 @@ std::uint16_t Decode(OldMethodStream& in, std::uint8_t* sets, std::uint8_t facto
 
     const std::uint8_t c = last;
     switch (state) {
-      case 0:
+      case ReduceState::Literal:
         if (c != kRunMark)
           in.PutByte(c);
         else
-          state = 1;
+          state = ReduceState::AfterMark;
         break;
-      case 1:
+      case ReduceState::AfterMark:
         if (c == 0) {
           in.PutByte(kRunMark);
-          state = 0;
+          state = ReduceState::Literal;
         } else {
           v = c;
           length = v & mask;
-          state = length == mask ? 2 : 3;
+          state = length == mask ? ReduceState::LengthByte : ReduceState::DistanceByte;
         }
         break;
-      case 2:
+      case ReduceState::LengthByte:
         length += c;
-        state = 3;
+        state = ReduceState::DistanceByte;
         break;
-      default: {
-        std::int32_t distance = (v >> high_shift) * 256 + c + 1;
+      case ReduceState::DistanceByte: {
+        std::int32_t distance = (v >> highShift) * 256 + c + 1;
         CopyBackReference(in, distance, length + 3);
-        state = 0;
+        state = ReduceState::Literal;
         break;
       }
     }

@@ -36,25 +36,25 @@ struct ShrinkTables {
   }
 };
 
-// Frees every code from 257 to next_free - 1 that is no other code's prefix
-// and sets next_free to the lowest free code; false for a prefix outside
+// Frees every code from 257 to nextFree - 1 that is no other code's prefix
+// and sets nextFree to the lowest free code; false for a prefix outside
 // the tables.
-bool ClearPartially(std::uint16_t* prefix, std::uint16_t& next_free) {
+bool ClearPartially(std::uint16_t* prefix, std::uint16_t& nextFree) {
   bool isPrefix[kEntries];
-  std::memset(isPrefix + kFirstNewCode, 0, next_free - kFirstNewCode);
-  for (std::uint16_t c = kFirstNewCode; c < next_free; ++c) {
+  std::memset(isPrefix + kFirstNewCode, 0, nextFree - kFirstNewCode);
+  for (std::uint16_t c = kFirstNewCode; c < nextFree; ++c) {
     std::uint16_t p = prefix[c] & ~kUnusedBit & 0xFFFF;
     if (p < kFirstNewCode) continue;
     if (p >= kEntries) return false;
-    if (p < next_free)
+    if (p < nextFree)
       isPrefix[p] = true;
     else
       prefix[p] &= static_cast<std::uint16_t>(~kUnusedBit);  // a free code reads as defined
   }
-  for (std::uint16_t c = kFirstNewCode; c < next_free; ++c)
+  for (std::uint16_t c = kFirstNewCode; c < nextFree; ++c)
     if (!isPrefix[c]) prefix[c] = kFreeCode;
-  next_free = kFirstNewCode;
-  while (next_free < kCodeLimit && prefix[next_free] != kFreeCode) ++next_free;
+  nextFree = kFirstNewCode;
+  while (nextFree < kCodeLimit && prefix[nextFree] != kFreeCode) ++nextFree;
   return true;
 }
 
@@ -81,30 +81,30 @@ std::uint16_t Decode(Stream& in, const ShrinkTables& t) {
     prefix[c] = 0;
     suffix[c] = static_cast<std::uint8_t>(c);
   }
-  std::uint8_t code_size = kFirstCodeSize;
-  std::uint16_t next_free = kFirstNewCode;
+  std::uint8_t codeSize = kFirstCodeSize;
+  std::uint16_t nextFree = kFirstNewCode;
 
-  std::uint16_t old_code = in.GetBits(code_size);
+  std::uint16_t oldCode = in.GetBits(codeSize);
   if (in.InputEnded()) return 0;
-  std::uint8_t first_char = static_cast<std::uint8_t>(old_code);
-  in.PutByte(first_char);
+  std::uint8_t firstChar = static_cast<std::uint8_t>(oldCode);
+  in.PutByte(firstChar);
 
   for (;;) {
-    std::uint16_t code = in.GetBits(code_size);
+    std::uint16_t code = in.GetBits(codeSize);
     if (in.InputEnded()) return 0;
     while (code == kControlCode) {
-      std::uint16_t sub = in.GetBits(code_size);
+      std::uint16_t sub = in.GetBits(codeSize);
       if (in.InputEnded()) return 0;
       if (sub == 1) {
-        if (code_size == kMaxCodeSize) return kOldMethodBadData;
-        ++code_size;
+        if (codeSize == kMaxCodeSize) return kOldMethodBadData;
+        ++codeSize;
       } else if (sub == 2) {
-        if (!ClearPartially(prefix, next_free)) return kOldMethodBadData;
+        if (!ClearPartially(prefix, nextFree)) return kOldMethodBadData;
       }
-      code = in.GetBits(code_size);
+      code = in.GetBits(codeSize);
       if (in.InputEnded()) return 0;
     }
-    const std::uint16_t in_code = code;
+    const std::uint16_t inCode = code;
 
     // Collect the string backwards; a code not yet defined stands for the
     // previous code's string plus its first character.
@@ -112,22 +112,22 @@ std::uint16_t Decode(Stream& in, const ShrinkTables& t) {
     while (code >= kFirstNewCode) {
       if (code >= kEntries || depth == kEntries) return kOldMethodBadData;
       if (prefix[code] == kFreeCode) {
-        stack[depth++] = first_char;
-        code = old_code;
+        stack[depth++] = firstChar;
+        code = oldCode;
       } else {
         stack[depth++] = suffix[code];
         code = prefix[code];
       }
     }
-    first_char = suffix[code];
-    PutString(in, first_char, stack, depth);
+    firstChar = suffix[code];
+    PutString(in, firstChar, stack, depth);
 
-    if (next_free < kCodeLimit) {
-      prefix[next_free] = old_code;
-      suffix[next_free] = first_char;
-      while (next_free < kCodeLimit && prefix[next_free] != kFreeCode) ++next_free;
+    if (nextFree < kCodeLimit) {
+      prefix[nextFree] = oldCode;
+      suffix[nextFree] = firstChar;
+      while (nextFree < kCodeLimit && prefix[nextFree] != kFreeCode) ++nextFree;
     }
-    old_code = in_code;
+    oldCode = inCode;
   }
 }
 

@@ -26,7 +26,7 @@ class Str {
   constexpr Str() = default;
   Str(std::string_view s) { assign(s); }  // NOLINT: implicit by design
   Str(const char* s) { assign(s ? std::string_view(s) : std::string_view()); }  // NOLINT
-  Str(const std::string& s) { assign(std::string_view(s)); }  // NOLINT
+  Str(const std::string& s) { assign(std::string_view(s)); }                    // NOLINT
   template <std::size_t M>
   Str(const Str<M>& other) {  // NOLINT: cutting between capacities is the rule
     assign(other.view());
@@ -107,8 +107,9 @@ class Str {
   friend bool operator==(const Str& a, std::string_view b) { return a.view() == b; }
   friend std::strong_ordering operator<=>(const Str& a, std::string_view b) {
     int c = a.view().compare(b);
-    return c < 0 ? std::strong_ordering::less
-                 : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
+    return c < 0   ? std::strong_ordering::less
+           : c > 0 ? std::strong_ordering::greater
+                   : std::strong_ordering::equal;
   }
   template <std::size_t M>
   friend bool operator==(const Str& a, const Str<M>& b) {

@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "base/clock.h"
 
 #include <chrono>
 #include <thread>
@@ -13,9 +13,9 @@ std::int64_t SteadyMicros() {
 
 }  // namespace
 
-SteadyClock::SteadyClock() : start_us_(SteadyMicros()) {}
+SteadyClock::SteadyClock() : startUs_(SteadyMicros()) {}
 
-std::int64_t SteadyClock::NowMs() { return (SteadyMicros() - start_us_) / 1000; }
+std::int64_t SteadyClock::NowMs() { return (SteadyMicros() - startUs_) / 1000; }
 
 void SteadyClock::Delay(std::int64_t ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));

@@ -35,7 +35,7 @@ class SteadyClock final : public Clock {
   void Delay(std::int64_t ms) override;
 
  private:
-  std::int64_t start_us_;
+  std::int64_t startUs_;
 };
 
 // Time that moves only when told: Delay advances it at once.

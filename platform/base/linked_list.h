@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "heap.h"
+#include "base/heap.h"
 
 namespace base {
 

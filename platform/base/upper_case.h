@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "byte_string.h"
+#include "base/byte_string.h"
 
 namespace base {
 
@@ -22,16 +22,12 @@ void SetCaseMap(const CaseMap& map);
 const CaseMap& CurrentCaseMap();
 
 std::uint8_t UpCase(std::uint8_t b);
-inline char UpCase(char c) {
-  return static_cast<char>(UpCase(static_cast<std::uint8_t>(c)));
-}
+inline char UpCase(char c) { return static_cast<char>(UpCase(static_cast<std::uint8_t>(c))); }
 
 // The lower-case rule: A-Z to a-z, and the capitals of code page 437 that
 // have a small letter (0x80, 0x8E, 0x8F, 0x90, 0x92, 0x99, 0x9A, 0xA5) to it.
 std::uint8_t LowCase(std::uint8_t b);
-inline char LowCase(char c) {
-  return static_cast<char>(LowCase(static_cast<std::uint8_t>(c)));
-}
+inline char LowCase(char c) { return static_cast<char>(LowCase(static_cast<std::uint8_t>(c))); }
 
 void UpCaseInPlace(char* s, std::size_t n);
 inline void UpCaseInPlace(std::string& s) { UpCaseInPlace(s.data(), s.size()); }

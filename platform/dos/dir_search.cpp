@@ -1,12 +1,11 @@
 // Find first/next of the DOS layer over a snapshot of one folder.
-#include "dos/find.h"
-#include "dos/system.h"
-
 #include <cerrno>
 
 #include "dos/dos_names.h"
 #include "dos/errno_map.h"
+#include "dos/find.h"
 #include "dos/packed_time.h"
+#include "dos/system.h"
 #include "dos/system_impl.h"
 
 namespace dos {

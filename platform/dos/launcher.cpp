@@ -88,16 +88,26 @@ bool ParseDosVariable(std::string_view value, DosVariable& out, std::string& err
   return true;
 }
 
-bool ConfigFromHost(int argc, char** argv, char** envp, Config& out, std::string& error) {
-  out = Config();
-  std::map<std::string, std::string> hostEnv;
+namespace {
+
+using HostEnv = std::map<std::string, std::string>;
+
+// The host environment as name and value.
+HostEnv ReadHostEnv(char** envp) {
+  HostEnv hostEnv;
   for (char** e = envp; e && *e; ++e) {
     std::string_view kv = *e;
     std::size_t eq = kv.find('=');
     if (eq == std::string_view::npos) continue;
     hostEnv.emplace(std::string(kv.substr(0, eq)), std::string(kv.substr(eq + 1)));
   }
+  return hostEnv;
+}
 
+// The drive table: C the home folder and Z the root, changed by
+// FILEBROWSER_DOS; every root resolved; T a private temporary folder when
+// one can be made. False (and error) for a bad FILEBROWSER_DOS.
+bool MakeDriveTable(const HostEnv& hostEnv, Config& out, std::string& error) {
   std::map<char, fs::path> drives{{'C', HomeDir(hostEnv)}, {'Z', "/"}};
   std::optional<fs::path> lpt1;
   if (auto it = hostEnv.find("FILEBROWSER_DOS"); it != hostEnv.end()) {
@@ -118,18 +128,25 @@ bool ConfigFromHost(int argc, char** argv, char** envp, Config& out, std::string
   }
   out.drives = drives;
   out.lpt1 = lpt1;
+  return true;
+}
 
+// The program's environment: the host's, except that TMP and TEMP are the
+// root of T when there is a T drive (and left out otherwise). Entry:
+// out.drives set.
+void MakeEnvironment(const HostEnv& hostEnv, Config& out) {
   for (auto& [name, value] : hostEnv)
     if (name != "TMP" && name != "TEMP") out.env[name] = value;
-  if (drives.count('T')) out.env["TMP"] = out.env["TEMP"] = "T:\\";
+  if (out.drives.count('T')) out.env["TMP"] = out.env["TEMP"] = "T:\\";
+}
 
-  // A System over the table, to give host paths their DOS forms.
-  Config probe;
-  probe.drives = drives;
-  System sys(probe);
-
+// The current drive is the one that holds the host's working folder, and
+// each drive's current folder is that folder where the drive reaches it;
+// outside every drive, C (or the first drive). sys maps host paths.
+void TakeCurrentPlace(System& sys, Config& out) {
   std::error_code ec;
   fs::path cwd = Resolved(fs::current_path(ec));
+  const std::map<char, fs::path>& drives = out.drives;
   char current = DriveHolding(drives, cwd);
   if (current) {
     out.currentDrive = current;
@@ -140,7 +157,13 @@ bool ConfigFromHost(int argc, char** argv, char** envp, Config& out, std::string
   } else {
     out.currentDrive = drives.count('C') ? 'C' : (drives.empty() ? 'C' : drives.begin()->first);
   }
+}
 
+// The arguments: a host path that exists becomes its DOS form; a first
+// argument that names a folder too deep for a DOS path gets a drive letter
+// of its own (the first free one from D). Others pass as they are.
+void TakeArguments(int argc, char** argv, System& sys, Config& out) {
+  std::error_code ec;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (!IsDosForm(a)) {
@@ -163,10 +186,33 @@ bool ConfigFromHost(int argc, char** argv, char** envp, Config& out, std::string
     }
     out.args.push_back(a);
   }
+}
 
+// The program's own path in DOS form, when the host can tell it.
+void TakeProgramPath(int argc, char** argv, System& sys, Config& out) {
+  std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec && argc > 0 && argv[0]) exe = fs::canonical(argv[0], ec);
   if (!ec) out.programPath = sys.HostToDos(Resolved(exe));
+}
+
+}  // namespace
+
+bool ConfigFromHost(int argc, char** argv, char** envp, Config& out, std::string& error) {
+  out = Config();
+  const HostEnv hostEnv = ReadHostEnv(envp);
+  if (!MakeDriveTable(hostEnv, out, error)) return false;
+  MakeEnvironment(hostEnv, out);
+
+  // A System over the table as it stands, to give host paths their DOS
+  // forms.
+  Config probe;
+  probe.drives = out.drives;
+  System sys(probe);
+
+  TakeCurrentPlace(sys, out);
+  TakeArguments(argc, argv, sys, out);
+  TakeProgramPath(argc, argv, sys, out);
   return true;
 }
 

@@ -33,7 +33,7 @@ class NameIndex {
   void Remove(const std::string& host);
 
   const DirStamp& stamp() const { return stamp_; }
-  void set_stamp(const DirStamp& s) { stamp_ = s; }
+  void SetStamp(const DirStamp& s) { stamp_ = s; }
 
   bool Contains(const std::string& host) const { return entries_.count(host) != 0; }
   // The first host name in byte order whose folded CP437 form is folded.

@@ -96,7 +96,7 @@ void System::Impl::NoteChange(const std::string& dirHost, const std::string& hos
   } else {
     it->second.Remove(hostName);
   }
-  it->second.set_stamp(after);
+  it->second.SetStamp(after);
 }
 
 }  // namespace dos

@@ -1,7 +1,5 @@
 #include "kit/kit.h"
 
-#include "kit/screen/active_backend.h"
-
 #include <cstdlib>
 
 #include "base/heap.h"
@@ -9,6 +7,7 @@
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
 #include "kit/input/shared_key_sets.h"
+#include "kit/screen/active_backend.h"
 #include "kit/screen/crt.h"
 #include "kit/screen/screen.h"
 #include "kit/windows/init_status.h"

@@ -42,7 +42,9 @@ class ArchiveTest : public ::testing::Test {
     std::filesystem::create_directories(p.parent_path());
     testing_support::WriteFileBytes(p, bytes);
   }
-  std::string Read(const std::filesystem::path& p) const { return testing_support::ReadFileBytes(p); }
+  std::string Read(const std::filesystem::path& p) const {
+    return testing_support::ReadFileBytes(p);
+  }
 
   testing_support::TempDir tmp_;
   dos::Config config_;

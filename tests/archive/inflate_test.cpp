@@ -35,7 +35,10 @@ std::string Pattern(std::size_t n, unsigned seed = 7) {
 // sequence of (symbol, extra value, extra bits).
 void DynamicHeader(DeflateWriter& w, bool final, int nl, int nd, const std::vector<int>& cl,
                    const std::vector<std::tuple<int, int, int>>& seq) {
-  w.Bits(final, 1).Bits(2, 2).Bits(static_cast<std::uint32_t>(nl - 257), 5).Bits(static_cast<std::uint32_t>(nd - 1), 5);
+  w.Bits(final, 1)
+      .Bits(2, 2)
+      .Bits(static_cast<std::uint32_t>(nl - 257), 5)
+      .Bits(static_cast<std::uint32_t>(nd - 1), 5);
   w.Bits(19 - 4, 4);
   for (int s : kClOrder) w.Bits(static_cast<std::uint32_t>(cl[static_cast<std::size_t>(s)]), 3);
   auto codes = CanonicalCodes(cl);
@@ -47,7 +50,8 @@ void DynamicHeader(DeflateWriter& w, bool final, int nl, int nd, const std::vect
 
 // The same with every length sent plainly through a code-length code in
 // which the symbols 0 to 15 have four bits each.
-void DynamicHeader(DeflateWriter& w, bool final, const std::vector<int>& lit, const std::vector<int>& dist) {
+void DynamicHeader(DeflateWriter& w, bool final, const std::vector<int>& lit,
+                   const std::vector<int>& dist) {
   std::vector<int> cl(19, 0);
   for (int i = 0; i < 16; ++i) cl[static_cast<std::size_t>(i)] = 4;
   std::vector<std::tuple<int, int, int>> seq;
@@ -63,7 +67,8 @@ std::vector<int> Lengths(int n, std::initializer_list<std::pair<int, int>> set) 
 }
 
 void Symbol(DeflateWriter& w, const std::vector<int>& lengths, int sym) {
-  w.Code(CanonicalCodes(lengths)[static_cast<std::size_t>(sym)], lengths[static_cast<std::size_t>(sym)]);
+  w.Code(CanonicalCodes(lengths)[static_cast<std::size_t>(sym)],
+         lengths[static_cast<std::size_t>(sym)]);
 }
 
 std::string StoredBlock(bool final, const std::string& bytes, std::uint16_t nlenXor = 0) {
@@ -116,21 +121,36 @@ TEST_F(InflateTest, HandBuiltStreams) {
       {"LEN 0x1234 with NLEN 0xEDCB", [&] { return StoredBlock(true, p4660); }, 0, p4660},
       {"NLEN 0xEDCA", [&] { return StoredBlock(true, p4660, 1); }, ErrBadArchiveData, ""},
       {"block type 3", [] { return std::string("\x07", 1); }, ErrBadArchiveData, ""},
-      {"block type 3 after a good block", [] { return StoredBlock(false, "ok") + std::string("\x07", 1); },
-       ErrBadArchiveData, ""},
+      {"block type 3 after a good block",
+       [] { return StoredBlock(false, "ok") + std::string("\x07", 1); }, ErrBadArchiveData, ""},
       {"fixed literal/length symbol 286",
-       [] { return DeflateWriter().Bits(1, 1).Bits(1, 2).FixedLiteral('A').FixedLiteral(286).Finish(); },
-       ErrBadArchiveData, ""},
-      {"fixed literal/length symbol 287",
-       [] { return DeflateWriter().Bits(1, 1).Bits(1, 2).FixedLiteral(287).Finish(); }, ErrBadArchiveData, ""},
-      {"fixed distance symbol 30",
        [] {
-         return DeflateWriter().Bits(1, 1).Bits(1, 2).FixedLiteral('A').FixedLiteral(257).FixedDistance(30).Finish();
+         return DeflateWriter().Bits(1, 1).Bits(1, 2).FixedLiteral('A').FixedLiteral(286).Finish();
        },
        ErrBadArchiveData, ""},
-      {"HLIT 30", [] { return DeflateWriter().Bits(1, 1).Bits(2, 2).Bits(30, 5).Bits(0, 5).Bits(0, 4).Finish(); },
+      {"fixed literal/length symbol 287",
+       [] { return DeflateWriter().Bits(1, 1).Bits(1, 2).FixedLiteral(287).Finish(); },
        ErrBadArchiveData, ""},
-      {"HDIST 30", [] { return DeflateWriter().Bits(1, 1).Bits(2, 2).Bits(0, 5).Bits(30, 5).Bits(0, 4).Finish(); },
+      {"fixed distance symbol 30",
+       [] {
+         return DeflateWriter()
+             .Bits(1, 1)
+             .Bits(1, 2)
+             .FixedLiteral('A')
+             .FixedLiteral(257)
+             .FixedDistance(30)
+             .Finish();
+       },
+       ErrBadArchiveData, ""},
+      {"HLIT 30",
+       [] {
+         return DeflateWriter().Bits(1, 1).Bits(2, 2).Bits(30, 5).Bits(0, 5).Bits(0, 4).Finish();
+       },
+       ErrBadArchiveData, ""},
+      {"HDIST 30",
+       [] {
+         return DeflateWriter().Bits(1, 1).Bits(2, 2).Bits(0, 5).Bits(30, 5).Bits(0, 4).Finish();
+       },
        ErrBadArchiveData, ""},
       {"no distance code, literals only",
        [&] {
@@ -181,13 +201,13 @@ TEST_F(InflateTest, HandBuiltStreams) {
          std::vector<std::tuple<int, int, int>> seq;
          seq.emplace_back(16, 3, 2);  // six zeros for symbols 0..5
          for (int i = 0; i < 15; ++i) seq.emplace_back(16, 3, 2);
-         seq.emplace_back(0, 0, 0);   // 96
-         seq.emplace_back(1, 0, 0);   // 'a'
+         seq.emplace_back(0, 0, 0);  // 96
+         seq.emplace_back(1, 0, 0);  // 'a'
          seq.emplace_back(0, 0, 0);
          for (int i = 0; i < 26; ++i) seq.emplace_back(16, 3, 2);
-         seq.emplace_back(0, 0, 0);   // 98..255
-         seq.emplace_back(1, 0, 0);   // 256
-         seq.emplace_back(0, 0, 0);   // the one distance length
+         seq.emplace_back(0, 0, 0);  // 98..255
+         seq.emplace_back(1, 0, 0);  // 256
+         seq.emplace_back(0, 0, 0);  // the one distance length
          DeflateWriter w;
          DynamicHeader(w, true, 257, 1, cl, seq);
          w.Code(0, 1).Code(1, 1);  // 'a', end of block
@@ -196,22 +216,39 @@ TEST_F(InflateTest, HandBuiltStreams) {
        0, "a"},
       {"distance 1 with length 258",
        [] {
-         return DeflateWriter().Bits(1, 1).Bits(1, 2).FixedLiteral('x').FixedLiteral(285).FixedDistance(0)
-             .FixedLiteral(256).Finish();
+         return DeflateWriter()
+             .Bits(1, 1)
+             .Bits(1, 2)
+             .FixedLiteral('x')
+             .FixedLiteral(285)
+             .FixedDistance(0)
+             .FixedLiteral(256)
+             .Finish();
        },
        0, std::string(259, 'x')},
       {"distance 32768",
        [&] {
          std::string s = StoredBlock(false, p32768);
          DeflateWriter w;
-         w.Bits(1, 1).Bits(1, 2).FixedLiteral(257).FixedDistance(29).Bits(32768 - 24577, 13).FixedLiteral(256);
+         w.Bits(1, 1)
+             .Bits(1, 2)
+             .FixedLiteral(257)
+             .FixedDistance(29)
+             .Bits(32768 - 24577, 13)
+             .FixedLiteral(256);
          return s + w.Finish();
        },
        0, p32768 + p32768.substr(0, 3)},
       {"a back-reference before the start copies zeros",
        [] {
-         return DeflateWriter().Bits(1, 1).Bits(1, 2).FixedLiteral('A').FixedLiteral(257).FixedDistance(3)
-             .FixedLiteral(256).Finish();
+         return DeflateWriter()
+             .Bits(1, 1)
+             .Bits(1, 2)
+             .FixedLiteral('A')
+             .FixedLiteral(257)
+             .FixedDistance(3)
+             .FixedLiteral(256)
+             .Finish();
        },
        0, std::string("A\0\0\0", 4)},
       {"an over-subscribed code",
@@ -255,15 +292,18 @@ TEST_F(InflateTest, HandBuiltStreams) {
        },
        ErrBadArchiveData, ""},
       {"a stream that never reaches a final block",
-       [] { return StoredBlock(false, "a") + StoredBlock(false, "b") + StoredBlock(false, ""); }, ErrBadArchiveData,
+       [] { return StoredBlock(false, "a") + StoredBlock(false, "b") + StoredBlock(false, ""); },
+       ErrBadArchiveData, ""},
+      {"a stream cut inside a stored block",
+       [] { return StoredBlock(true, std::string(100, 'z')).substr(0, 30); }, ErrBadArchiveData,
        ""},
-      {"a stream cut inside a stored block", [] { return StoredBlock(true, std::string(100, 'z')).substr(0, 30); },
-       ErrBadArchiveData, ""},
       {"a stream cut inside a Huffman block",
-       [] { return DeflateWriter().Bits(1, 1).Bits(1, 2).FixedLiteral('A').FixedLiteral('B').Finish(); },
+       [] {
+         return DeflateWriter().Bits(1, 1).Bits(1, 2).FixedLiteral('A').FixedLiteral('B').Finish();
+       },
        ErrBadArchiveData, ""},
-      {"bytes after the final block are ignored", [] { return StoredBlock(true, "end") + "trailing garbage"; }, 0,
-       "end"},
+      {"bytes after the final block are ignored",
+       [] { return StoredBlock(true, "end") + "trailing garbage"; }, 0, "end"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -296,7 +336,8 @@ TEST_F(InflateTest, CancelInsideAHuffmanBlockLeavesTheCancelCode) {
 
 TEST_F(InflateTest, MemoryForTablesAndLengths) {
   // Fixed blocks take a length array and two tables per block.
-  const std::string stream = DeflateWriter().Bits(1, 1).Bits(1, 2).FixedLiteral('A').FixedLiteral(256).Finish();
+  const std::string stream =
+      DeflateWriter().Bits(1, 1).Bits(1, 2).FixedLiteral('A').FixedLiteral(256).Finish();
   for (std::size_t k = 4; k <= 6; ++k) {  // after the two buffers and the window
     SCOPED_TRACE(k);
     base::FailAllocation(k);
@@ -311,7 +352,8 @@ TEST_F(InflateTest, MemoryForTablesAndLengths) {
 // sizes, text beyond the window, random data, long runs, short periods.
 void WriteSamples(const fs::path& dir) {
   std::string text;
-  const char* words[] = {"archive ", "member ", "window ", "Verzeichnis ", "\xE4nderung ", "the ", "of ", "data\n"};
+  const char* words[] = {"archive ",     "member ", "window ", "Verzeichnis ",
+                         "\xE4nderung ", "the ",    "of ",     "data\n"};
   std::uint32_t x = 1;
   while (text.size() < 300000) text += words[(x = x * 69069u + 1u) >> 29];
   std::string period;
@@ -338,7 +380,8 @@ void ExpectSameTree(const fs::path& a, const fs::path& b) {
   for (auto& e : fs::recursive_directory_iterator(a)) {
     if (!e.is_regular_file()) continue;
     auto rel = fs::relative(e.path(), a);
-    EXPECT_EQ(testing_support::ReadFileBytes(b / rel), testing_support::ReadFileBytes(e.path())) << rel;
+    EXPECT_EQ(testing_support::ReadFileBytes(b / rel), testing_support::ReadFileBytes(e.path()))
+        << rel;
     ++n;
   }
   EXPECT_GT(n, 0u);
@@ -373,19 +416,19 @@ TEST_F(InflateTest, RoundTripsThroughRealArchivers) {
     if (testing_support::FindTool(t.tool).empty()) continue;  // reported by the tool checks below
     fs::remove_all(Out());
     fs::remove(C("R.ZIP"));
-    ASSERT_EQ(RunCommand("cd " + ShellQuote(src.string()) + " && ZIP=" + ShellQuote(C("R.ZIP").string()) + " && " +
-                         t.command),
+    ASSERT_EQ(RunCommand("cd " + ShellQuote(src.string()) +
+                         " && ZIP=" + ShellQuote(C("R.ZIP").string()) + " && " + t.command),
               0);
     EXPECT_EQ(ExtractFile("R.ZIP"), 0);
     ExpectSameTree(src, Out());
   }
-  FB_REQUIRE_TOOL("zip");
-  FB_REQUIRE_TOOL("7z");
-  FB_REQUIRE_TOOL("python3");
+  FB_REQUIRE("zip");
+  FB_REQUIRE("7z");
+  FB_REQUIRE("python3");
 }
 
 TEST_F(InflateTest, RealArchiveFailures) {
-  FB_REQUIRE_TOOL("zip");
+  FB_REQUIRE("zip");
   testing_support::WriteFileBytes(tmp_ / "plain.txt", Pattern(5000) + std::string(5000, 'q'));
   const std::string dir = ShellQuote(tmp_.path().string());
   ASSERT_EQ(RunCommand("cd " + dir + " && zip -q -e -P x c/ENC.ZIP plain.txt"), 0);
@@ -396,7 +439,10 @@ TEST_F(InflateTest, RealArchiveFailures) {
     EXPECT_FALSE(fs::exists(Out("plain.txt")));
   }
   // Flipping the stored CRC keeps the file and ends the run.
-  ASSERT_EQ(RunCommand("cd " + dir + " && zip -q c/CRC.ZIP plain.txt && cp plain.txt second.txt && zip -q c/CRC.ZIP second.txt"), 0);
+  ASSERT_EQ(RunCommand("cd " + dir +
+                       " && zip -q c/CRC.ZIP plain.txt && cp plain.txt second.txt && zip -q "
+                       "c/CRC.ZIP second.txt"),
+            0);
   std::string bytes = Read(C("CRC.ZIP"));
   std::size_t central = bytes.find(std::string("PK\x01\x02", 4));
   ASSERT_NE(central, std::string::npos);
@@ -419,7 +465,8 @@ TEST_F(InflateTest, RealArchiveFailures) {
 
   // A real archive cut anywhere ends with an error, never with a hang.
   const std::string whole = Read(C("CRC.ZIP"));
-  for (std::size_t keep : {whole.size() - 1, whole.size() - 22, whole.size() / 2, std::size_t(60), std::size_t(3)}) {
+  for (std::size_t keep :
+       {whole.size() - 1, whole.size() - 22, whole.size() / 2, std::size_t(60), std::size_t(3)}) {
     SCOPED_TRACE(keep);
     EXPECT_NE(ExtractBytes(whole.substr(0, keep), {}, "TRUNC.ZIP"), 0);
   }

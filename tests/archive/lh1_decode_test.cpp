@@ -106,5 +106,54 @@ TEST(Lh1Decode, WindowStartAndOverlappingMatches) {
   EXPECT_EQ(testing_support::ReadFileBytes(drive.Host("OUT/EDGE.TXT")), expected);
 }
 
+// A match is clipped to the original size, and the stream is read only
+// within its packed size: needing a bit after it is damaged data (9964),
+// even where the archive goes on with a next member.
+TEST(Lh1Decode, StaysWithinThePackedDataAndTheOriginalSize) {
+  Lh1Coder coder;
+  coder.Literal('X');
+  coder.Match(60, 0);
+  const std::string packed = coder.Finish();
+  struct Case {
+    const char* what;
+    std::string data;
+    std::uint32_t size;
+    std::uint16_t code;
+  } cases[] = {
+      {"whole", packed, 61, 0},
+      {"a last match past the size", packed, 40, 0},
+      {"packed data one byte short", packed.substr(0, packed.size() - 1), 61, ErrBadArchiveData},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lzh_test::Drive drive;
+    InitLzhUnit();
+    const std::string expected(c.size, 'X');
+    lzh_test::Member m = lzh_test::Stored("EDGE.TXT", c.data);
+    m.method = "-lh1-";
+    m.originalSize = c.size;
+    m.crc = lzh_test::Crc16(expected);
+    drive.Put("E.LZH", lzh_test::Build({m, lzh_test::Stored("NEXT.TXT", std::string(64, '\xFF'))}));
+    LzhOpen("C:\\E.LZH");
+    ASSERT_EQ(ArchiveError, 0);
+    ArchiveSetTargetDir("C:\\OUT");
+    ArchiveOptionsSet(ArcOptKeepPaths);
+    FileSpecList one;
+    FileSpecListInit(one);
+    FileSpecListAdd("EDGE.TXT", one);
+    LzhExtractMatching(one);
+    EXPECT_EQ(ArchiveError, c.code);
+    FileSpecListFree(one);
+    LzhClose();
+    ArchiveOptions = 0;
+    ArchiveSetTargetDir("");
+    const std::filesystem::path out = drive.Host("OUT/EDGE.TXT");
+    EXPECT_EQ(std::filesystem::exists(out), c.code == 0);
+    if (c.code == 0) {
+      EXPECT_EQ(testing_support::ReadFileBytes(out), expected);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace archive

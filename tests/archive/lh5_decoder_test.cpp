@@ -50,15 +50,14 @@ std::optional<Member> MakeLzhMember(const ts::TempDir& dir, const std::string& n
 }
 
 TEST(Lh5Decode, MembersOfMakeLzhAtBothLevels) {
-  FB_REQUIRE_TOOL("java");
+  FB_REQUIRE(testing_support::kMakeLzh);
   ts::TempDir dir;
   auto inputs = RoundTripInputs();
   std::string args;
   for (const auto& in : inputs) ts::WriteFileBytes(dir / in.name, in.bytes);
   for (int level : {0, 1}) {
     SCOPED_TRACE(level);
-    std::string cmd = ts::MakeLzhCommand() + " " +
-                      ts::ShellQuote((dir / "T.LZH").string());
+    std::string cmd = ts::MakeLzhCommand() + " " + ts::ShellQuote((dir / "T.LZH").string());
     for (const auto& in : inputs) {
       cmd += " -lh5-:" + std::to_string(level) + ":" + in.name + "=" +
              ts::ShellQuote((dir / in.name).string());
@@ -73,7 +72,7 @@ TEST(Lh5Decode, MembersOfMakeLzhAtBothLevels) {
 }
 
 TEST(Lh5Decode, ArchiveOfTheTime) {
-  FB_REQUIRE_LEGACY_FIXTURES();
+  FB_REQUIRE(testing_support::kLegacyFixtures);
   std::string a = ts::ReadFileBytes(ts::LegacyFixtureDir() / "LH5.LZH");
   auto members = ReadMembers(a);
   ASSERT_EQ(members.size(), 3u);
@@ -223,7 +222,7 @@ TEST(Lh5Decode, AcceptedCornersOfCodeLengths) {
 }
 
 TEST(Lh5Decode, EndOfData) {
-  FB_REQUIRE_TOOL("java");
+  FB_REQUIRE(testing_support::kMakeLzh);
   // Past the packed data only the look-ahead reads zero bits: a stream
   // that needs them is damaged, even where zeros would decode. Nothing is
   // read beyond the budget and nothing is written.
@@ -315,7 +314,7 @@ TEST(Lh5Decode, WorkMemoryShortage) {
 // Damaged streams end with an error or a wrong result, never out of bounds
 // or in a loop (the sanitizer build watches the bounds).
 TEST(Lh5Decode, MutatedStreamsEndBoundedly) {
-  FB_REQUIRE_TOOL("java");
+  FB_REQUIRE(testing_support::kMakeLzh);
   ts::TempDir dir;
   const std::optional<Member> packed =
       MakeLzhMember(dir, "A.DAT", TextData(20000, 3) + MatchData(30000, 8), 0);

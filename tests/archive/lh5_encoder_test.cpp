@@ -79,7 +79,7 @@ TEST(Lh5Encode, RoundTripsThroughOurDecoderAndLhasa) {
   auto members = ReadMembers(archiveBytes);
   ASSERT_EQ(members.size(), inputs.size());
 
-  if (ts::FindTool("lhasa").empty()) GTEST_SKIP() << "needs 'lhasa' on PATH, which is missing";
+  FB_REQUIRE("lhasa");
   ts::WriteFileBytes(dir / "OURS.LZH", archiveBytes);
   ts::TempDir out;
   ASSERT_EQ(ts::RunCommand("cd " + ts::ShellQuote(out.path().string()) + " && lhasa xq " +

@@ -100,10 +100,10 @@ TEST_F(Lh5ExtractTest, MembersOfMakeLzhAndOfOurCompressor) {
   f.Close();
 
   // make-lzh's, at both header levels.
-  FB_REQUIRE_TOOL("java");
+  FB_REQUIRE(testing_support::kMakeLzh);
   for (int level : {0, 1}) {
-    std::string cmd = "TZ=UTC " + ts::MakeLzhCommand() +
-                      " " + ts::ShellQuote(drive_.Host("M.LZH").string());
+    std::string cmd =
+        "TZ=UTC " + ts::MakeLzhCommand() + " " + ts::ShellQuote(drive_.Host("M.LZH").string());
     for (const auto& in : inputs) {
       ts::WriteFileBytes(drive_.Host("src") / in.name, in.bytes);
       cmd += " -lh5-:" + std::to_string(level) + ":" + in.name + "=" +
@@ -116,8 +116,8 @@ TEST_F(Lh5ExtractTest, MembersOfMakeLzhAndOfOurCompressor) {
 }
 
 TEST_F(Lh5ExtractTest, ArchiveOfTheTimeAgreesWithLhasa) {
-  FB_REQUIRE_LEGACY_FIXTURES();
-  FB_REQUIRE_TOOL("lhasa");
+  FB_REQUIRE(testing_support::kLegacyFixtures);
+  FB_REQUIRE("lhasa");
   const fs::path lzh = ts::LegacyFixtureDir() / "LH5.LZH";
   ASSERT_EQ(Extract(ts::ReadFileBytes(lzh)), 0);
   for (const char* name : {"TESTDAT1.TXT", "TESTDAT2.TXT", "TESTDAT3.TXT"}) {

@@ -106,15 +106,11 @@ class LzhExtractTest : public ::testing::Test {
     base::ResetHeapControls();
   }
 
-  // Writes the sources and runs make-lzh; false (and a skip) without it.
-  // Each member as METHOD:LEVEL:STOREDNAME with its content.
+  // Writes the sources and runs make-lzh; false when it fails. Each member
+  // as METHOD:LEVEL:STOREDNAME with its content.
   bool MakeLzh(const std::string& archive,
                const std::vector<std::pair<std::string, std::string>>& members) {
-    if (testing_support::FindTool("javac").empty() || testing_support::FindTool("java").empty()) {
-      return false;
-    }
-    std::string cmd = "TZ=UTC " +
-                      testing_support::MakeLzhCommand() + " " +
+    std::string cmd = "TZ=UTC " + testing_support::MakeLzhCommand() + " " +
                       ShellQuote(drive_.Host(archive).string());
     int k = 0;
     for (const auto& [member, content] : members) {
@@ -157,9 +153,12 @@ class LzhExtractTest : public ::testing::Test {
   lzh_test::Drive drive_;
 };
 
-#define FB_REQUIRE_MAKE_LZH(ok)                                                       \
-  do {                                                                                \
-    if (!(ok)) GTEST_SKIP() << "make-lzh could not run (needs jlha-utils and a JDK)"; \
+// make-lzh must be there (else the test is skipped) and must work (else it
+// fails).
+#define FB_REQUIRE_MAKE_LZH(ok)            \
+  do {                                     \
+    FB_REQUIRE(testing_support::kMakeLzh); \
+    ASSERT_TRUE(ok) << "make-lzh failed";  \
   } while (0)
 
 // -lh0- and -lh1- at header levels 0 and 1, over text, binary, empty,
@@ -200,7 +199,7 @@ TEST_F(LzhExtractTest, RoundTripsThroughAnIndependentArchiver) {
 
 // Our listing of an archive agrees with the second opinion's.
 TEST_F(LzhExtractTest, ListingAgreesWithLhasa) {
-  FB_REQUIRE_TOOL("lhasa");
+  FB_REQUIRE("lhasa");
   FB_REQUIRE_MAKE_LZH(MakeLzh("LIST.LZH", {{"-lh1-:0:A.TXT", TextOf(9000, 6)},
                                            {"-lh0-:1:DOCS/B.TXT", TextOf(300, 7)},
                                            {"-lh1-:1:X/Y/C.BIN", BinaryOf(20000, 8)},
@@ -257,7 +256,7 @@ TEST_F(LzhExtractTest, ListingAgreesWithLhasa) {
 // The archives of an archiver of the time: the same three files stored and
 // packed with -lh1-, checked against the second opinion.
 TEST_F(LzhExtractTest, LegacyArchives) {
-  FB_REQUIRE_LEGACY_FIXTURES();
+  FB_REQUIRE(testing_support::kLegacyFixtures);
   const fs::path dir = testing_support::LegacyFixtureDir();
   drive_.Put("LH0.LZH", ReadFileBytes(dir / "LH0.LZH"));
   drive_.Put("LH113.LZH", ReadFileBytes(dir / "LH113.LZH"));

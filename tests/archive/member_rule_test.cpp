@@ -31,7 +31,7 @@ TEST(MemberRuleTest, CreationCodesThatPassAndTheRestBecome19963) {
 
 TEST(MemberRuleTest, PlansEachKindOfMember) {
   // Whole as stored, but too long below the target.
-  const std::string long_name(79, 'A');
+  const std::string longName(79, 'A');
   struct Case {
     std::size_t stored_length;
     const char* name;
@@ -46,7 +46,7 @@ TEST(MemberRuleTest, PlansEachKindOfMember) {
       {4, "SUB\\", true, MemberPlan::Directory, 0},
       // A name cut when it was read, however it reads now.
       {80, "FILE.TXT", false, MemberPlan::Stop, ErrEntryCreateFailed},
-      {79, long_name.c_str(), true, MemberPlan::Stop, ErrEntryCreateFailed},
+      {79, longName.c_str(), true, MemberPlan::Stop, ErrEntryCreateFailed},
   };
   ArchiveSetTargetDir("C:\\OUT\\");
   for (const Case& c : cases) {

@@ -31,7 +31,9 @@ class RecordingHost : public dos::Host {
   int Fstat(int fd, struct stat& st) override { return inner_->Fstat(fd, st); }
   int Stat(const std::string& p, struct stat& st) override { return inner_->Stat(p, st); }
   int Lstat(const std::string& p, struct stat& st) override { return inner_->Lstat(p, st); }
-  int ReadDir(const std::string& p, std::vector<std::string>& n) override { return inner_->ReadDir(p, n); }
+  int ReadDir(const std::string& p, std::vector<std::string>& n) override {
+    return inner_->ReadDir(p, n);
+  }
   int MakeDir(const std::string& p, mode_t m) override {
     int r = inner_->MakeDir(p, m);
     Note("mkdir", p, r);
@@ -71,7 +73,8 @@ TEST_F(OutputFileTest, MakesMissingLevelsOneAtATimeBetweenRetries) {
   EXPECT_EQ(f.Close(), 0);
   // Each creation attempt fails with 3 before the host sees a file create,
   // so the record shows exactly one directory made per retry.
-  EXPECT_EQ(log, (std::vector<std::string>{"mkdir /ZIPS", "mkdir /ZIPS/SUB", "create /ZIPS/SUB/FILE.TXT"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"mkdir /ZIPS", "mkdir /ZIPS/SUB",
+                                           "create /ZIPS/SUB/FILE.TXT"}));
   EXPECT_EQ(Read(C("ZIPS/SUB/FILE.TXT")), "x");
 }
 
@@ -119,7 +122,8 @@ TEST_F(OutputFileTest, LevelsThatExistStillEndWithPathNotFound) {
   Write(C("ZIPS/A"), "file");
   ArchiveOptionsSet(ArcOptKeepPaths);
   dos::File f;
-  ArchiveCreateOutputFile(f, "C:\\ZIPS\\A\\B.TXT");  // every level "exists" (5), the file cannot be made
+  ArchiveCreateOutputFile(
+      f, "C:\\ZIPS\\A\\B.TXT");  // every level "exists" (5), the file cannot be made
   EXPECT_EQ(ArchiveError, 3);
   EXPECT_FALSE(f.IsOpen());
   EXPECT_EQ(Read(C("ZIPS/A")), "file");

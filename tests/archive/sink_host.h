@@ -6,8 +6,8 @@
 #include <fcntl.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -19,15 +19,19 @@ class SinkHost : public dos::Host {
  public:
   SinkHost() : inner_(dos::MakePosixHost()) {}
   std::int64_t dropped = 0;  // bytes written to created files
+  std::int64_t largest = 0;  // the most bytes one created file received
 
   int Open(const std::string& p, int flags, mode_t mode) override {
     int fd = inner_->Open(p, flags, mode);
-    if (fd >= 0 && (flags & O_CREAT)) sinks_.insert(fd);
+    if (fd >= 0 && (flags & O_CREAT)) sinks_[fd] = 0;
     return fd;
   }
   long Write(int fd, const void* b, std::size_t n) override {
-    if (!sinks_.count(fd)) return inner_->Write(fd, b, n);
+    auto it = sinks_.find(fd);
+    if (it == sinks_.end()) return inner_->Write(fd, b, n);
     dropped += static_cast<std::int64_t>(n);
+    it->second += static_cast<std::int64_t>(n);
+    if (it->second > largest) largest = it->second;
     return static_cast<long>(n);
   }
   int Close(int fd) override {
@@ -54,7 +58,7 @@ class SinkHost : public dos::Host {
 
  private:
   std::unique_ptr<dos::Host> inner_;
-  std::set<int> sinks_;
+  std::map<int, std::int64_t> sinks_;  // created files and their bytes
 };
 
 }  // namespace archive_test

@@ -13,7 +13,7 @@ std::uint32_t Crc32Of(const std::string& bytes);
 
 struct BuiltMember {
   std::string name;
-  std::string data;        // as stored (compressed)
+  std::string data;  // as stored (compressed)
   std::uint16_t method = 0;
   std::uint32_t crc = 0;   // of the uncompressed bytes
   std::uint32_t size = 0;  // uncompressed
@@ -22,9 +22,9 @@ struct BuiltMember {
   std::uint16_t time = 0x6000;  // 12:00:00
   std::uint16_t date = 0x5A21;  // 2025-01-01
   std::uint32_t externalAttributes = 0x20;
-  std::string extra;       // extra field of both headers
-  std::string comment;     // member comment
-  std::string localName;   // name in the local header; empty: the same
+  std::string extra;      // extra field of both headers
+  std::string comment;    // member comment
+  std::string localName;  // name in the local header; empty: the same
   // Overrides of the central header's sizes (for truncated data).
   std::int64_t centralCompressedSize = -1;
 };
@@ -47,12 +47,12 @@ void Put32(std::string& s, std::uint32_t v);
 // Deflate streams written bit by bit.
 class DeflateWriter {
  public:
-  DeflateWriter& Bits(std::uint32_t value, int count);       // least significant first
-  DeflateWriter& Code(std::uint32_t code, int length);       // a Huffman code, first bit highest
-  DeflateWriter& FixedLiteral(int symbol);                   // literal/length symbol 0..287 of the fixed code
+  DeflateWriter& Bits(std::uint32_t value, int count);  // least significant first
+  DeflateWriter& Code(std::uint32_t code, int length);  // a Huffman code, first bit highest
+  DeflateWriter& FixedLiteral(int symbol);  // literal/length symbol 0..287 of the fixed code
   DeflateWriter& FixedDistance(int symbol) { return Code(static_cast<std::uint32_t>(symbol), 5); }
-  DeflateWriter& Align();                                    // to the next byte boundary
-  DeflateWriter& Raw(const std::string& bytes);              // whole bytes (after Align)
+  DeflateWriter& Align();                        // to the next byte boundary
+  DeflateWriter& Raw(const std::string& bytes);  // whole bytes (after Align)
   std::string Finish();
 
  private:

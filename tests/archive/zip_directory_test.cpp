@@ -1,6 +1,8 @@
 #include "archive/zip/zip_directory.h"
 
+#include <algorithm>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,7 +94,8 @@ TEST_F(ZipDirectoryTest, EndRecordSearchWindows) {
       {"a comment of 65516 bytes", withComment(std::string(65516, 'c')), 0, 0},
       {"signature straddles a 256 KiB read block", sigFirst + std::string(262146 - 22, '\x55'), 0,
        ErrNoEntryFound},
-      {"signature straddles a 64 KiB boundary", sigFirst + std::string(65538 - 22, '\x55'), 0, ErrNoEntryFound},
+      {"signature straddles a 64 KiB boundary", sigFirst + std::string(65538 - 22, '\x55'), 0,
+       ErrNoEntryFound},
       {"longest comment", withComment(std::string(65535, 'c')), 0, 0},
       {"comment signature in a window nearer the end wins", withComment(fakeNearEnd), 0, 100},
       {"within one window the first occurrence wins", withComment(fakeBehindReal), 0, 0},
@@ -113,6 +116,55 @@ TEST_F(ZipDirectoryTest, EndRecordSearchWindows) {
       if (c.readCode == 0) {
         EXPECT_EQ(Names(), std::vector<std::string>{"A.TXT"});
       }
+    }
+    ZipClose();
+  }
+}
+
+// The window rule read plainly: windows of 64 bytes from the end, each
+// further one the 60 bytes before the last one's start and its first four
+// bytes; the first window that holds the signature wins, and in it the
+// occurrence nearest the start. The signature's offset, or -1.
+std::int64_t PlainWindowRule(const std::string& file) {
+  const std::string sig("PK\x05\x06", 4);
+  const std::int64_t size = static_cast<std::int64_t>(file.size());
+  if (size < 4) return -1;
+  std::int64_t start = size > 64 ? size - 64 : 0;
+  std::int64_t end = size;
+  for (;;) {
+    for (std::int64_t i = start; i + 4 <= end; ++i)
+      if (file.compare(static_cast<std::size_t>(i), 4, sig) == 0) return i;
+    if (start == 0) return -1;
+    end = start + 4;
+    start = std::max<std::int64_t>(start - 60, 0);
+  }
+}
+
+TEST_F(ZipDirectoryTest, EndRecordSearchAgreesWithThePlainWindowRule) {
+  std::mt19937 rng(1951);
+  auto below = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+  const std::size_t kBlock = 256 * 1024;
+  for (int round = 0; round < 300; ++round) {
+    // Mostly small files; every tenth one spans the search's 256 KiB blocks.
+    const std::size_t size = round % 10 == 0 ? kBlock - 200 + below(kBlock + 400) : below(3000);
+    std::string file(size, '\0');
+    for (char& c : file) c = static_cast<char>(rng() % 4 == 0 ? 'P' : rng() & 0xFF);
+    const std::size_t signatures = size < 4 ? 0 : below(6);
+    for (std::size_t k = 0; k < signatures; ++k) {
+      // Near the end, near a block boundary or anywhere.
+      std::size_t at = below(size - 3);
+      if (k % 3 == 0) at = size - 4 - below(std::min<std::size_t>(size - 3, 130));
+      if (k % 3 == 1 && size > kBlock) at = size - kBlock - 2 + below(4);
+      file.replace(at, 4, "PK\x05\x06");
+    }
+    SCOPED_TRACE("round " + std::to_string(round) + ", " + std::to_string(size) + " bytes");
+    const std::int64_t expected = PlainWindowRule(file);
+    OpenBytes(file);
+    if (expected < 0) {
+      EXPECT_EQ(ArchiveError, ErrNotZipArchive);
+    } else {
+      EXPECT_EQ(ArchiveError, 0);
+      EXPECT_EQ(ZipEndRecordPos, expected + 4);
     }
     ZipClose();
   }
@@ -233,6 +285,29 @@ TEST_F(ZipDirectoryTest, OutOfMemoryForAnEntryOrTheComment) {
   EXPECT_EQ(base::HeapInUse(), before);
 }
 
+TEST_F(ZipDirectoryTest, RefusedSearchBlockGivesOutOfMemoryOnOpen) {
+  ZipBuilder b;
+  b.members.push_back(Stored("A.TXT", "alpha"));
+  const std::string bytes = b.Build();
+  const std::size_t before = base::HeapInUse();
+  {
+    SCOPED_TRACE("the request fails");
+    base::FailAllocation(1);
+    OpenBytes(bytes);
+    EXPECT_EQ(ArchiveError, ErrNoMemory);
+    EXPECT_FALSE(ZipFile.IsOpen());
+  }
+  {
+    SCOPED_TRACE("the budget is too small for the block");
+    base::ScopedHeapBudget budget(before + 1000);
+    OpenBytes(bytes);
+    EXPECT_EQ(ArchiveError, ErrNoMemory);
+  }
+  EXPECT_EQ(base::HeapInUse(), before);
+  OpenBytes(bytes);
+  EXPECT_EQ(ArchiveError, 0);
+}
+
 TEST_F(ZipDirectoryTest, OpenFailuresAndReadOnlyArchives) {
   ZipOpen("C:\\MISSING.ZIP");
   EXPECT_EQ(ArchiveError, 2);
@@ -259,10 +334,12 @@ std::string ReferenceListing(const std::filesystem::path& zip) {
       "  y, mo, d, h, mi, s = i.date_time\n"
       "  t = h << 11 | mi << 5 | s // 2\n"
       "  dt = (y - 1980) << 9 | mo << 5 | d\n"
-      "  print(i.orig_filename, i.compress_type, i.flag_bits, i.CRC, i.compress_size, i.file_size, t, dt,\n"
+      "  print(i.orig_filename, i.compress_type, i.flag_bits, i.CRC, i.compress_size, i.file_size, "
+      "t, dt,\n"
       "        i.external_attr & 0xFF)\n";
   int status = 0;
-  std::string out = RunCapture("python3 -c " + ShellQuote(script) + " " + ShellQuote(zip.string()), &status);
+  std::string out =
+      RunCapture("python3 -c " + ShellQuote(script) + " " + ShellQuote(zip.string()), &status);
   return status == 0 ? out : "python failed";
 }
 
@@ -270,15 +347,16 @@ std::string OurListing(const ZipEntryList& list) {
   std::ostringstream o;
   for (const ZipEntry* e = list.head; e; e = e->next) {
     const ZipCentralHeader& h = e->header;
-    o << e->name.str() << ' ' << h.method << ' ' << h.flags << ' ' << h.crc32 << ' ' << h.compressedSize << ' '
-      << h.uncompressedSize << ' ' << h.time << ' ' << h.date << ' ' << (h.externalAttributes & 0xFF) << '\n';
+    o << e->name.str() << ' ' << h.method << ' ' << h.flags << ' ' << h.crc32 << ' '
+      << h.compressedSize << ' ' << h.uncompressedSize << ' ' << h.time << ' ' << h.date << ' '
+      << (h.externalAttributes & 0xFF) << '\n';
   }
   return o.str();
 }
 
 TEST_F(ZipDirectoryTest, RealArchivesAgreeWithAnIndependentReader) {
-  FB_REQUIRE_TOOL("zip");
-  FB_REQUIRE_TOOL("python3");
+  FB_REQUIRE("zip");
+  FB_REQUIRE("python3");
   const auto src = tmp_ / "src";
   Write(src / "text.txt", std::string(3000, 'a') + "tail\n");
   std::string rnd;
@@ -291,8 +369,8 @@ TEST_F(ZipDirectoryTest, RealArchivesAgreeWithAnIndependentReader) {
   const auto sig = C("SIG.ZIP");
   auto makeZip = [&](const std::filesystem::path& out, const std::string& comment) {
     Write(tmp_ / "comment", comment);
-    return RunCommand("cd " + ShellQuote(src.string()) + " && zip -q -r -n .bin -z " + ShellQuote(out.string()) +
-                      " . < " + ShellQuote((tmp_ / "comment").string()));
+    return RunCommand("cd " + ShellQuote(src.string()) + " && zip -q -r -n .bin -z " +
+                      ShellQuote(out.string()) + " . < " + ShellQuote((tmp_ / "comment").string()));
   };
   ASSERT_EQ(makeZip(zip, "An archive comment\n"), 0);
   // Independent readers take the last signature in the file for the end
@@ -328,7 +406,9 @@ TEST_F(ZipDirectoryTest, RealArchivesAgreeWithAnIndependentReader) {
 
   // Deleting every member leaves an archive of its end record alone.
   ZipClose();
-  ASSERT_EQ(RunCommand("cd " + ShellQuote(src.string()) + " && zip -q -d " + ShellQuote(zip.string()) + " '*'"), 0);
+  ASSERT_EQ(RunCommand("cd " + ShellQuote(src.string()) + " && zip -q -d " +
+                       ShellQuote(zip.string()) + " '*'"),
+            0);
   ZipOpen("C:\\REAL.ZIP");
   ASSERT_EQ(ArchiveError, 0);
   ZipEntryListFree(list_);
@@ -337,13 +417,16 @@ TEST_F(ZipDirectoryTest, RealArchivesAgreeWithAnIndependentReader) {
 }
 
 TEST_F(ZipDirectoryTest, FiveThousandMembers) {
-  FB_REQUIRE_TOOL("zip");
-  FB_REQUIRE_TOOL("python3");
+  FB_REQUIRE("zip");
+  FB_REQUIRE("python3");
   const auto src = tmp_ / "many";
   std::filesystem::create_directories(src);
-  for (int i = 0; i < 5000; ++i) testing_support::WriteFileBytes(src / ("f" + std::to_string(i) + ".txt"), "x");
+  for (int i = 0; i < 5000; ++i)
+    testing_support::WriteFileBytes(src / ("f" + std::to_string(i) + ".txt"), "x");
   const auto zip = C("MANY.ZIP");
-  ASSERT_EQ(RunCommand("cd " + ShellQuote(src.string()) + " && zip -q -r " + ShellQuote(zip.string()) + " ."), 0);
+  ASSERT_EQ(RunCommand("cd " + ShellQuote(src.string()) + " && zip -q -r " +
+                       ShellQuote(zip.string()) + " ."),
+            0);
   ZipOpen("C:\\MANY.ZIP");
   ASSERT_EQ(ArchiveError, 0);
   ZipReadDirectory(list_, specs_);

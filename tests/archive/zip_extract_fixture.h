@@ -15,8 +15,8 @@
 namespace archive_test {
 
 struct HandlerLog {
-  std::vector<std::string> confirmed;                  // output paths
-  std::vector<std::pair<int, std::string>> started;    // method, path
+  std::vector<std::string> confirmed;                // output paths
+  std::vector<std::pair<int, std::string>> started;  // method, path
   std::vector<std::pair<std::int32_t, std::int32_t>> progress;
   int comments = 0;
   bool confirmAnswer = true;
@@ -34,16 +34,15 @@ class ZipExtractTest : public ArchiveTest {
       g_log.confirmed.push_back(p.str());
       return g_log.confirmAnswer;
     });
-    archive::ZipSetEntryStartHandler([](std::uint8_t m, const base::PathString& p) {
-      g_log.started.emplace_back(m, p.str());
-    });
+    archive::ZipSetEntryStartHandler(
+        [](std::uint8_t m, const base::PathString& p) { g_log.started.emplace_back(m, p.str()); });
     archive::ZipSetProgressHandler([](std::int32_t done, std::int32_t total) {
       g_log.progress.emplace_back(done, total);
-      return !(g_log.cancelAfter >= 0 && static_cast<int>(g_log.progress.size()) > g_log.cancelAfter);
+      return !(g_log.cancelAfter >= 0 &&
+               static_cast<int>(g_log.progress.size()) > g_log.cancelAfter);
     });
-    archive::ZipSetCommentHandler([](const base::PathString&, const std::uint8_t*, std::uint16_t) {
-      ++g_log.comments;
-    });
+    archive::ZipSetCommentHandler(
+        [](const base::PathString&, const std::uint8_t*, std::uint16_t) { ++g_log.comments; });
     archive::ArchiveSetTargetDir("C:\\OUT");
     archive::ArchiveOptionsSet(archive::ArcOptKeepPaths);
   }

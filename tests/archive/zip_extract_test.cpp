@@ -12,9 +12,9 @@ namespace {
 
 using namespace archive;
 using archive_test::BuiltMember;
+using archive_test::g_log;
 using archive_test::Stored;
 using archive_test::ZipBuilder;
-using archive_test::g_log;
 using Progress = std::vector<std::pair<std::int32_t, std::int32_t>>;
 namespace fs = std::filesystem;
 
@@ -52,7 +52,8 @@ TEST_F(ZipExtractDriverTest, StoredMembersWithProgressAndTimeStamps) {
   EXPECT_EQ(Read(Out("DOCS/BIG.BIN")), Pattern(10000));
   EXPECT_EQ(Read(Out("EMPTY.TXT")), "");
   EXPECT_EQ(g_log.progress, (Progress{{4096, 10000}, {8192, 10000}, {10000, 10000}, {0, 0}}));
-  EXPECT_EQ(g_log.confirmed, (std::vector<std::string>{"C:\\OUT\\DOCS\\BIG.BIN", "C:\\OUT\\EMPTY.TXT"}));
+  EXPECT_EQ(g_log.confirmed,
+            (std::vector<std::string>{"C:\\OUT\\DOCS\\BIG.BIN", "C:\\OUT\\EMPTY.TXT"}));
   ASSERT_EQ(g_log.started.size(), 2u);
   EXPECT_EQ(g_log.started[0], (std::pair<int, std::string>{0, "C:\\OUT\\DOCS\\BIG.BIN"}));
   EXPECT_EQ(g_log.comments, 1);  // the extraction run reads the directory again
@@ -99,8 +100,8 @@ TEST_F(ZipExtractDriverTest, ByteAndBitReaders) {
   ASSERT_EQ(ZipFile.Seek(30 + 1), 0);
   ZipResetInput(static_cast<std::int32_t>(data.size()));
   EXPECT_EQ(ZipGetBits(4), 0x5);
-  EXPECT_EQ(ZipGetBits(8), 0xCA);   // 4 high bits of A5, 4 low of 3C
-  EXPECT_EQ(ZipGetBits(12), 0xFF3); // rest of 3C and all of FF
+  EXPECT_EQ(ZipGetBits(8), 0xCA);    // 4 high bits of A5, 4 low of 3C
+  EXPECT_EQ(ZipGetBits(12), 0xFF3);  // rest of 3C and all of FF
   EXPECT_EQ(ZipGetBits(1), 1);
   EXPECT_EQ(ZipGetBits(7), 0);
   std::size_t n = 4;
@@ -179,14 +180,12 @@ TEST_F(ZipExtractDriverTest, FailureTable) {
       {"bad CRC keeps the file", with([](BuiltMember& m) { m.crc ^= 1; }), ErrEntryBadCrc, true},
       {"local signature unchecked", badLocal, 0, true},
       {"local header beyond the end", farLocal, 100, false},
-      {"stored data past the end of the archive",
-       with([](BuiltMember& m) {
+      {"stored data past the end of the archive", with([](BuiltMember& m) {
          m.centralCompressedSize = 100000;
          m.size = 100000;
        }),
        100, false},
-      {"damaged deflate stream",
-       with([](BuiltMember& m) {
+      {"damaged deflate stream", with([](BuiltMember& m) {
          m.method = 8;
          m.data = "\x07\x00";  // block type 3
        }),
@@ -281,7 +280,8 @@ TEST_F(ZipExtractDriverTest, NamesThatDoNotFitAreNotCut) {
   const std::string long100(100, 'L');
   EXPECT_EQ(ExtractBytes(ZipBuilder{{Stored(long100, "x")}, "", ""}.Build()), ErrEntryCreateFailed);
   ArchiveSetTargetDir("C:\\" + std::string(70, 'T'));
-  EXPECT_EQ(ExtractBytes(ZipBuilder{{Stored("ABCDEFGH.TXT", "x")}, "", ""}.Build()), ErrEntryCreateFailed);
+  EXPECT_EQ(ExtractBytes(ZipBuilder{{Stored("ABCDEFGH.TXT", "x")}, "", ""}.Build()),
+            ErrEntryCreateFailed);
   ArchiveSetTargetDir("C:\\OUT");
   ArchiveOptionsClear(ArcOptKeepPaths);
   EXPECT_EQ(ExtractBytes(ZipBuilder{{Stored("D/" + std::string(65, 'B'), "x")}, "", ""}.Build()),
@@ -299,7 +299,8 @@ TEST_F(ZipExtractDriverTest, NamesThatDoNotFitAreNotCut) {
 std::vector<fs::path> FilesBelow(const fs::path& root) {
   std::vector<fs::path> v;
   for (auto& e : fs::recursive_directory_iterator(root)) {
-    if (!e.is_directory() && e.path().extension() != ".ZIP") v.push_back(fs::relative(e.path(), root));
+    if (!e.is_directory() && e.path().extension() != ".ZIP")
+      v.push_back(fs::relative(e.path(), root));
   }
   return v;
 }
@@ -308,10 +309,11 @@ TEST_F(ZipExtractDriverTest, HostileNamesStayBelowTheTarget) {
   fs::create_directories(Out());
   fs::create_symlink(tmp_ / "outside.txt", Out("LINK.TXT"));
   const char* names[] = {
-      "../EVIL1",          "..\\EVIL2",     "/EVIL3",        "\\C:\\EVIL4",   "C:\\..\\EVIL5", "/\\/EVIL6",
-      "A/../../EVIL7",     "S/../../../E8", "C:EVIL9",       "D:\\EVIL10",    "..",            "X/..",
-      "...\\EVIL11",       ".. \\EVIL12",   "CON",           "LPT1.TXT",      "AUX/X",         "A:B",
-      "NUL",               "LINK.TXT",      "C:/D:/../E13",  "\\\\SRV\\E14",  "..\\..\\",      "X/CON/Y",
+      "../EVIL1",     "..\\EVIL2",     "/EVIL3",        "\\C:\\EVIL4", "C:\\..\\EVIL5",
+      "/\\/EVIL6",    "A/../../EVIL7", "S/../../../E8", "C:EVIL9",     "D:\\EVIL10",
+      "..",           "X/..",          "...\\EVIL11",   ".. \\EVIL12", "CON",
+      "LPT1.TXT",     "AUX/X",         "A:B",           "NUL",         "LINK.TXT",
+      "C:/D:/../E13", "\\\\SRV\\E14",  "..\\..\\",      "X/CON/Y",
   };
   for (bool keep : {true, false}) {
     ArchiveOptions = keep ? ArcOptKeepPaths : 0;

@@ -61,10 +61,10 @@ class Tokens {
   }
   // A match of length bytes from distance (1 to 8192) back.
   Tokens& Match(int distance, int length) {
-    const int low_bits = flags_ & k8K ? 7 : 6;
+    const int lowBits = flags_ & k8K ? 7 : 6;
     const int d = distance - 1;
-    w_.Put(0, 1).Put(static_cast<std::uint32_t>(d & ((1 << low_bits) - 1)), low_bits);
-    Code(distance_, static_cast<std::uint8_t>(d >> low_bits));
+    w_.Put(0, 1).Put(static_cast<std::uint32_t>(d & ((1 << lowBits) - 1)), lowBits);
+    Code(distance_, static_cast<std::uint8_t>(d >> lowBits));
     int l = length - (flags_ & kLiterals ? 3 : 2);
     Code(length_, static_cast<std::uint8_t>(l < 63 ? l : 63));
     if (l >= 63) w_.Put(static_cast<std::uint32_t>(l - 63), 8);
@@ -80,7 +80,7 @@ class Tokens {
   }
   void Code(const archive::SfTree& tree, std::uint8_t value) {
     for (int i = 0; i < tree.count; ++i)
-      if (tree.entry[i].value == value) w_.Put(tree.entry[i].code, tree.entry[i].bit_length);
+      if (tree.entry[i].value == value) w_.Put(tree.entry[i].code, tree.entry[i].bitLength);
   }
 
   std::uint16_t flags_;
@@ -94,8 +94,8 @@ DecodeResult Explode(const std::string& data, std::uint16_t flags, std::int32_t 
 }
 
 TEST(ZipOldExplodeTest, LiteralsAndMatches) {
-  std::string long_text;  // more than the ring holds
-  for (int i = 0; i < 9000; ++i) long_text.push_back(static_cast<char>(i * 7 + i / 251));
+  std::string longText;  // more than the ring holds
+  for (int i = 0; i < 9000; ++i) longText.push_back(static_cast<char>(i * 7 + i / 251));
   struct Case {
     const char* what;
     std::uint16_t flags;
@@ -105,12 +105,12 @@ TEST(ZipOldExplodeTest, LiteralsAndMatches) {
   const Case cases[] = {
       {"4K, plain literals, shortest match 2", k4K, "ABC", 3, 2},
       {"4K, plain literals, overlapping", k4K, "AB", 1, 7},
-      {"4K, longest distance 4096 and length 63 + 255 + 2", k4K, long_text.substr(0, 5000), 4096,
+      {"4K, longest distance 4096 and length 63 + 255 + 2", k4K, longText.substr(0, 5000), 4096,
        320},
       {"8K with literal tree, shortest match 3", k8K | kLiterals, "xyz", 2, 3},
-      {"8K with literal tree, distance 8192 and length 321", k8K | kLiterals, long_text, 8192, 321},
-      {"8K, plain literals, distance 8192", k8K, long_text, 8192, 2},
-      {"4K with literal tree, the long length's extra bits", kLiterals, long_text.substr(0, 300),
+      {"8K with literal tree, distance 8192 and length 321", k8K | kLiterals, longText, 8192, 321},
+      {"8K, plain literals, distance 8192", k8K, longText, 8192, 2},
+      {"4K with literal tree, the long length's extra bits", kLiterals, longText.substr(0, 300),
        200, 66 + 40},
       {"match reaching before the start", k8K | kLiterals, "HELLO", 8, 10},
       {"match entirely before the start", k4K, "", 4096, 5},

@@ -47,7 +47,7 @@ class ZipOldExtractTest : public ::testing::Test {
   // Extracts every member of the archive; the archive error word after it.
   std::uint16_t Extract(const std::string& zip) {
     testing_support::WriteFileBytes(tmp_ / "c" / "A.ZIP", zip);
-    std::size_t heap_before = base::HeapInUse();
+    std::size_t heapBefore = base::HeapInUse();
     archive::ZipOpen("C:\\A.ZIP");
     std::uint16_t code = archive::ArchiveError;
     if (code == 0) {
@@ -57,7 +57,7 @@ class ZipOldExtractTest : public ::testing::Test {
       code = archive::ArchiveError;
       archive::ZipClose();
     }
-    EXPECT_EQ(base::HeapInUse(), heap_before);
+    EXPECT_EQ(base::HeapInUse(), heapBefore);
     return code;
   }
 
@@ -95,8 +95,8 @@ const char* const kArchives[] = {"SHRUNK.ZIP",
                                  "imploding-8Kdict-3trees.zip"};
 
 TEST_F(ZipOldExtractTest, RealArchivesExtractByteForByte) {
-  FB_REQUIRE_LEGACY_FIXTURES();
-  FB_REQUIRE_TOOL("unzip");
+  FB_REQUIRE(testing_support::kLegacyFixtures);
+  FB_REQUIRE("unzip");
   for (const char* name : kArchives) {
     SCOPED_TRACE(name);
     fs::remove_all(tmp_ / "c" / "OUT");
@@ -117,7 +117,7 @@ TEST_F(ZipOldExtractTest, RealArchivesExtractByteForByte) {
 // compressed data changed: the CRC-32 or the decoder reports it; a member
 // with a decoder error leaves no file.
 TEST_F(ZipOldExtractTest, DamagedMembersEndWithBadCrcOrBadData) {
-  FB_REQUIRE_LEGACY_FIXTURES();
+  FB_REQUIRE(testing_support::kLegacyFixtures);
   for (const char* name : kArchives) {
     for (const LocalMember& m : zip_old_testing::ReadLocalMembers(Legacy(name))) {
       if (m.method < 1 || m.method > 6) continue;
@@ -146,10 +146,10 @@ LocalMember Crafted(std::uint16_t method, std::uint16_t flags, std::string data)
 
 TEST_F(ZipOldExtractTest, DataBeyondTheTablesEndsWithBadDataAndNoFile) {
   // Shrink: four steps to 13 bits, then one more.
-  BitWriter too_wide;
-  too_wide.Put('A', 9);
-  for (int size = 9; size <= 13; ++size) too_wide.Put(256, size).Put(1, size);
-  too_wide.Put('B', 13);
+  BitWriter tooWide;
+  tooWide.Put('A', 9);
+  for (int size = 9; size <= 13; ++size) tooWide.Put(256, size).Put(1, size);
+  tooWide.Put('B', 13);
   // Shrink: a code not defined whose previous code is not defined either.
   BitWriter endless;
   endless.Put('A', 9).Put(300, 9).Put(301, 9).Put(0, 9);
@@ -167,7 +167,7 @@ TEST_F(ZipOldExtractTest, DataBeyondTheTablesEndsWithBadDataAndNoFile) {
     LocalMember member;
   };
   const Case cases[] = {
-      {"shrink code size beyond 13 bits", Crafted(1, 0, too_wide.Finish())},
+      {"shrink code size beyond 13 bits", Crafted(1, 0, tooWide.Finish())},
       {"shrink chain beyond the stack", Crafted(1, 0, endless.Finish())},
       {"reduce follower count above 32", Crafted(2, 0, followers.Finish())},
       {"implode length table beyond its tree", Crafted(6, 4, literals.Finish())},
@@ -184,7 +184,7 @@ bool Refuse(std::int32_t, std::int32_t) { return false; }
 // A progress handler that refuses ends every method with 2926 and no file;
 // the decoders' own codes do not replace it.
 TEST_F(ZipOldExtractTest, CancelledMembersLeaveNoFile) {
-  FB_REQUIRE_LEGACY_FIXTURES();
+  FB_REQUIRE(testing_support::kLegacyFixtures);
   struct Case {
     const char* archive;
     const char* member;  // larger than one output block
@@ -205,7 +205,7 @@ TEST_F(ZipOldExtractTest, CancelledMembersLeaveNoFile) {
 }
 
 TEST_F(ZipOldExtractTest, TableWithoutMemoryEndsWithNoMemoryAndNoFile) {
-  FB_REQUIRE_LEGACY_FIXTURES();
+  FB_REQUIRE(testing_support::kLegacyFixtures);
   // The shrink prefix table and the follower sets are the largest requests
   // of their members; the driver's buffers are smaller.
   const char* const archives[] = {"Zip.shrink.zip", "Zip.reduce2.zip"};

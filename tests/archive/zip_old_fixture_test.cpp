@@ -30,7 +30,7 @@ struct FixtureMember {
   const char* name;
   std::uint16_t method;
   // Where `unzip -p` finds the same content (a reduced member's twin).
-  const char* twin_archive;
+  const char* twinArchive;
 };
 
 const FixtureMember kMembers[] = {
@@ -59,21 +59,21 @@ LocalMember FindMember(const FixtureMember& f) {
 }
 
 TEST(ZipOldFixtureTest, EveryMemberDecodesToItsContent) {
-  FB_REQUIRE_LEGACY_FIXTURES();
-  const bool have_unzip = !testing_support::FindTool("unzip").empty();
+  FB_REQUIRE(testing_support::kLegacyFixtures);
+  const bool haveUnzip = !testing_support::FindTool("unzip").empty();
   for (const FixtureMember& f : kMembers) {
     SCOPED_TRACE(std::string(f.archive) + " " + f.name);
     LocalMember m = FindMember(f);
     ASSERT_EQ(m.method, f.method);
-    std::size_t heap_before = base::HeapInUse();
+    std::size_t heapBefore = base::HeapInUse();
     MemoryStream s(m.data);
     EXPECT_EQ(Decode(m, s), 0);
-    EXPECT_EQ(base::HeapInUse(), heap_before);
+    EXPECT_EQ(base::HeapInUse(), heapBefore);
     EXPECT_EQ(s.output().size(), m.size);
     EXPECT_EQ(zip_old_testing::Crc32(s.output()), m.crc);
-    if (have_unzip) {
-      std::string expected = zip_old_testing::UnzipMember(
-          testing_support::LegacyFixtureDir() / f.twin_archive, f.name);
+    if (haveUnzip) {
+      std::string expected =
+          zip_old_testing::UnzipMember(testing_support::LegacyFixtureDir() / f.twinArchive, f.name);
       EXPECT_EQ(expected.size(), m.size);
       EXPECT_TRUE(s.output() == expected);
     }
@@ -84,7 +84,7 @@ TEST(ZipOldFixtureTest, EveryMemberDecodesToItsContent) {
 // its tables, with 0 or 9964, gives its tables back, and a reduced or
 // imploded member never runs past its size by more than one copy.
 TEST(ZipOldFixtureTest, DamagedMembersEndBoundedly) {
-  FB_REQUIRE_LEGACY_FIXTURES();
+  FB_REQUIRE(testing_support::kLegacyFixtures);
   for (const FixtureMember& f : kMembers) {
     SCOPED_TRACE(std::string(f.archive) + " " + f.name);
     LocalMember m = FindMember(f);
@@ -94,11 +94,11 @@ TEST(ZipOldFixtureTest, DamagedMembersEndBoundedly) {
       for (std::uint8_t flip : {0xFF, 0x10}) {
         std::string data = m.data;
         data[at % n] = static_cast<char>(data[at % n] ^ flip);
-        std::size_t heap_before = base::HeapInUse();
+        std::size_t heapBefore = base::HeapInUse();
         MemoryStream s(data);
         std::uint16_t code = Decode(m, s);
         EXPECT_TRUE(code == 0 || code == 9964) << "code " << code << " at " << at;
-        EXPECT_EQ(base::HeapInUse(), heap_before);
+        EXPECT_EQ(base::HeapInUse(), heapBefore);
         if (m.method != 1) {
           EXPECT_LE(s.output().size(), m.size + 385);
         }

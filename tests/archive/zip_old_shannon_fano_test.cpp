@@ -30,8 +30,8 @@ std::uint8_t LinearDecode(const archive::SfTree& tree, archive::OldMethodStream&
   for (;;) {
     acc = static_cast<std::uint16_t>(acc | in.GetBits(1) << bits);
     ++bits;
-    while (pos < tree.count && tree.entry[pos].bit_length < bits) ++pos;
-    while (pos < tree.count && tree.entry[pos].bit_length == bits) {
+    while (pos < tree.count && tree.entry[pos].bitLength < bits) ++pos;
+    while (pos < tree.count && tree.entry[pos].bitLength == bits) {
       if (tree.entry[pos].code == acc) return tree.entry[pos].value;
       ++pos;
     }
@@ -50,7 +50,7 @@ TEST(ZipOldShannonFanoTest, BuildsSortedEntriesWithReversedCodes) {
   ASSERT_EQ(archive::SfBuildTree(tree.t, s), 0);
   std::vector<std::tuple<int, int, int>> got;
   for (int i = 0; i < 3; ++i)
-    got.emplace_back(tree.t.entry[i].bit_length, tree.t.entry[i].value, tree.t.entry[i].code);
+    got.emplace_back(tree.t.entry[i].bitLength, tree.t.entry[i].value, tree.t.entry[i].code);
   EXPECT_EQ(got, (std::vector<std::tuple<int, int, int>>{
                      {1, 2, 0x0001}, {2, 0, 0x0002}, {2, 1, 0x0000}}));
   std::vector<int> values;
@@ -84,7 +84,7 @@ TEST(ZipOldShannonFanoTest, DecodesLikeTheLinearSearch) {
   std::mt19937 rng(1234);
   for (int round = 0; round < 400; ++round) {
     const std::uint16_t n = round % 3 == 0 ? 256 : (round % 3 == 1 ? 64 : 5);
-    const int max_nibble = round % 4 == 0 ? 15 : 2 + round % 7;
+    const int maxNibble = round % 4 == 0 ? 15 : 2 + round % 7;
     BitWriter table;
     std::vector<int> bytes;
     int filled = 0;
@@ -92,7 +92,7 @@ TEST(ZipOldShannonFanoTest, DecodesLikeTheLinearSearch) {
       int repeat = 1 + static_cast<int>(rng() % 16);
       if (filled + repeat > n) repeat = n - filled;
       if (round % 5 == 0 && filled + repeat > n / 2) break;  // leave entries out
-      bytes.push_back((repeat - 1) << 4 | static_cast<int>(rng() % (max_nibble + 1)));
+      bytes.push_back((repeat - 1) << 4 | static_cast<int>(rng() % (maxNibble + 1)));
       filled += repeat;
     }
     if (bytes.empty()) bytes.push_back(0);

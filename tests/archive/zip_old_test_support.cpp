@@ -17,14 +17,14 @@ std::uint16_t MemoryStream::GetBits(std::uint8_t count) {
   std::uint32_t result = 0;
   int got = 0;
   while (got < count) {
-    if (bits_left_ == 0) {
+    if (bitsLeft_ == 0) {
       NextByte();
-      bits_left_ = 8;
+      bitsLeft_ = 8;
     }
-    int take = std::min<int>(count - got, bits_left_);
+    int take = std::min<int>(count - got, bitsLeft_);
     result |= static_cast<std::uint32_t>(byte_ & ((1u << take) - 1)) << got;
     byte_ = static_cast<std::uint8_t>(take == 8 ? 0 : byte_ >> take);
-    bits_left_ = static_cast<std::uint8_t>(bits_left_ - take);
+    bitsLeft_ = static_cast<std::uint8_t>(bitsLeft_ - take);
     got += take;
   }
   return static_cast<std::uint16_t>(result);
@@ -79,14 +79,14 @@ std::vector<LocalMember> ReadLocalMembers(const std::filesystem::path& zip) {
     m.crc = Get32(file, at + 14);
     std::uint32_t packed = Get32(file, at + 18);
     m.size = Get32(file, at + 22);
-    std::uint32_t name_len = Get16(file, at + 26);
-    std::uint32_t extra_len = Get16(file, at + 28);
-    m.name = file.substr(at + 30, name_len);
-    std::size_t data_at = at + 30 + name_len + extra_len;
-    if (data_at + packed > file.size()) throw std::runtime_error("member runs past the file");
-    m.data = file.substr(data_at, packed);
+    std::uint32_t nameLen = Get16(file, at + 26);
+    std::uint32_t extraLen = Get16(file, at + 28);
+    m.name = file.substr(at + 30, nameLen);
+    std::size_t dataAt = at + 30 + nameLen + extraLen;
+    if (dataAt + packed > file.size()) throw std::runtime_error("member runs past the file");
+    m.data = file.substr(dataAt, packed);
     members.push_back(m);
-    at = data_at + packed;
+    at = dataAt + packed;
   }
   return members;
 }
@@ -133,7 +133,7 @@ std::string MakeZip(const std::vector<LocalMember>& members) {
     Add32(central, offset);
     central += m.name;
   }
-  std::uint32_t central_at = static_cast<std::uint32_t>(zip.size());
+  std::uint32_t centralAt = static_cast<std::uint32_t>(zip.size());
   zip += central;
   Add32(zip, 0x06054B50);
   Add16(zip, 0);
@@ -141,7 +141,7 @@ std::string MakeZip(const std::vector<LocalMember>& members) {
   Add16(zip, static_cast<std::uint32_t>(members.size()));
   Add16(zip, static_cast<std::uint32_t>(members.size()));
   Add32(zip, static_cast<std::uint32_t>(central.size()));
-  Add32(zip, central_at);
+  Add32(zip, centralAt);
   Add16(zip, 0);
   return zip;
 }

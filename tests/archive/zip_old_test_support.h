@@ -40,7 +40,7 @@ class MemoryStream final : public archive::OldMethodStream {
   std::size_t pos_ = 0;
   bool ended_ = false;
   std::uint8_t byte_ = 0;
-  std::uint8_t bits_left_ = 0;
+  std::uint8_t bitsLeft_ = 0;
   std::vector<std::uint8_t> ring_;
   std::int32_t total_ = 0;
   std::string output_;
@@ -90,10 +90,10 @@ struct DecodeResult {
 // back by the time it returns.
 template <typename Decoder>
 DecodeResult DecodeInMemory(const std::string& data, Decoder decode) {
-  std::size_t heap_before = base::HeapInUse();
+  std::size_t heapBefore = base::HeapInUse();
   MemoryStream s(data);
   std::uint16_t code = decode(s);
-  EXPECT_EQ(base::HeapInUse(), heap_before);
+  EXPECT_EQ(base::HeapInUse(), heapBefore);
   return {code, s.output()};
 }
 

@@ -57,7 +57,7 @@ class TmuxArchiveWindow {
 };
 
 TEST(ArchiveTerminal, MarkTwoMembersAndExtractThem) {
-  FB_REQUIRE_TOOL("tmux");
+  FB_REQUIRE("tmux");
   testing_support::TempDir home;
   archive_test::ZipBuilder zip;
   zip.members = {archive_test::Stored("EINS.TXT", "erste Datei\r\n"),

@@ -90,7 +90,7 @@ TEST_F(ArchiveWindowTest, FailedOpeningsReportAndLeaveNothingOpen) {
        "M.ZIP",
        [&] {
          Put("M.ZIP", good);
-         base::FailAllocation(1);  // the first node
+         base::FailAllocation(2);  // the first node, after the end-record search block
        },
        {"Zu wenig Speicher zur Verwaltung", "des kompletten Archivs...",
         "Bearbeitung nicht m\x94glich!"}},
@@ -99,7 +99,7 @@ TEST_F(ArchiveWindowTest, FailedOpeningsReportAndLeaveNothingOpen) {
        "I.ZIP",
        [&] {
          Put("I.ZIP", good);
-         base::FailAllocation(3);  // after the two nodes
+         base::FailAllocation(4);  // after the search block and the two nodes
        },
        {"Zu wenig Speicher zur Verwaltung", "des kompletten Archivs..."},
        "entry index"},

@@ -75,7 +75,7 @@ TEST(ProgressWindow, SumsPast4GiBAreShownExactly) {
 }
 
 TEST(ProgressWindow, ReportWhenTheWindowCannotBeBuiltAndTheRunGoesOn) {
-  kit::HeadlessSession run({.heap_budget = 100});
+  kit::HeadlessSession run({.heapBudget = 100});
   ProgressInfo info;
   run.check([&] {
     const char* lines[] = {"Schwerer Window-Fehler (Local-ID: Obj.OP_UPW, Main) !",

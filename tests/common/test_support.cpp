@@ -103,6 +103,25 @@ std::string MakeLzhCommand() {
   return "flock " + ShellQuote(lock) + " " + tool;
 }
 
+std::string MissingNeed(std::string_view need) {
+  if (need == kLegacyFixtures) {
+    if (!LegacyFixtureDir().empty()) return {};
+    return "needs the shared folder of real archives (" +
+           (fs::path(FB_SHARED_DIR) / "fixtures" / "legacy").string() + "), which is missing";
+  }
+  if (need == kMakeLzh) {
+    std::error_code ec;
+    const fs::path tool = SharedToolsDir() / "make-lzh";
+    if (!fs::is_regular_file(tool, ec)) return "needs " + tool.string() + ", which is missing";
+    for (const char* runtime : {"java", "javac"})
+      if (FindTool(runtime).empty())
+        return std::string("needs make-lzh's '") + runtime + "' on PATH, which is missing";
+    return {};
+  }
+  if (!FindTool(need).empty()) return {};
+  return "needs '" + std::string(need) + "' on PATH, which is missing";
+}
+
 fs::path LegacyFixtureDir() {
   fs::path dir = fs::path(FB_SHARED_DIR) / "fixtures" / "legacy";
   std::error_code ec;

@@ -52,18 +52,21 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// What a test needs from outside the tree: a program on PATH (by its name),
+// the shared LZH writer (kMakeLzh: ../shared/tools/make-lzh with java and
+// javac), or the shared folder of real archives (kLegacyFixtures). Empty
+// when it is there; otherwise one line that says what is missing.
+inline constexpr std::string_view kMakeLzh = "make-lzh";
+inline constexpr std::string_view kLegacyFixtures = "legacy fixtures";
+std::string MissingNeed(std::string_view need);
+
 }  // namespace testing_support
 
-// Skips the current test, with the reason, when a tool is not on PATH.
-#define FB_REQUIRE_TOOL(name)                                                 \
-  do {                                                                        \
-    if (::testing_support::FindTool(name).empty())                            \
-      GTEST_SKIP() << "needs '" << (name) << "' on PATH, which is missing";   \
-  } while (0)
-
-// Skips the current test when the shared folder of real archives is absent.
-#define FB_REQUIRE_LEGACY_FIXTURES()                                          \
-  do {                                                                        \
-    if (::testing_support::LegacyFixtureDir().empty())                        \
-      GTEST_SKIP() << "the shared folder of real archives is missing";        \
+// Skips the current test with one line when something it needs from
+// outside is absent. When it is there the test runs, so a tool that is
+// present but broken fails it.
+#define FB_REQUIRE(need)                                                                        \
+  do {                                                                                          \
+    if (const std::string fbMissing = ::testing_support::MissingNeed(need); !fbMissing.empty()) \
+      GTEST_SKIP() << fbMissing;                                                                \
   } while (0)

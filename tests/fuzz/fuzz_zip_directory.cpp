@@ -12,7 +12,8 @@ namespace {
 
 void Comment(const base::PathString&, const std::uint8_t* block, std::uint16_t length) {
   volatile std::uint8_t sink = 0;
-  for (std::uint16_t i = 0; block && i < length; ++i) sink = static_cast<std::uint8_t>(sink ^ block[i]);
+  for (std::uint16_t i = 0; block && i < length; ++i)
+    sink = static_cast<std::uint8_t>(sink ^ block[i]);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Arbitrary bytes as a ZIP archive: extract every member into a target
-// directory, keeping paths. Nothing may appear outside the target.
+// directory, keeping paths. The target holds an old file and a link to a
+// folder outside; nothing outside the target may change, and the old file
+// only to a member that replaced it whole.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,12 +16,26 @@
 #include "base/heap.h"
 #include "fuzz_drive.h"
 
+namespace {
+
+// The old file's members: one that started before, and whether the last
+// member started is one.
+bool g_oldDone = false;
+bool g_oldLast = false;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  namespace fs = std::filesystem;
-  const fs::path& root = fuzz_support::DriveRoot();
+  fuzz_support::DriveRoot();
   fuzz_support::ResetEngine();
   fuzz_support::WriteArchive(data, size);
+  fuzz_support::PrepareTarget();
   const std::size_t heapBefore = base::HeapInUse();
+  g_oldDone = g_oldLast = false;
+  archive::ZipSetEntryStartHandler([](std::uint8_t, const base::PathString& path) {
+    g_oldDone = g_oldDone || g_oldLast;  // the run goes on only after a member that worked
+    g_oldLast = fuzz_support::IsOldFile(path);
+  });
   archive::ZipSetProgressHandler([](std::int32_t done, std::int32_t) { return done < (64 << 20); });
   archive::ArchiveOptionsSet(archive::ArcOptKeepPaths);
   archive::ArchiveSetTargetDir("C:\\OUT");
@@ -29,13 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     archive::FileSpecListInit(none);
     archive::ZipExtractMatching(none);
   }
+  const std::uint16_t code = archive::ArchiveError;
   fuzz_support::ResetEngine();
   if (base::HeapInUse() != heapBefore) std::abort();
-  for (const auto& e : fs::directory_iterator(root)) {
-    std::string name = e.path().filename().string();
-    if (name != "FUZZ.ZIP" && name != "OUT") std::abort();  // written outside the target
-  }
-  std::error_code ec;
-  fs::remove_all(root / "OUT", ec);
+  // A member with a bad CRC or more data than it declares keeps its file.
+  const bool lastKept = code == 0 || code == archive::ErrEntryBadCrc;
+  fuzz_support::CheckTarget(g_oldDone || (g_oldLast && lastKept));
   return 0;
 }

@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (other != std::string::npos && other < endRecord) return 0;
   fuzz_support::WriteArchive(reinterpret_cast<const std::uint8_t*>(zip.data()), zip.size());
   fs::create_directory(root / "OUT");
-  const std::size_t heap_before = base::HeapInUse();
+  const std::size_t heapBefore = base::HeapInUse();
   // Shrink knows no size: a damaged stream may expand far; 64 MB is enough.
   archive::ZipSetProgressHandler([](std::int32_t done, std::int32_t) { return done < (64 << 20); });
   archive::ArchiveSetTargetDir("C:\\OUT");
@@ -120,8 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     archive::ZipExtractMatching(one);
     const std::uint16_t code = archive::ArchiveError;
     archive::FileSpecListFree(one);
-    const bool old_method = members[i].method >= 1 && members[i].method <= 6;
-    if (old_method && code != 0 && code != archive::ErrBadArchiveData &&
+    const bool oldMethod = members[i].method >= 1 && members[i].method <= 6;
+    if (oldMethod && code != 0 && code != archive::ErrBadArchiveData &&
         code != archive::ErrEntryBadCrc && code != archive::ErrCancelled)
       std::abort();
     if (code == archive::ErrBadArchiveData &&
@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::abort();
   }
   fuzz_support::ResetEngine();
-  if (base::HeapInUse() != heap_before) std::abort();
+  if (base::HeapInUse() != heapBefore) std::abort();
   std::error_code ec;
   fs::remove_all(root / "OUT", ec);
   return 0;

@@ -15,7 +15,9 @@ class CheckBoxesTest : public ::testing::Test {
   HeadlessSession run;
   bool ignoreCase = true, backwards = false;
   CheckBoxItem items[2] = {{"schreibweise ignorieren ", 1, &ignoreCase},
-                           {"r\x81""ckw\x84rts suchen        ", 2, &backwards}};
+                           {"r\x81"
+                            "ckw\x84rts suchen        ",
+                            2, &backwards}};
   CheckBoxes box{"&Optionen   ", 4, 5, 4, 16, 30, 2, items};
   DialogCanvas canvas = TestCanvas();
 };
@@ -23,7 +25,9 @@ class CheckBoxesTest : public ::testing::Test {
 TEST_F(CheckBoxesTest, DrawsTitleAndItemsWithTheirMarks) {
   box.Draw(canvas, false);
   EXPECT_EQ(run.rowText(Row(4), Col(5), Col(16) + 27), "Optionen   [X] schreibweise ignorieren ");
-  EXPECT_EQ(run.rowText(Row(5), Col(16), Col(16) + 27), "[ ] r\x81""ckw\x84rts suchen        ");
+  EXPECT_EQ(run.rowText(Row(5), Col(16), Col(16) + 27),
+            "[ ] r\x81"
+            "ckw\x84rts suchen        ");
   EXPECT_EQ(run.attr(Row(4), Col(5)), DialogPair(0));  // the hot letter
   EXPECT_EQ(run.attr(Row(4), Col(6)), DialogPair(8));
   EXPECT_EQ(run.attr(Row(4), Col(16)), DialogPair(5));

@@ -4,10 +4,10 @@
 
 #include <stdexcept>
 
-#include "scaffold/headless_session.h"
 #include "kit/input/mouse.h"
 #include "kit/input/shared_key_sets.h"
 #include "pager_keys_fixture.h"
+#include "scaffold/headless_session.h"
 #include "scripted_input.h"
 
 namespace kit {
@@ -54,16 +54,16 @@ TEST_F(CommandProcessorTest, TwoKeySequencesWaitForTheSecondKeyAndDropAMismatch)
     std::vector<std::uint16_t> keys;
     Command command;
   } cases[] = {
-      {{0x250B, 0x3002}, 81},    // Ctrl-K Ctrl-B
-      {{0x250B, 0x0332}, 62},    // Ctrl-K 2
-      {{0x1011, 0x0332}, 72},    // Ctrl-Q 2
-      {{0x240A, 0x260C}, 100},   // Ctrl-J Ctrl-L
-      {{0x1C0A, 0x260C}, 100},   // Ctrl-Enter Ctrl-L: the same character 0x0A
-      {{0x2308}, 106},           // Ctrl-H
-      {{0x0E08}, 106},           // Backspace
-      {{0x250B, 0x2D78, 0x011B}, 4},  // Ctrl-K x matches nothing: both dropped, then Esc
+      {{0x250B, 0x3002}, 81},               // Ctrl-K Ctrl-B
+      {{0x250B, 0x0332}, 62},               // Ctrl-K 2
+      {{0x1011, 0x0332}, 72},               // Ctrl-Q 2
+      {{0x240A, 0x260C}, 100},              // Ctrl-J Ctrl-L
+      {{0x1C0A, 0x260C}, 100},              // Ctrl-Enter Ctrl-L: the same character 0x0A
+      {{0x2308}, 106},                      // Ctrl-H
+      {{0x0E08}, 106},                      // Backspace
+      {{0x250B, 0x2D78, 0x011B}, 4},        // Ctrl-K x matches nothing: both dropped, then Esc
       {{0x250B, 0x1E61, 0x1E61}, CmdChar},  // the dropped 'a' is not typed; the next one is
-      {{0x0000}, 4},             // Ctrl-Break as a key
+      {{0x0000}, 4},                        // Ctrl-Break as a key
   };
   for (const Case& c : cases) {
     for (std::uint16_t k : c.keys) input.Key(k);
@@ -131,13 +131,13 @@ TEST_F(CommandProcessorTest, AddKeyRefusesCommandsAboveOneByteAndOverCapacity) {
   KeySet set(64);
   CommandProcessor small(set, 8);
   EXPECT_FALSE(small.AddKey(0x3B00, 256));
-  EXPECT_TRUE(small.AddKey(0x3B00, 255));   // 1 + 4 bytes
-  EXPECT_FALSE(small.AddKey(0x3C00, 1));    // 9 > 8
-  EXPECT_TRUE(small.AddKey(0x0061, 1));     // 8
-  CommandProcessor large(set, 64);          // another processor on the same set
+  EXPECT_TRUE(small.AddKey(0x3B00, 255));  // 1 + 4 bytes
+  EXPECT_FALSE(small.AddKey(0x3C00, 1));   // 9 > 8
+  EXPECT_TRUE(small.AddKey(0x0061, 1));    // 8
+  CommandProcessor large(set, 64);         // another processor on the same set
   EXPECT_TRUE(large.AddKey(0x3C00, 1));
   input.Key(0x3C00);
-  EXPECT_EQ(small.GetCommand(), 1);         // the binding holds for every processor
+  EXPECT_EQ(small.GetCommand(), 1);  // the binding holds for every processor
 }
 
 TEST_F(CommandProcessorTest, PointerCellsGoToTheMousePointer) {

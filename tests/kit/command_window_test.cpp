@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "kit/input/help_request.h"
+#include "kit/input/key_set.h"
 #include "kit/input/keyboard.h"
+#include "kit/input/mouse.h"
 #include "kit/windows/frame.h"
+#include "kit/windows/scroll_arrows.h"
+#include "kit/windows/scroll_bar.h"
 #include "kit/windows/window.h"
 #include "scaffold/headless_session.h"
-#include "kit/input/key_set.h"
-#include "kit/input/mouse.h"
-#include "kit/windows/scroll_bar.h"
-#include "kit/windows/scroll_arrows.h"
-#include "kit/input/help_request.h"
 
 namespace kit {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scaffold/headless_session.h"
 #include "kit/screen/screen.h"
+#include "scaffold/headless_session.h"
 
 namespace kit {
 namespace {

@@ -4,15 +4,15 @@
 
 #include "base/heap.h"
 #include "dialog_test_support.h"
-#include "kit/input/keyboard.h"
-#include "kit/windows/window.h"
 #include "kit/dialogs/string_field.h"
-#include "kit/windows/init_status.h"
-#include "scaffold/headless_session.h"
-#include "kit/kit.h"
+#include "kit/input/help_request.h"
+#include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
 #include "kit/input/shared_key_sets.h"
-#include "kit/input/help_request.h"
+#include "kit/kit.h"
+#include "kit/windows/init_status.h"
+#include "kit/windows/window.h"
+#include "scaffold/headless_session.h"
 
 namespace kit {
 namespace {
@@ -60,16 +60,25 @@ TEST_F(DialogBodyTest, EndingCommands) {
       {"Esc", [](auto& r, auto&) { r.key(KeyEsc); }, CmdEscape},
       {"Enter in the field: the default button", [](auto& r, auto&) { r.key(KeyEnter); }, 201},
       {"Enter on the focused button",
-       [](auto& r, auto&) { r.keys({KeyTab, KeyTab, KeyTab, KeyEnter}); }, 202},
-      {"a bound key of 200 and up", [](auto& r, auto& p) { p.AddKey(KeyF6, 211); r.key(KeyF6); }, 211},
+       [](auto& r, auto&) {
+         r.keys({KeyTab, KeyTab, KeyTab, KeyEnter});
+       },
+       202},
+      {"a bound key of 200 and up",
+       [](auto& r, auto& p) {
+         p.AddKey(KeyF6, 211);
+         r.key(KeyF6);
+       },
+       211},
       {"queued 47", [](auto&, auto& p) { p.StuffCommand(CmdDialogEnd47); }, 47},
       {"queued 255", [](auto&, auto& p) { p.StuffCommand(CmdDialogEnd255); }, 255},
       {"queued 5", [](auto&, auto& p) { p.StuffCommand(CmdError); }, CmdError},
       {"Alt and a hot letter presses the button", [](auto& r, auto&) { r.key(0x1E00); }, 202},
       {"a click on a button", [](auto& r, auto&) { r.click(Row(8), Col(16)); }, 202},
-      {"a click beside the controls", [](auto& r, auto&) { r.click(Row(10), Col(40)); }, CmdMouseClick},
-      {"a right click beside them",
-       [](auto& r, auto&) { r.click(Row(10), Col(40), ButtonRight); }, CmdMousePressed},
+      {"a click beside the controls", [](auto& r, auto&) { r.click(Row(10), Col(40)); },
+       CmdMouseClick},
+      {"a right click beside them", [](auto& r, auto&) { r.click(Row(10), Col(40), ButtonRight); },
+       CmdMousePressed},
   };
   for (const Case& c : cases) {
     body.SetNextField(0);
@@ -149,7 +158,10 @@ TEST_F(DialogBodyTest, PrintableKeysGoIntoTheFieldEvenWhenBound) {
 TEST_F(DialogBodyTest, HotLetters) {
   // Alt-T focuses the cluster without toggling; a plain 'a' there presses
   // " Abbruch ", while in the field it is typed.
-  run.key(0x1400).check([&] { EXPECT_EQ(body.CurrentField(), 2); EXPECT_FALSE(flag); });
+  run.key(0x1400).check([&] {
+    EXPECT_EQ(body.CurrentField(), 2);
+    EXPECT_FALSE(flag);
+  });
   run.type("a");
   EXPECT_EQ(Process(), 202);
   EXPECT_EQ(body.CurrentField(), 4);
@@ -168,7 +180,8 @@ TEST_F(DialogBodyTest, MouseOnControls) {
     EXPECT_EQ(body.CurrentField(), 2);
   });
   run.click(Row(2), Col(12)).check([&] { EXPECT_EQ(body.CurrentField(), 0); });
-  run.type("X").press(Row(3), Col(12)).hold(300).release().key(KeyEsc);  // the display-only field takes nothing
+  run.type("X").press(Row(3), Col(12)).hold(300).release().key(KeyEsc);  // the display-only field
+                                                                         // takes nothing
   EXPECT_EQ(Process(), CmdEscape);
   EXPECT_EQ(name, "abXc");
   EXPECT_EQ(body.CurrentField(), 0);
@@ -190,7 +203,6 @@ TEST_F(DialogBodyTest, ControlThatCouldNotBeAddedMakesProcessingEndWithError) {
   EXPECT_EQ(body.FieldCount(), 5);
   EXPECT_EQ(Process(), CmdError);
 }
-
 
 class FailingWindowControl : public WindowControl {
  public:

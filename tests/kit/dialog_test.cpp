@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "base/heap.h"
-#include "kit/input/keyboard.h"
-#include "kit/windows/frame.h"
-#include "kit/windows/window.h"
 #include "kit/dialogs/string_field.h"
-#include "kit/windows/init_status.h"
-#include "kit/screen/colour_set.h"
-#include "scaffold/headless_session.h"
+#include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
 #include "kit/input/shared_key_sets.h"
+#include "kit/screen/colour_set.h"
+#include "kit/windows/frame.h"
+#include "kit/windows/init_status.h"
+#include "kit/windows/window.h"
+#include "scaffold/headless_session.h"
 
 namespace kit {
 namespace {
@@ -28,7 +28,9 @@ class DialogTest : public ::testing::Test {
 // counts the clicks it gets.
 class MarkControl : public WindowControl {
  public:
-  explicit MarkControl(Rect own) { window_.Init(own.x1, own.y1, own.x2, own.y2, KitWindowColours(), WinOptListControl); }
+  explicit MarkControl(Rect own) {
+    window_.Init(own.x1, own.y1, own.x2, own.y2, KitWindowColours(), WinOptListControl);
+  }
   Window& ControlWindow() override { return window_; }
   void Draw(const DialogCanvas&, bool) override {
     window_.Draw();
@@ -132,18 +134,21 @@ TEST_F(DialogTest, TargetDialogWalkedWithTabTypingSpaceAndEnter) {
   d.AttachProcessor(processor);
   d.FieldOptionsOn(0x11E0);
   d.FieldOptionsOff(FieldClearOnFirstChar);
-  EXPECT_EQ(d.AddStringField("3 von 12 &Eintr\x84gen entpacken nach", 2, 3, std::string(40, 'X'), 3, 3, 69,
-                             40, 0, target),
+  EXPECT_EQ(d.AddStringField("3 von 12 &Eintr\x84gen entpacken nach", 2, 3, std::string(40, 'X'), 3,
+                             3, 69, 40, 0, target),
             0);
-  CheckBoxItem item{"existierende Dateien \x81""berschreiben ", 1, &overwrite};
+  CheckBoxItem item{
+      "existierende Dateien \x81"
+      "berschreiben ",
+      1, &overwrite};
   EXPECT_EQ(d.AddCheckBoxes("Op&tion", 5, 3, 6, 3, 0, 1, {&item, 1}), 1);
   EXPECT_EQ(d.AddPushButton("   &Ok   ", 8, 5, 8, 201, true), 2);
   EXPECT_EQ(d.AddPushButton("&Abbruch", 8, 20, 9, 202, false), 3);
   EXPECT_EQ(d.AddPushButton("&Hilfe", 8, 35, 7, 203, false), 4);
 
-  const std::uint16_t bindings[][2] = {{KeyTab, 32},  {KeyShiftTab, 33}, {0x0020, 119}, {KeyEsc, 4},
-                                       {KeyBackspace, 24}, {KeyHome, 8}, {KeyEnd, 9},   {KeyDel, 25},
-                                       {KeyF1, 203}, {KeyCtrlY, 28}};
+  const std::uint16_t bindings[][2] = {
+      {KeyTab, 32}, {KeyShiftTab, 33}, {0x0020, 119}, {KeyEsc, 4},  {KeyBackspace, 24},
+      {KeyHome, 8}, {KeyEnd, 9},       {KeyDel, 25},  {KeyF1, 203}, {KeyCtrlY, 28}};
   auto pass = [&] {
     for (const auto& b : bindings) EXPECT_TRUE(processor.AddKey(b[0], b[1]));
     return d.Process();
@@ -157,11 +162,14 @@ TEST_F(DialogTest, TargetDialogWalkedWithTabTypingSpaceAndEnter) {
     EXPECT_EQ(run.cursor().row, 11);
     EXPECT_EQ(run.cursor().col, 28);
     EXPECT_EQ(run.rowText(13, 20, 25), "Option");
-    EXPECT_EQ(run.rowText(14, 20, 58), "[ ] existierende Dateien \x81""berschreiben ");
+    EXPECT_EQ(run.rowText(14, 20, 58),
+              "[ ] existierende Dateien \x81"
+              "berschreiben ");
     EXPECT_EQ(run.rowText(16, 22, 29), "   Ok   ");
   });
   // The field fits the dialog: from column 3 to the interior's last column.
-  run.type("X").check([&] { EXPECT_EQ(run.attr(11, 61), PairAttr(KitWindowColours(), PairFocusedField)); });
+  run.type("X").check(
+      [&] { EXPECT_EQ(run.attr(11, 61), PairAttr(KitWindowColours(), PairFocusedField)); });
   run.key(KeyBackspace);
   run.key(KeyAltH);  // Hilfe by its hot letter
   EXPECT_EQ(pass(), 203);

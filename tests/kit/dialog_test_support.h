@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "kit/screen/colour_set.h"
 #include "kit/dialogs/dialog_canvas.h"
+#include "kit/screen/colour_set.h"
 
 namespace kit_testing {
 

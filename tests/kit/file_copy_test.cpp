@@ -12,8 +12,8 @@
 #include "dos/config.h"
 #include "dos/faults.h"
 #include "dos/system.h"
-#include "scaffold/test_config.h"
 #include "kit/files/file_test.h"
+#include "scaffold/test_config.h"
 
 namespace kit {
 namespace {

@@ -1,17 +1,16 @@
-#include "scaffold/headless_session.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "base/heap.h"
-#include "kit/screen/crt.h"
 #include "kit/input/keyboard.h"
-#include "kit/kit.h"
 #include "kit/input/mouse.h"
+#include "kit/kit.h"
+#include "kit/screen/crt.h"
 #include "kit/screen/sound.h"
 #include "kit/windows/scroll_arrows.h"
+#include "scaffold/headless_session.h"
 
 namespace kit {
 namespace {
@@ -114,7 +113,7 @@ TEST(HeadlessScript, ExhaustedScriptThrowsWithScreenDump) {
 }
 
 TEST(HeadlessScript, PollingLoopsAreCaughtByTheLimits) {
-  HeadlessSession run({.time_limit_ms = 5000});
+  HeadlessSession run({.timeLimitMs = 5000});
   EXPECT_THROW(PollUntilKey(1'000'000), ScriptExhausted);
 }
 
@@ -141,7 +140,7 @@ TEST(HeadlessRun, SoundsAndDelaysCostOnlyVirtualTime) {
 
 TEST(HeadlessRun, StartupResetsTheKit) {
   {
-    HeadlessSession first({.heap_budget = 1000});
+    HeadlessSession first({.heapBudget = 1000});
     EXPECT_LE(base::MemAvail(), 1000);
     first.now().key(KeyEsc);
     KeyPressed();

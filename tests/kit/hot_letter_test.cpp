@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace kit {
 namespace {
 
@@ -28,11 +27,11 @@ TEST(HotLetterTest, FirstAmpersandMarksTheNextCharacterLaterOnesStay) {
 }
 
 TEST(HotLetterTest, AltLetterAlwaysPlainLetterOnlyWhenAllowedAnyCase) {
-  EXPECT_TRUE(HotKeyMatches('O', 0x1800, false));   // Alt-O
+  EXPECT_TRUE(HotKeyMatches('O', 0x1800, false));  // Alt-O
   EXPECT_TRUE(HotKeyMatches('o', 0x1800, false));
   EXPECT_FALSE(HotKeyMatches('A', 0x1800, true));
-  EXPECT_TRUE(HotKeyMatches('O', 0x186F, true));    // 'o'
-  EXPECT_TRUE(HotKeyMatches('o', 0x184F, true));    // 'O'
+  EXPECT_TRUE(HotKeyMatches('O', 0x186F, true));  // 'o'
+  EXPECT_TRUE(HotKeyMatches('o', 0x184F, true));  // 'O'
   EXPECT_FALSE(HotKeyMatches('O', 0x186F, false));
   EXPECT_TRUE(HotKeyMatches('\x84', 0x0084, true));  // 'ä' typed; no Alt key for it
   EXPECT_TRUE(HotKeyMatches('\x84', 0x008E, true));  // 'Ä' is its capital

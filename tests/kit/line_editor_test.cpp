@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "dialog_test_support.h"
-#include "kit/screen/crt.h"
 #include "kit/input/keyboard.h"
-#include "scaffold/headless_session.h"
 #include "kit/input/shared_key_sets.h"
+#include "kit/screen/crt.h"
+#include "scaffold/headless_session.h"
 
 namespace kit {
 namespace {

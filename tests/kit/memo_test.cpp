@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "kit/dialogs/dialog.h"
-#include "scaffold/headless_session.h"
-#include "kit/input/shared_key_sets.h"
 #include "kit/input/keyboard.h"
+#include "kit/input/shared_key_sets.h"
 #include "kit/windows/window.h"
+#include "scaffold/headless_session.h"
 
 namespace kit {
 namespace {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "kit/input/command_processor.h"
-#include "scaffold/headless_session.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
 #include "kit/input/shared_key_sets.h"
-#include "kit/windows/window.h"
-#include "kit/windows/frame.h"
 #include "kit/screen/crt.h"
+#include "kit/windows/frame.h"
+#include "kit/windows/window.h"
+#include "scaffold/headless_session.h"
 
 namespace kit {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "kit/screen/crt.h"
-#include "scaffold/headless_session.h"
 #include "kit/input/keyboard.h"
+#include "kit/screen/crt.h"
 #include "kit/screen/pointer.h"
+#include "scaffold/headless_session.h"
 
 namespace kit {
 namespace {

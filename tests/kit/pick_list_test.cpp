@@ -9,14 +9,14 @@
 
 #include "base/heap.h"
 #include "kit/dialogs/dialog.h"
-#include "scaffold/headless_session.h"
-#include "kit/windows/init_status.h"
-#include "kit/input/shared_key_sets.h"
-#include "kit/windows/scroll_arrows.h"
 #include "kit/input/keyboard.h"
-#include "kit/windows/frame.h"
-#include "kit/windows/window.h"
+#include "kit/input/shared_key_sets.h"
 #include "kit/screen/colour_set.h"
+#include "kit/windows/frame.h"
+#include "kit/windows/init_status.h"
+#include "kit/windows/scroll_arrows.h"
+#include "kit/windows/window.h"
+#include "scaffold/headless_session.h"
 
 namespace kit {
 namespace {

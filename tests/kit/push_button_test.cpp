@@ -19,11 +19,11 @@ TEST(PushButtonTest, TextIsCentredInItsWidthWithoutTheAmpersand) {
     int hotCol;  // dialog column of the hot letter
   } cases[] = {
       {"&Ok", 8, "   Ok   ", 6},
-      {"   &Ok   ", 8, "   Ok   ", 6},     // the default button of a list box
+      {"   &Ok   ", 8, "   Ok   ", 6},  // the default button of a list box
       {"&Abbruch", 9, " Abbruch ", 4},
       {" &Entpacken ", 11, " Entpacken ", 4},
       {"&Hilfe", 7, " Hilfe ", 4},
-      {"Zu&lang", 3, "Zul", 5},            // cut to the width
+      {"Zu&lang", 3, "Zul", 5},  // cut to the width
   };
   for (const Case& c : cases) {
     PushButton b(c.text, 2, 3, c.width, 201, false);

@@ -16,24 +16,23 @@ struct Binding {
 };
 
 // The bindings the program makes in the shared sets while it runs.
-const Binding kBrowserDialog[] = {{0x4800, 12}, {0x5000, 13}, {0x4700, 8},   {0x4F00, 9},
-                                  {0x4900, 18}, {0x5100, 19}, {0x011B, 4},   {0x0F00, 33},
+const Binding kBrowserDialog[] = {{0x4800, 12},  {0x5000, 13},  {0x4700, 8},  {0x4F00, 9},
+                                  {0x4900, 18},  {0x5100, 19},  {0x011B, 4},  {0x0F00, 33},
                                   {0x4000, 211}, {0x8400, 212}, {0x0F09, 209}};
 const Binding kBrowserPick[] = {{0x0F00, 33}, {0x4000, 211}, {0x8400, 212}, {0x0F09, 209}};
-const Binding kDialtext[] = {{0x4800, 247}, {0x5000, 248}, {0x4900, 249}, {0x5100, 250},
-                             {0x4700, 251}, {0x4F00, 252}, {0xE700, 253}, {0x0020, 254},
-                             {0x011B, 4}};
+const Binding kDialtext[] = {{0x4800, 247}, {0x5000, 248}, {0x4900, 249},
+                             {0x5100, 250}, {0x4700, 251}, {0x4F00, 252},
+                             {0xE700, 253}, {0x0020, 254}, {0x011B, 4}};
 const Binding kDirSearch[] = {{0x0F09, 32}, {0x0F00, 33}, {0x011B, 4},  {0x0E08, 24},
                               {0x4700, 8},  {0x4F00, 9},  {0x5300, 25}, {0x1519, 28}};
-const Binding kTarget[] = {{0x0F09, 32}, {0x0F00, 33}, {0x0020, 119}, {0x011B, 4},
-                           {0x0E08, 24}, {0x4700, 8},  {0x4F00, 9},   {0x5300, 25},
-                           {0x3B00, 203}, {0x1519, 28}};
-const Binding kTextSearch[] = {{0x3B00, 203}, {0x4700, 8},   {0x4F00, 9},  {0x4800, 12},
+const Binding kTarget[] = {{0x0F09, 32}, {0x0F00, 33}, {0x0020, 119}, {0x011B, 4},   {0x0E08, 24},
+                           {0x4700, 8},  {0x4F00, 9},  {0x5300, 25},  {0x3B00, 203}, {0x1519, 28}};
+const Binding kTextSearch[] = {{0x3B00, 203}, {0x4700, 8},   {0x4F00, 9}, {0x4800, 12},
                                {0x5000, 13},  {0x0020, 119}, {0x011B, 4}};
-const Binding kArchiveDialog[] = {{0x4800, 12}, {0x5000, 13}, {0x4700, 8},  {0x4F00, 9},
-                                  {0x4900, 18}, {0x5100, 19}, {0x011B, 4},  {0x0F09, 32},
+const Binding kArchiveDialog[] = {{0x4800, 12}, {0x5000, 13},  {0x4700, 8},  {0x4F00, 9},
+                                  {0x4900, 18}, {0x5100, 19},  {0x011B, 4},  {0x0F09, 32},
                                   {0x0F00, 33}, {0x3D00, 210}, {0x4000, 211}};
-const Binding kArchivePick[] = {{0x0F09, 32}, {0x0F00, 33}, {0x3D00, 210},
+const Binding kArchivePick[] = {{0x0F09, 32},  {0x0F00, 33}, {0x3D00, 210},
                                 {0x4000, 211}, {0x4A2D, 1},  {0x4E2B, 1}};
 
 class SharedKeySetsTest : public ::testing::Test {
@@ -46,7 +45,9 @@ class SharedKeySetsTest : public ::testing::Test {
     CommandProcessor p(set, capacity);
     for (const Binding& b : bindings) ASSERT_TRUE(p.AddKey(b.key, b.command)) << std::hex << b.key;
   }
-  static void BindDialog(const auto& bindings) { Bind(DialogKeys(), kDialogKeysCapacity, bindings); }
+  static void BindDialog(const auto& bindings) {
+    Bind(DialogKeys(), kDialogKeysCapacity, bindings);
+  }
   static void BindPick(const auto& bindings) { Bind(PickKeys(), kPickKeysCapacity, bindings); }
 
   // The command a new processor on the set gives for one key.

@@ -20,10 +20,12 @@ TEST(StaticTextTest, CentredColumnIsHalfTheRoomOrOneWhenTooWide) {
 TEST(StaticTextTest, DrawsInTheWindowTextColoursCutAtTheInterior) {
   HeadlessSession run;
   StaticText("(*.* = alles)", 3, 19).Draw(kit_testing::TestCanvas());
-  EXPECT_EQ(run.rowText(kit_testing::Row(3), kit_testing::Col(19), kit_testing::Col(31)), "(*.* = alles)");
+  EXPECT_EQ(run.rowText(kit_testing::Row(3), kit_testing::Col(19), kit_testing::Col(31)),
+            "(*.* = alles)");
   EXPECT_EQ(run.attr(kit_testing::Row(3), kit_testing::Col(19)), kit_testing::WindowPair(0));
   StaticText("\xC4\xC4\xC4\xC4", 8, 58).Draw(kit_testing::TestCanvas());
-  EXPECT_EQ(run.rowText(kit_testing::Row(8), kit_testing::Col(58), kit_testing::Col(61)), "\xC4\xC4\xC4 ");
+  EXPECT_EQ(run.rowText(kit_testing::Row(8), kit_testing::Col(58), kit_testing::Col(61)),
+            "\xC4\xC4\xC4 ");
 }
 
 }  // namespace

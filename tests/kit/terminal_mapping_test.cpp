@@ -71,5 +71,24 @@ TEST(TerminalKeys, CharactersBecomePcKeyWords) {
   EXPECT_EQ(WordForFunctionKey(12), KeyF12);
 }
 
+// Modifier numbers 1-8 (1 + Shift 1 + Alt 2 + Ctrl 4): one modifier is
+// kept, Alt before Ctrl before Shift; the ESC [ n ~ codes skip 16 and 22.
+TEST(TerminalKeys, ModifiedFunctionKeys) {
+  struct Case {
+    int n, modifier;
+    std::uint16_t word;
+  } cases[] = {
+      {1, 1, KeyF1},   {1, 2, 0x5400},  {10, 2, 0x5D00}, {1, 5, 0x5E00},
+      {10, 5, 0x6700}, {1, 3, 0x6800},  {10, 3, 0x7100}, {1, 7, 0x6800},
+      {1, 6, 0x5E00},  {11, 1, KeyF11}, {11, 2, 0x8700}, {12, 5, 0x8A00},
+      {12, 8, 0x8C00}, {13, 1, 0},      {1, 9, 0},       {1, 0, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WordForFunctionKey(c.n, c.modifier), c.word) << c.n << " " << c.modifier;
+  const int f[] = {0, 1, 2, 3, 4, 5, 0, 6, 7, 8, 9, 10, 0, 11, 12, 0};
+  for (int code = 10; code <= 25; ++code)
+    EXPECT_EQ(FunctionKeyOfTildeCode(code), f[code - 10]) << code;
+}
+
 }  // namespace
 }  // namespace kit

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "base/heap.h"
-#include "kit/screen/crt.h"
-#include "scaffold/headless_session.h"
-#include "kit/windows/init_status.h"
 #include "kit/input/mouse.h"
-#include "kit/windows/scroll_bar.h"
-#include "kit/windows/scroll_arrows.h"
+#include "kit/screen/crt.h"
 #include "kit/windows/frame.h"
+#include "kit/windows/init_status.h"
+#include "kit/windows/scroll_arrows.h"
+#include "kit/windows/scroll_bar.h"
+#include "scaffold/headless_session.h"
 
 namespace kit {
 namespace {
@@ -250,6 +250,28 @@ TEST(WindowMouse, DragMovesTheScreenImageWithinTheLimits) {
   EXPECT_EQ(run.attr(11, 12), 0x80);
   w.Erase();
   EXPECT_EQ(Snapshot(), screen0);
+}
+
+TEST(WindowMouse, AFrameLargerThanItsLimitsStaysOnThatAxis) {
+  HeadlessSession run;
+  struct Case {
+    Rect frame, limits, moved;
+  } cases[] = {
+      // 24 rows in the 23 rows 2..24: no row move, columns as usual.
+      {{1, 1, 60, 24}, {1, 2, 80, 24}, {6, 1, 65, 24}},
+      // 80 columns in 79: no column move; rows as usual.
+      {{1, 3, 80, 10}, {2, 2, 80, 25}, {1, 8, 80, 15}},
+  };
+  for (const Case& c : cases) {
+    Window w;
+    ASSERT_TRUE(w.InitOnFrame(c.frame.x1, c.frame.y1, c.frame.x2, c.frame.y2, KitWindowColours(),
+                              WinOptDialog));
+    w.SetMoveLimits(c.limits.x1, c.limits.y1, c.limits.x2, c.limits.y2);
+    w.Draw();
+    w.MoveTo(c.frame.x1 + 5, c.frame.y1 + 5);
+    EXPECT_EQ(w.FrameRect(), c.moved);
+    w.Done();
+  }
 }
 
 class Pane : public Window {

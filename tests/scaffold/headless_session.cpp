@@ -4,8 +4,8 @@
 
 #include "base/cp437.h"
 #include "kit/input/keyboard.h"
-#include "kit/kit.h"
 #include "kit/input/mouse.h"
+#include "kit/kit.h"
 #include "kit/screen/crt.h"
 #include "kit/screen/pointer.h"
 #include "kit/screen/screen.h"
@@ -99,9 +99,9 @@ ScriptedBackend& ScriptedBackend::press(int row, int col, int button) {
 
 ScriptedBackend& ScriptedBackend::release(int button) {
   // Released where the last scripted mouse action left the pointer.
-  int row = mouse_row_, col = mouse_col_;
+  int row = mouseRow_, col = mouseCol_;
   for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-    if (it->kind == ItemKind::Event && it->event.is_mouse) {
+    if (it->kind == ItemKind::Event && it->event.isMouse) {
       row = it->event.mouse.row;
       col = it->event.mouse.col;
       break;
@@ -152,9 +152,9 @@ ScriptedBackend& ScriptedBackend::check(std::function<void()> fn) {
 // ---- Delivery ----
 
 void ScriptedBackend::checkLimits() {
-  if (++polls_ > setup().poll_limit)
+  if (++polls_ > setup().pollLimit)
     fail("the program polled for input more often than the limit allows");
-  if (clock().NowMs() > setup().time_limit_ms) fail("the virtual time limit has passed");
+  if (clock().NowMs() > setup().timeLimitMs) fail("the virtual time limit has passed");
 }
 
 void ScriptedBackend::fail(const std::string& why) { throw ScriptExhausted(why + "\n" + dump()); }
@@ -162,12 +162,12 @@ void ScriptedBackend::fail(const std::string& why) { throw ScriptExhausted(why +
 std::optional<InputEvent> ScriptedBackend::run() {
   Item it = std::move(items_.front());
   items_.pop_front();
-  head_polls_ = 0;
+  headPolls_ = 0;
   switch (it.kind) {
     case ItemKind::Event:
-      if (it.event.is_mouse) {
-        mouse_row_ = it.event.mouse.row;
-        mouse_col_ = it.event.mouse.col;
+      if (it.event.isMouse) {
+        mouseRow_ = it.event.mouse.row;
+        mouseCol_ = it.event.mouse.col;
       }
       return it.event;
     case ItemKind::Wait: clock().Delay(it.ms); break;
@@ -176,7 +176,7 @@ std::optional<InputEvent> ScriptedBackend::run() {
       break;
     case ItemKind::Hold:
       holding_ = it.ms > 0;
-      hold_end_ = clock().NowMs() + it.ms;
+      holdEnd_ = clock().NowMs() + it.ms;
       break;
   }
   return std::nullopt;
@@ -187,9 +187,9 @@ std::optional<InputEvent> ScriptedBackend::Poll(Wait wait) {
   for (;;) {
     checkLimits();
     if (holding_) {
-      std::int64_t end = hold_end_;
-      if (wait.kind == Wait::Kind::Until && wait.until_ms < end) {
-        if (blocking) clock().AdvanceTo(wait.until_ms);
+      std::int64_t end = holdEnd_;
+      if (wait.kind == Wait::Kind::Until && wait.untilMs < end) {
+        if (blocking) clock().AdvanceTo(wait.untilMs);
         return std::nullopt;
       }
       if (!blocking && clock().NowMs() < end) return std::nullopt;
@@ -210,15 +210,15 @@ std::optional<InputEvent> ScriptedBackend::Poll(Wait wait) {
         if (clock().NowMs() >= head.at) {
           due = true;
         } else if (blocking) {
-          if (wait.kind == Wait::Kind::Until && wait.until_ms < head.at) {
-            clock().AdvanceTo(wait.until_ms);
+          if (wait.kind == Wait::Kind::Until && wait.untilMs < head.at) {
+            clock().AdvanceTo(wait.untilMs);
             return std::nullopt;
           }
           clock().AdvanceTo(head.at);
           due = true;
         }
         break;
-      case Trigger::AfterPolls: due = blocking || head_polls_ + 1 >= head.polls; break;
+      case Trigger::AfterPolls: due = blocking || headPolls_ + 1 >= head.polls; break;
       case Trigger::When:
         due = head.condition && head.condition();
         if (!due && blocking)
@@ -226,7 +226,7 @@ std::optional<InputEvent> ScriptedBackend::Poll(Wait wait) {
         break;
     }
     if (!due) {
-      ++head_polls_;
+      ++headPolls_;
       return std::nullopt;
     }
     if (std::optional<InputEvent> e = run()) return e;
@@ -244,7 +244,7 @@ void ScriptedBackend::Beep(int hz, int ms) {
 }
 
 void ScriptedBackend::ExitProgram(int code) {
-  exit_code_ = code;
+  exitCode_ = code;
   HeadlessBackend::ExitProgram(code);
 }
 

@@ -34,7 +34,7 @@ namespace kit {
 
 struct BeepRecord {
   int hz, ms;
-  std::int64_t at_ms;
+  std::int64_t atMs;
 };
 
 class ScriptedBackend : public HeadlessBackend {
@@ -83,7 +83,7 @@ class ScriptedBackend : public HeadlessBackend {
   bool blink() const;
   const std::vector<BeepRecord>& beeps() const { return beeps_; }
   std::int64_t virtualTime() { return clock().NowMs(); }
-  std::optional<int> exitCode() const { return exit_code_; }
+  std::optional<int> exitCode() const { return exitCode_; }
   std::uint64_t polls() const { return polls_; }
   std::uint64_t presents() const { return presents_; }
 
@@ -120,12 +120,12 @@ class ScriptedBackend : public HeadlessBackend {
 
   std::deque<Item> items_;
   Item next_;  // carries the trigger of the next call
-  int head_polls_ = 0;
+  int headPolls_ = 0;
   bool holding_ = false;
-  std::int64_t hold_end_ = 0;
-  int mouse_row_ = 1, mouse_col_ = 1;
+  std::int64_t holdEnd_ = 0;
+  int mouseRow_ = 1, mouseCol_ = 1;
   std::vector<BeepRecord> beeps_;
-  std::optional<int> exit_code_;
+  std::optional<int> exitCode_;
   std::uint64_t polls_ = 0;
   std::uint64_t presents_ = 0;
 };

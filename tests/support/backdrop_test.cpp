@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "kit/screen/crt.h"
-#include "scaffold/headless_session.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
+#include "kit/screen/crt.h"
 #include "kit/screen/screen.h"
+#include "scaffold/headless_session.h"
 
 namespace support {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 TEST(Backdrop, PaintedRowByRowAndWipedAtTheEnd) {
   struct Case {
     bool colour;
-    std::uint8_t ch, attr, pointer_attr, message_attr;
+    std::uint8_t ch, attr, pointerAttr, messageAttr;
   } cases[] = {{true, ' ', 0x80, 0x4F, 0x0E}, {false, 0xB0, 0x70, 0x07, 0x07}};
   for (const Case& c : cases) {
     kit::HeadlessSession run({.rows = 30, .colour = c.colour});
@@ -36,7 +36,7 @@ TEST(Backdrop, PaintedRowByRowAndWipedAtTheEnd) {
     }
     EXPECT_TRUE(kit::MouseVisible());
     EXPECT_EQ(run.pointer().screenMask, 0x0000);
-    EXPECT_EQ(run.pointer().cursorMask, c.pointer_attr << 8 | 0x04);
+    EXPECT_EQ(run.pointer().cursorMask, c.pointerAttr << 8 | 0x04);
 
     run.now().key('x');  // waiting when the backdrop closes: dropped
     const std::int64_t t1 = run.virtualTime();
@@ -45,12 +45,12 @@ TEST(Backdrop, PaintedRowByRowAndWipedAtTheEnd) {
     EXPECT_TRUE(run.blink());
     EXPECT_FALSE(kit::MouseVisible());
     EXPECT_EQ(run.rowText(1, 1, 16), "Auf Wiedersehen ");
-    EXPECT_EQ(run.attr(1, 1), c.message_attr);
+    EXPECT_EQ(run.attr(1, 1), c.messageAttr);
     EXPECT_EQ(run.rowText(30), std::string(80, ' '));
     EXPECT_EQ(run.attr(30, 1), 0x07);
     EXPECT_EQ(run.cursor().row, 2) << "the message ends with a line end";
     EXPECT_EQ(kit::TextAttr(), 0x1E) << "the attribute found at the start";
-    EXPECT_EQ(kit::CurrentVideoMode(), b.saved_video_mode);
+    EXPECT_EQ(kit::CurrentVideoMode(), b.savedVideoMode);
     EXPECT_FALSE(kit::KeyPressed());
   }
 }

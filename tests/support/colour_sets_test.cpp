@@ -62,7 +62,7 @@ TEST(ColourSets, StandardRecordsPairByPair) {
 // value each kind writes (-1: left as it is).
 struct PatchRow {
   int byte, standard;
-  std::vector<int> by_kind;
+  std::vector<int> byKind;
 };
 
 template <std::size_t N>
@@ -74,7 +74,7 @@ void ExpectKinds(const std::array<std::uint8_t, N>& standard, const std::vector<
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     std::array<std::uint8_t, N> want = standard;
     for (const PatchRow& row : rows)
-      if (row.by_kind[i] >= 0) want[row.byte] = static_cast<std::uint8_t>(row.by_kind[i]);
+      if (row.byKind[i] >= 0) want[row.byte] = static_cast<std::uint8_t>(row.byKind[i]);
     std::array<std::uint8_t, N> got = standard;
     recolour(got, static_cast<std::uint8_t>(kinds[i]));
     EXPECT_EQ(got, want) << "kind " << kinds[i];

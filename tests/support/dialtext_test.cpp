@@ -7,14 +7,14 @@
 #include <string>
 
 #include "base/heap.h"
-#include "kit/input/command_processor.h"
-#include "kit/windows/window.h"
 #include "kit/dialogs/dialog.h"
-#include "scaffold/headless_session.h"
-#include "kit/input/keyboard.h"
 #include "kit/dialogs/push_button.h"
-#include "kit/windows/scroll_bar.h"
+#include "kit/input/command_processor.h"
+#include "kit/input/keyboard.h"
 #include "kit/input/shared_key_sets.h"
+#include "kit/windows/scroll_bar.h"
+#include "kit/windows/window.h"
+#include "scaffold/headless_session.h"
 #include "support/box_kind.h"
 
 namespace support {
@@ -54,7 +54,7 @@ TEST(Dialtext, GeometryByTheNumberOfLines) {
     run.check([&] {
       EXPECT_EQ(d.dialog.Interior(), c.interior) << c.lines;
       EXPECT_EQ(d.rows, c.rows) << c.lines;
-      EXPECT_EQ(d.scroll_bar, c.bar) << c.lines;
+      EXPECT_EQ(d.scrollBar, c.bar) << c.lines;
       const kit::Rect& in = c.interior;
       EXPECT_EQ(run.cell(in.y1 - 1, in.x1 - 1), 0xDA) << c.lines;
       EXPECT_EQ(run.cell(in.y2 + 1, in.x2 + 1), 0xD9) << c.lines;
@@ -67,13 +67,13 @@ TEST(Dialtext, GeometryByTheNumberOfLines) {
         EXPECT_EQ(run.rowText(in.y1 + 15, 36, 44), LineText(16)) << c.lines;
         EXPECT_EQ(run.attr(in.y1, 34), 0x30) << "the line area in pair 6";
       }
-      const int bar_col = 47;
+      const int barCol = 47;
       if (c.bar) {
-        EXPECT_EQ(run.cell(4, bar_col), 0x1E);
-        EXPECT_EQ(run.cell(19, bar_col), 0x1F);
+        EXPECT_EQ(run.cell(4, barCol), 0x1E);
+        EXPECT_EQ(run.cell(19, barCol), 0x1F);
         int sliders = 0;
         for (int row = 5; row <= 18; ++row) {
-          const std::uint8_t ch = run.cell(row, bar_col);
+          const std::uint8_t ch = run.cell(row, barCol);
           EXPECT_TRUE(ch == 0x12 || ch == 0xB1) << row;
           sliders += ch == 0x12;
         }
@@ -81,7 +81,7 @@ TEST(Dialtext, GeometryByTheNumberOfLines) {
         EXPECT_EQ(DialtextBar(d)->Value(), 16);
       }
       if (!c.bar && c.lines > 0) {
-        EXPECT_EQ(run.cell(4, bar_col), ' ');
+        EXPECT_EQ(run.cell(4, barCol), ' ');
       }
     });
     run.key(kit::KeyEsc);
@@ -355,7 +355,7 @@ TEST(Dialtext, RefusedLineIsReplacedOnceAndLaterLinesDropped) {
 TEST(Dialtext, FailureReportAndARunThatCannotUseTheBox) {
   struct Case {
     std::uint8_t x;
-    bool small_heap;
+    bool smallHeap;
     std::string values;
     bool warning;
   } cases[] = {{0, true, "8", true}, {70, false, "8100", false}};
@@ -365,7 +365,7 @@ TEST(Dialtext, FailureReportAndARunThatCannotUseTheBox) {
     DialtextInit(c.x, 0, 0, "", ButtonsBelow, d);
     DialtextAddLine("Eine Zeile", d);
     std::optional<base::ScopedHeapBudget> budget;
-    if (c.small_heap) budget.emplace(base::HeapInUse() + 100);
+    if (c.smallHeap) budget.emplace(base::HeapInUse() + 100);
     run.check([&] {
       EXPECT_EQ(run.rowText(1, 1, 48), "Schwerer Dialogbox-Fehler (Local-ID: Dialtext) !");
       EXPECT_EQ(run.rowText(2, 1, 16), "M\x94gliche Fehler:");

@@ -70,5 +70,31 @@ TEST_F(DriveHasRoomTest, AnExistingProbeFileSurvives) {
   EXPECT_EQ(testing_support::ReadFileBytes(Probe()), "user data");
 }
 
+// An existing probe file says nothing about the drive: a write-protected
+// drive stays without room, a writable one is told by a probe of another
+// private name, and every file that was there stays as it was.
+TEST_F(DriveHasRoomTest, AnExistingProbeFileDoesNotMakeRoom) {
+  testing_support::WriteFileBytes(Probe(), "user data");
+  testing_support::WriteFileBytes(tmp_ / "d" / "$$$$$$$.$$0", "more user data");
+  const auto before = testing_support::TreeSnapshot(tmp_.path());
+  struct Case {
+    bool writeProtected;
+    bool notReady;
+    bool want;
+  } cases[] = {{true, false, false}, {false, true, false}, {false, false, true}};
+  for (const auto& c : cases) {
+    faults_.drives['D'].writeProtected = c.writeProtected;
+    faults_.drives['D'].notReady = c.notReady;
+    EXPECT_EQ(DriveHasRoom('D', 0), c.want) << c.writeProtected << c.notReady;
+    EXPECT_EQ(testing_support::TreeSnapshot(tmp_.path()), before);
+  }
+  // With every private name taken the drive cannot be told writable.
+  for (char k = '1'; k <= '9'; ++k)
+    testing_support::WriteFileBytes(tmp_ / "d" / (std::string("$$$$$$$.$$") + k), "");
+  faults_.drives['D'].writeProtected = false;
+  faults_.drives['D'].notReady = false;
+  EXPECT_FALSE(DriveHasRoom('D', 0));
+}
+
 }  // namespace
 }  // namespace support

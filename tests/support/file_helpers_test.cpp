@@ -145,13 +145,13 @@ TEST_F(FileHelpers, CopyFileBufferedFailures) {
   EXPECT_FALSE(CopyFileBuffered("D:\\README.TXT", "C:\\NODIR\\X.TXT"));
   EXPECT_FALSE(CopyFileBuffered("D:\\README.TXT", "X:\\X.TXT"));
   {
-    base::ScopedHeapBudget no_heap(0);
+    base::ScopedHeapBudget noHeap(0);
     EXPECT_FALSE(CopyFileBuffered("D:\\README.TXT", "C:\\X.TXT"));
   }
   EXPECT_FALSE(fs::exists(tmp_ / "c" / "X.TXT"));
   {
     // A small heap still copies, in smaller blocks.
-    base::ScopedHeapBudget small_heap(1000);
+    base::ScopedHeapBudget smallHeap(1000);
     EXPECT_TRUE(CopyFileBuffered("D:\\TOOLS\\BIG.DAT", "C:\\SMALL.DAT"));
     EXPECT_EQ(base::HeapInUse(), 0u);
   }

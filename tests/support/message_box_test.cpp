@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "scaffold/headless_session.h"
 #include "kit/input/keyboard.h"
+#include "scaffold/headless_session.h"
 #include "support/box_kind.h"
 #include "support/colour_sets.h"
 #include "support/window_openers.h"
@@ -21,7 +21,7 @@ constexpr int kTop = 8, kLeft = 32, kRight = 48, kBottom = 14;
 TEST(ShowMessage, EachBoxKindColoursTheBox) {
   struct Case {
     std::uint8_t kind;
-    std::uint8_t text, frame, dot, button_shadow;
+    std::uint8_t text, frame, dot, buttonShadow;
   } cases[] = {
       {BoxGrey, 0x70, 0x7F, 0x70, 0x70},  {BoxStandard, 0x30, 0x3F, 0x3E, 0x30},
       {BoxGreen, 0x20, 0x2F, 0x2E, 0x20}, {BoxRed, 0x4E, 0x4F, 0x4E, 0x40},
@@ -40,7 +40,7 @@ TEST(ShowMessage, EachBoxKindColoursTheBox) {
       EXPECT_EQ(run.attr(kTop, kLeft + 3), c.dot) << int(c.kind);
       EXPECT_EQ(run.rowText(12, 36, 43), "   Ok   ");
       EXPECT_EQ(run.cell(12, 44), 0xDC);  // the button's shadow
-      EXPECT_EQ(run.attr(12, 44), c.button_shadow) << int(c.kind);
+      EXPECT_EQ(run.attr(12, 44), c.buttonShadow) << int(c.kind);
       EXPECT_EQ(run.attr(kBottom + 1, kLeft + 2), 0x08) << "the shadow below the frame";
     });
     run.key(kit::KeyEsc);
@@ -114,7 +114,7 @@ TEST(ShowMessage, EndedByEachWayOfAcknowledging) {
   struct Case {
     const char* what;
     std::function<void(kit::HeadlessSession&)> act;
-    std::size_t left_in_script;
+    std::size_t leftInScript;
   } cases[] = {
       {"Esc", [](kit::HeadlessSession& r) { r.key(kit::KeyEsc); }, 0},
       {"Enter", [](kit::HeadlessSession& r) { r.key(kit::KeyEnter); }, 0},
@@ -137,7 +137,7 @@ TEST(ShowMessage, EndedByEachWayOfAcknowledging) {
     c.act(run);
     ShowMessage("Hallo Welt", "", "", "", BoxBlue);
     EXPECT_FALSE(run.contains("Hallo Welt")) << c.what;
-    EXPECT_EQ(run.pending(), c.left_in_script) << c.what;
+    EXPECT_EQ(run.pending(), c.leftInScript) << c.what;
   }
 }
 
@@ -151,7 +151,7 @@ TEST(ShowMessage, KeysTypedAheadAreDropped) {
 }
 
 TEST(ShowMessage, NothingShownWhenTheBoxCannotBeOpened) {
-  kit::HeadlessSession run({.heap_budget = 100});
+  kit::HeadlessSession run({.heapBudget = 100});
   ShowMessage("Hallo Welt", "", "", "", BoxRed);
   EXPECT_FALSE(run.contains("Hallo Welt"));
   EXPECT_TRUE(run.beeps().empty());

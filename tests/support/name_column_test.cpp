@@ -31,7 +31,7 @@ TEST(NameExtOfPath, JoinedOrInColumns) {
 TEST(FormatNameColumn, TwelveColumnsInTheAskedCase) {
   struct Case {
     std::string name;
-    int case_mode;
+    int caseMode;
     std::string want;
   } cases[] = {
       {"AUTOEXEC.BAT", 2, "AUTOEXEC.BAT"},
@@ -48,8 +48,8 @@ TEST(FormatNameColumn, TwelveColumnsInTheAskedCase) {
       {"\x84RGER.TXT", 1, "\x8ERGER   .TXT"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(FormatNameColumn(c.name, static_cast<std::uint8_t>(c.case_mode)).str(), c.want)
-        << c.name << " mode " << c.case_mode;
+    EXPECT_EQ(FormatNameColumn(c.name, static_cast<std::uint8_t>(c.caseMode)).str(), c.want)
+        << c.name << " mode " << c.caseMode;
 }
 
 }  // namespace

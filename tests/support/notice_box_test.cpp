@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "kit/input/keyboard.h"
 #include "kit/screen/crt.h"
 #include "scaffold/headless_session.h"
-#include "kit/input/keyboard.h"
 #include "support/box_kind.h"
 #include "support/window_openers.h"
 
@@ -83,8 +83,26 @@ TEST_F(NoticeTest, EndedEarlyByAKeyOrAClickWhenAllowed) {
   }
 }
 
+// The button of the click that led to the notice may still be down: its
+// repeats and its release do not end the notice, a key or a new press does.
+TEST_F(NoticeTest, AButtonHeldFromBeforeDoesNotEndIt) {
+  struct Case {
+    int releaseAt;
+    int keyAt;  // 0: none
+    std::int64_t ends;
+  } cases[] = {{100, 0, 1000}, {600, 0, 1000}, {100, 500, 500}};
+  for (const Case& c : cases) {
+    kit::HeadlessSession run;
+    run.now().press(12, 40);
+    run.at(c.releaseAt).release();
+    if (c.keyAt) run.at(c.keyAt).key('a');
+    ShowNotice("Sie sagten Ja.", "", "", "", 1000, true, BoxBlue);
+    EXPECT_EQ(run.virtualTime(), c.ends) << c.releaseAt << " " << c.keyAt;
+  }
+}
+
 TEST_F(NoticeTest, LinesAfterAFailedWindowAreHarmless) {
-  kit::HeadlessSession run({.heap_budget = 100});
+  kit::HeadlessSession run({.heapBudget = 100});
   run.key(kit::KeyEnter);  // for the report
   ShowNotice("Hinweis", "", "", "", 20, false, BoxBlue);
   EXPECT_EQ(run.pending(), 0u);

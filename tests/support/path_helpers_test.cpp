@@ -51,7 +51,7 @@ TEST(ShortenPath, WorkedExamples) {
   const std::string deep = "D:\\ARCHIV\\SPIELE\\ABENTEUER\\NEU\\DATEI.ZIP";
   struct Case {
     std::string path;
-    int max_len;
+    int maxLen;
     std::string want;
   } cases[] = {
       {deep, 40, deep},
@@ -73,9 +73,9 @@ TEST(ShortenPath, WorkedExamples) {
       {"C:\\A\\B\\SEHRLANGERNAME.TXT", 22, "C:\\A\\" + kMark + "\\SEHRLANGERNA"},
   };
   for (const auto& c : cases) {
-    const LongPath got = ShortenPath(c.path, static_cast<std::uint8_t>(c.max_len));
-    EXPECT_EQ(got.str(), c.want) << c.path << " in " << c.max_len;
-    EXPECT_LE(got.size(), static_cast<std::size_t>(c.max_len));
+    const LongPath got = ShortenPath(c.path, static_cast<std::uint8_t>(c.maxLen));
+    EXPECT_EQ(got.str(), c.want) << c.path << " in " << c.maxLen;
+    EXPECT_LE(got.size(), static_cast<std::size_t>(c.maxLen));
   }
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/heap.h"
-#include "scaffold/headless_session.h"
 #include "kit/kit.h"
+#include "scaffold/headless_session.h"
 
 namespace support {
 namespace {
@@ -31,13 +31,13 @@ TEST(RecordList, AppendedRecordsComeBackByIndexFromEitherEnd) {
   for (const Case& c : cases) {
     RecordList l;
     RecordListInit(sizeof(Rec), c.first, l);
-    EXPECT_EQ(l.last_index, c.first - 1);
+    EXPECT_EQ(l.lastIndex, c.first - 1);
     for (int i = 0; i < c.count; ++i) {
       const Rec r = Make(i);
       ASSERT_TRUE(RecordListAdd(r.data(), l));
       EXPECT_EQ(std::memcmp(l.current->record, r.data(), r.size()), 0);
     }
-    EXPECT_EQ(l.last_index, c.first + c.count - 1);
+    EXPECT_EQ(l.lastIndex, c.first + c.count - 1);
     for (int i = 0; i < c.count; ++i) {
       Rec got{};
       ASSERT_TRUE(RecordListGet(c.first + i, got.data(), l)) << c.first << "+" << i;
@@ -63,9 +63,9 @@ TEST(RecordList, DoneFreesEverythingAndEmptiesTheList) {
   EXPECT_GT(base::HeapInUse(), before + 3 * kMaxRecordSize);
   RecordListDone(l);
   EXPECT_EQ(base::HeapInUse(), before);
-  EXPECT_EQ(l.first_index, 0);
-  EXPECT_EQ(l.last_index, 0);
-  EXPECT_EQ(l.record_size, 0);
+  EXPECT_EQ(l.firstIndex, 0);
+  EXPECT_EQ(l.lastIndex, 0);
+  EXPECT_EQ(l.recordSize, 0);
   EXPECT_TRUE(l.nodes.Empty());
   char c;
   EXPECT_FALSE(RecordListGet(1, &c, l));
@@ -79,23 +79,23 @@ TEST(RecordList, ReserveRuleAndARefusedHeap) {
     base::ScopedHeapBudget budget(base::HeapInUse() + kRecordListReserve);
     EXPECT_EQ(base::MaxAvail(), kRecordListReserve);
     EXPECT_FALSE(RecordListAddReserved(r.data(), l)) << "exactly the reserve is not enough";
-    EXPECT_EQ(l.last_index, 0);
+    EXPECT_EQ(l.lastIndex, 0);
     EXPECT_TRUE(RecordListAdd(r.data(), l)) << "without the test it appends";
   }
   {
     base::ScopedHeapBudget budget(base::HeapInUse() + kRecordListReserve + 1);
     EXPECT_TRUE(RecordListAddReserved(r.data(), l));
-    EXPECT_EQ(l.last_index, 2);
+    EXPECT_EQ(l.lastIndex, 2);
   }
   // The node or its copy refused: nothing is appended.
   for (std::size_t k : {1u, 2u}) {
     base::FailAllocation(k);
     EXPECT_FALSE(RecordListAdd(r.data(), l)) << k;
-    EXPECT_EQ(l.last_index, 2) << k;
+    EXPECT_EQ(l.lastIndex, 2) << k;
   }
   base::ResetHeapControls();
   EXPECT_TRUE(RecordListAdd(r.data(), l));
-  EXPECT_EQ(l.last_index, 3);
+  EXPECT_EQ(l.lastIndex, 3);
 }
 
 TEST(RecordList, SizeOutsideTheLimitsEndsTheProgramAfterTheReport) {
@@ -134,7 +134,7 @@ TEST(RecordList, SizeOutsideTheLimitsEndsTheProgramAfterTheReport) {
   kit::HeadlessSession run;
   RecordList l;
   RecordListInit(kMaxRecordSize, 1, l);
-  EXPECT_EQ(l.record_size, kMaxRecordSize);
+  EXPECT_EQ(l.recordSize, kMaxRecordSize);
   EXPECT_FALSE(run.exitCode().has_value());
 }
 

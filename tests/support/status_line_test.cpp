@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "kit/screen/crt.h"
-#include "scaffold/headless_session.h"
 #include "kit/input/keyboard.h"
-#include "kit/kit.h"
 #include "kit/input/mouse.h"
+#include "kit/kit.h"
+#include "kit/screen/crt.h"
 #include "kit/screen/screen.h"
+#include "kit/windows/scroll_arrows.h"
+#include "scaffold/headless_session.h"
 #include "support/colour_sets.h"
 #include "support/wait_key.h"
-#include "kit/windows/scroll_arrows.h"
 
 namespace support {
 namespace {

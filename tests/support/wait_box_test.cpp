@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "kit/input/keyboard.h"
 #include "kit/screen/crt.h"
 #include "scaffold/headless_session.h"
 #include "support/box_kind.h"
-#include "kit/input/keyboard.h"
 
 namespace support {
 namespace {
@@ -17,7 +17,7 @@ TEST(WaitBox, ShownUntilDoneWithItsLinesOnTheirRows) {
     const char* l1;
     const char* l3;
     kit::Rect frame;
-    int row_l1, col_l1, row_l3, col_l3;
+    int rowL1, colL1, rowL3, colL3;
   } cases[] = {
       // One line of 9: Wd = 13, H = 4.
       {"Drucke...", "", {34, 10, 47, 14}, 12, 36, 0, 0},
@@ -34,11 +34,11 @@ TEST(WaitBox, ShownUntilDoneWithItsLinesOnTheirRows) {
     EXPECT_EQ(run.cell(c.frame.y1, c.frame.x1), 0xC9) << c.l1;
     EXPECT_EQ(run.cell(c.frame.y2, c.frame.x2), 0xBC) << c.l1;
     EXPECT_EQ(
-        run.rowText(c.row_l1, c.col_l1, c.col_l1 + static_cast<int>(std::string(c.l1).size()) - 1),
+        run.rowText(c.rowL1, c.colL1, c.colL1 + static_cast<int>(std::string(c.l1).size()) - 1),
         c.l1);
-    EXPECT_EQ(run.attr(c.row_l1, c.col_l1), 0x4E);
+    EXPECT_EQ(run.attr(c.rowL1, c.colL1), 0x4E);
     if (*c.l3) {
-      EXPECT_EQ(run.rowText(c.row_l3, c.col_l3, c.col_l3 + 11), c.l3);
+      EXPECT_EQ(run.rowText(c.rowL3, c.colL3, c.colL3 + 11), c.l3);
     }
     EXPECT_EQ(run.cursor().shape, kit::CursorShape::Hidden);
     WaitBoxDone(w);
@@ -48,7 +48,7 @@ TEST(WaitBox, ShownUntilDoneWithItsLinesOnTheirRows) {
 }
 
 TEST(WaitBox, ShowAfterAFailedWindowAndDoneAreHarmless) {
-  kit::HeadlessSession run({.heap_budget = 100});
+  kit::HeadlessSession run({.heapBudget = 100});
   WaitBox w;
   WaitBoxInit("Drucke...", "", "", "", BoxRed, w);
   run.key(kit::KeyEnter);  // for the report

@@ -75,9 +75,9 @@ TEST(WildcardMatch, ManyStarsAnswerWithoutBacktrackingForever) {
   base::String255 full(std::string(255, 'A'));
   base::String255 stars(std::string(127, '*') + "A" + std::string(126, '*') + "B");
   EXPECT_EQ(WildcardMatch(full, stars, true), 0);
-  std::string a_then_b(254, 'A');
-  a_then_b += 'B';
-  base::String255 ends(a_then_b);
+  std::string aThenB(254, 'A');
+  aThenB += 'B';
+  base::String255 ends(aThenB);
   EXPECT_EQ(WildcardMatch(ends, stars, true), 1);
 }
 

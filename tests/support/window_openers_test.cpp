@@ -7,15 +7,15 @@
 
 #include "base/heap.h"
 #include "kit/input/keyboard.h"
-#include "kit/windows/frame.h"
-#include "kit/screen/crt.h"
-#include "scaffold/headless_session.h"
-#include "kit/windows/init_status.h"
 #include "kit/input/mouse.h"
 #include "kit/input/shared_key_sets.h"
+#include "kit/screen/crt.h"
+#include "kit/screen/pointer.h"
+#include "kit/windows/frame.h"
+#include "kit/windows/init_status.h"
+#include "scaffold/headless_session.h"
 #include "support/box_kind.h"
 #include "support/colour_sets.h"
-#include "kit/screen/pointer.h"
 
 namespace support {
 namespace {
@@ -74,7 +74,7 @@ TEST(OpenDialogWindow, FailsSilentlyOnBadCoordinatesAndWithoutMemory) {
     EXPECT_FALSE(d.Created());
     d.Done();
   }
-  kit::HeadlessSession run({.heap_budget = 50});
+  kit::HeadlessSession run({.heapBudget = 50});
   kit::Dialog d;
   std::optional<kit::CommandProcessor> commands;
   EXPECT_FALSE(OpenCommandDialog(21, 9, 60, 15, "x", d, commands, Colours(), DialogColours()));
@@ -87,8 +87,8 @@ TEST(OpenDialogWindow, FailsSilentlyOnBadCoordinatesAndWithoutMemory) {
 TEST(OpenCommandDialog, AttachesAProcessorWithThePointerCells) {
   struct Case {
     bool colour, mouse;
-    std::uint16_t first_cell;
-    bool cells_set;
+    std::uint16_t firstCell;
+    bool cellsSet;
   } cases[] = {{true, true, 0x4F04, true}, {false, true, 0x0704, true}, {true, false, 0, false}};
   for (const Case& c : cases) {
     kit::HeadlessSession run({.colour = c.colour, .mouse = c.mouse});
@@ -99,13 +99,13 @@ TEST(OpenCommandDialog, AttachesAProcessorWithThePointerCells) {
     EXPECT_EQ(d.Processor(), &*commands);
     EXPECT_EQ(&commands->Keys(), &kit::DialogKeys());
     EXPECT_EQ(commands->Capacity(), 330u);
-    EXPECT_EQ((commands->Options() & kit::kProcessorPointerCells) != 0, c.cells_set);
-    if (c.cells_set) {
-      EXPECT_EQ(commands->PointerCell(0), c.first_cell);
-      EXPECT_EQ(commands->PointerCell(1), (c.first_cell & 0xFF00) | 0x12);
-      EXPECT_EQ(commands->PointerCell(2), (c.first_cell & 0xFF00) | 0xF1);
+    EXPECT_EQ((commands->Options() & kit::kProcessorPointerCells) != 0, c.cellsSet);
+    if (c.cellsSet) {
+      EXPECT_EQ(commands->PointerCell(0), c.firstCell);
+      EXPECT_EQ(commands->PointerCell(1), (c.firstCell & 0xFF00) | 0x12);
+      EXPECT_EQ(commands->PointerCell(2), (c.firstCell & 0xFF00) | 0xF1);
       EXPECT_EQ(run.pointer().screenMask, 0x0000);
-      EXPECT_EQ(run.pointer().cursorMask, c.first_cell) << "the first cell is applied at once";
+      EXPECT_EQ(run.pointer().cursorMask, c.firstCell) << "the first cell is applied at once";
     }
     run.key(kit::KeyEsc);
     EXPECT_EQ(d.Process(), kit::CmdEscape);
@@ -137,9 +137,9 @@ TEST(OP_RawW, DoubleFrameEmptyHeaderAndShadow) {
 
 TEST(OP_RawW, FailureReportWaitsForAKeyAndLeavesTheWindowUncreated) {
   struct Case {
-    std::size_t free_bytes;
+    std::size_t freeBytes;
     int x1;
-    std::string init_status;
+    std::string initStatus;
     bool warning;
   } cases[] = {
       {200, 2, "8", true},        // no memory for the window
@@ -148,7 +148,7 @@ TEST(OP_RawW, FailureReportWaitsForAKeyAndLeavesTheWindowUncreated) {
   };
   for (const Case& c : cases) {
     kit::HeadlessSession run;
-    base::ScopedHeapBudget budget(base::HeapInUse() + c.free_bytes);
+    base::ScopedHeapBudget budget(base::HeapInUse() + c.freeBytes);
     kit::FastFill(80, 'z', 20, 1, 0x07);
     kit::Window w;
     run.now().key('a');  // typed ahead: dropped, the report waits for a new key
@@ -158,12 +158,12 @@ TEST(OP_RawW, FailureReportWaitsForAKeyAndLeavesTheWindowUncreated) {
       EXPECT_EQ(run.rowText(2, 1, 46), "Fehler: zu wenig Speicher/illegale Koordinaten");
       EXPECT_EQ(run.rowText(3, 1, 60), std::string(60, ' '));
       EXPECT_EQ(run.rowText(4, 1, 12), "Fehlerwerte:");
-      EXPECT_EQ(run.rowText(5, 1, 30), "  InitStatus     : " + c.init_status +
-                                           std::string(11 - c.init_status.size(), ' '));
-      EXPECT_EQ(run.rowText(6, 1, 30), "  RawError       : " + c.init_status +
-                                           std::string(11 - c.init_status.size(), ' '));
-      const std::string free_line = "  Freier Speicher: " + std::to_string(c.free_bytes) + " Bytes";
-      EXPECT_EQ(run.rowText(7, 1, static_cast<int>(free_line.size())), free_line);
+      EXPECT_EQ(run.rowText(5, 1, 30),
+                "  InitStatus     : " + c.initStatus + std::string(11 - c.initStatus.size(), ' '));
+      EXPECT_EQ(run.rowText(6, 1, 30),
+                "  RawError       : " + c.initStatus + std::string(11 - c.initStatus.size(), ' '));
+      const std::string freeLine = "  Freier Speicher: " + std::to_string(c.freeBytes) + " Bytes";
+      EXPECT_EQ(run.rowText(7, 1, static_cast<int>(freeLine.size())), freeLine);
       if (c.warning) {
         EXPECT_EQ(run.rowText(9, 1, 42), "Sie haben zu wenig Speicher frei, um einen");
         EXPECT_EQ(run.rowText(10, 1, 41), "sicheren Programmablauf zu gew\x84hrleisten!");

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "kit/screen/colour_set.h"
-#include "kit/screen/crt.h"
-#include "kit/kit.h"
 #include "kit/input/mouse.h"
 #include "kit/input/next_input.h"
-#include "kit/windows/scroll_bar.h"
-#include "kit/terminal/terminal.h"
-#include "kit/windows/window.h"
-#include "kit/windows/scroll_arrows.h"
-#include "kit/windows/frame.h"
+#include "kit/kit.h"
+#include "kit/screen/colour_set.h"
+#include "kit/screen/crt.h"
 #include "kit/screen/pointer.h"
+#include "kit/terminal/terminal.h"
+#include "kit/windows/frame.h"
+#include "kit/windows/scroll_arrows.h"
+#include "kit/windows/scroll_bar.h"
+#include "kit/windows/window.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ int main() {
   for (;;) {
     kit::KitInput in = kit::NextInput();
     std::string line;
-    if (!in.is_mouse) {
+    if (!in.isMouse) {
       if (in.key == 0x1071) break;              // 'q'
       if (in.key == 0x2D78) kit::Terminate(1);  // 'x': the exit from deep inside
       line = "Taste " + Hex4(in.key);

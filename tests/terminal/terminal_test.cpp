@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/test_support.h"
 
@@ -20,14 +21,22 @@ using testing_support::ShellQuote;
 
 class TmuxProbe {
  public:
-  explicit TmuxProbe(int rows = 25) : socket_("fbkit" + std::to_string(getpid())) {
-    // The probe runs under a shell that reports its exit code afterwards.
+  // env: further shell assignments for the probe, e.g. "TERM=linux".
+  explicit TmuxProbe(int rows = 25, const std::string& env = "")
+      : socket_("fbkit" + std::to_string(getpid()) + "-" + std::to_string(++count_)) {
+    // The probe runs under a shell that reports its exit code afterwards,
+    // and whether the terminal has its echo and line editing back.
     std::ofstream script(dir_ / "run.sh");
-    script << "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=0\n"
-           << "sh -c 'echo $$ > \"$1\"; exec \"$2\"' sh " << ShellQuote((dir_ / "pid").string())
-           << " " << ShellQuote(FB_TERMINAL_PROBE) << "\n"
-           << "echo \"Ende $?\"\n"
-           << "sleep 60\n";
+    script
+        << "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=0\n";
+    if (!env.empty()) script << "export " << env << "\n";
+    script
+        << "sh -c 'echo $$ > \"$1\"; exec \"$2\"' sh " << ShellQuote((dir_ / "pid").string()) << " "
+        << ShellQuote(FB_TERMINAL_PROBE) << "\n"
+        << "echo \"Ende $?\"\n"
+        << "echo \"tty $(stty -a | tr ' ;' '\\n\\n' | grep -x -e -echo -e echo -e -icanon -e icanon"
+           " | tr '\\n' ' ')\"\n"
+        << "sleep 60\n";
     script.close();
     started_ = RunCommand(Tmux("new-session -d -x 80 -y " + std::to_string(rows) + " -s probe " +
                                ShellQuote("sh " + (dir_ / "run.sh").string()))) == 0;
@@ -36,6 +45,11 @@ class TmuxProbe {
 
   bool Started() const { return started_; }
   std::string Screen() const { return RunCapture(Tmux("capture-pane -p -t probe")); }
+  // The screen with its colour and attribute sequences.
+  std::string StyledScreen() const { return RunCapture(Tmux("capture-pane -e -p -t probe")); }
+  void Resize(int rows) const {
+    RunCommand(Tmux("resize-window -t probe -x 80 -y " + std::to_string(rows)));
+  }
   void Send(const std::string& args) const { RunCommand(Tmux("send-keys -t probe " + args)); }
   // Waits (at most about ten seconds) until the screen shows text.
   bool WaitFor(const std::string& text) const {
@@ -57,13 +71,29 @@ class TmuxProbe {
     return "tmux -u -f /dev/null -L " + socket_ + " " + args;
   }
 
+  static inline int count_ = 0;  // a server of its own for every probe
   testing_support::TempDir dir_;
   std::string socket_;
   bool started_ = false;
 };
 
+// Whether the styled screen sets a colour other than the default.
+bool HasColour(const std::string& styled) {
+  for (std::size_t at = styled.find("\033["); at != std::string::npos;
+       at = styled.find("\033[", at + 1)) {
+    std::size_t end = styled.find('m', at);
+    if (end == std::string::npos) break;
+    std::string params = styled.substr(at + 2, end - at - 2) + ";";
+    for (std::size_t p = 0, q; (q = params.find(';', p)) != std::string::npos; p = q + 1) {
+      const std::string n = params.substr(p, q - p);
+      if (n.size() == 2 && (n[0] == '3' || n[0] == '4') && n[1] != '9') return true;
+    }
+  }
+  return false;
+}
+
 TEST(TerminalBackend, FramesGlyphsAndKeyWordsInTmux) {
-  FB_REQUIRE_TOOL("tmux");
+  FB_REQUIRE("tmux");
   TmuxProbe t;
   ASSERT_TRUE(t.Started());
   ASSERT_TRUE(t.WaitFor("Tastenprobe")) << t.Screen();
@@ -111,7 +141,7 @@ TEST(TerminalBackend, FramesGlyphsAndKeyWordsInTmux) {
 }
 
 TEST(TerminalBackend, SignalRestoresTheTerminalAndEndsWith255) {
-  FB_REQUIRE_TOOL("tmux");
+  FB_REQUIRE("tmux");
   TmuxProbe t;
   ASSERT_TRUE(t.Started());
   ASSERT_TRUE(t.WaitFor("Tastenprobe")) << t.Screen();
@@ -120,10 +150,118 @@ TEST(TerminalBackend, SignalRestoresTheTerminalAndEndsWith255) {
   kill(pid, SIGTERM);
   EXPECT_TRUE(t.WaitFor("Ende 255")) << t.Screen();
   EXPECT_EQ(t.Screen().find("Tastenprobe"), std::string::npos) << t.Screen();
+  EXPECT_TRUE(t.WaitFor("tty icanon echo")) << t.Screen();
+}
+
+// Every signal a user can send ends the program as SIGTERM does, and a
+// second one before the program comes back still gives the terminal its
+// settings back.
+TEST(TerminalBackend, EverySignalAndASecondOneRestoreTheTerminal) {
+  FB_REQUIRE("tmux");
+  const std::vector<std::vector<int>> runs = {
+      {SIGTERM, SIGINT}, {SIGQUIT}, {SIGUSR1}, {SIGPIPE}, {SIGHUP, SIGHUP}};
+  for (const auto& signals : runs) {
+    SCOPED_TRACE(signals.front());
+    TmuxProbe t;
+    ASSERT_TRUE(t.Started());
+    ASSERT_TRUE(t.WaitFor("Tastenprobe")) << t.Screen();
+    pid_t pid = t.ProbePid();
+    ASSERT_GT(pid, 0);
+    for (int sig : signals) kill(pid, sig);
+    EXPECT_TRUE(t.WaitFor("Ende 255")) << t.Screen();
+    EXPECT_TRUE(t.WaitFor("tty icanon echo")) << t.Screen();
+    EXPECT_EQ(t.Screen().find("Tastenprobe"), std::string::npos) << t.Screen();
+    EXPECT_FALSE(HasColour(t.StyledScreen())) << "colours left on";
+  }
+}
+
+// A terminal that cannot place the cursor is refused as an unknown one.
+TEST(TerminalBackend, ATerminalWithoutCursorAddressingIsAScreenConflict) {
+  FB_REQUIRE("tmux");
+  for (const char* term : {"TERM=dumb", "TERM=no-such-terminal"}) {
+    SCOPED_TRACE(term);
+    TmuxProbe t(25, term);
+    ASSERT_TRUE(t.Started());
+    EXPECT_TRUE(t.WaitFor("Ende 1")) << t.Screen();
+    EXPECT_NE(t.Screen().find("Der Terminal-Typ (TERM) ist unbekannt."), std::string::npos)
+        << t.Screen();
+    EXPECT_TRUE(t.WaitFor("tty icanon echo")) << t.Screen();
+  }
+}
+
+// Function keys in the forms terminals send whatever TERM names, with
+// modifiers; an Esc delay from ESCDELAY.
+TEST(TerminalBackend, FunctionKeysInEveryCommonFormAndTheEscDelay) {
+  FB_REQUIRE("tmux");
+  for (const char* term : {"TERM=linux", "TERM=xterm-256color", "TERM=vt100"}) {
+    SCOPED_TRACE(term);
+    TmuxProbe t(25, std::string(term) + " ESCDELAY=1500");
+    ASSERT_TRUE(t.Started());
+    ASSERT_TRUE(t.WaitFor("Tastenprobe")) << t.Screen();
+    struct Case {
+      const char* keys;
+      const char* shown;
+    } cases[] = {
+        {"-H 1b 4f 50", "Taste 3B00"},              // F1, ESC O P
+        {"-H 1b 4f 53", "Taste 3E00"},              // F4
+        {"-H 1b 5b 5b 41", "Taste 3B00"},           // F1, ESC [ [ A
+        {"-H 1b 5b 31 31 7e", "Taste 3B00"},        // F1, ESC [ 11 ~
+        {"-H 1b 5b 31 35 7e", "Taste 3F00"},        // F5
+        {"-H 1b 5b 32 34 7e", "Taste 8600"},        // F12
+        {"-H 1b 5b 31 3b 32 50", "Taste 5400"},     // Shift-F1
+        {"-H 1b 5b 31 3b 35 51", "Taste 5F00"},     // Ctrl-F2
+        {"-H 1b 5b 31 3b 33 52", "Taste 6A00"},     // Alt-F3
+        {"-H 1b 5b 31 37 3b 35 7e", "Taste 6300"},  // Ctrl-F6
+        {"-H 1b 5b 32 33 3b 32 7e", "Taste 8700"},  // Shift-F11
+        {"-H 1b 5b 32 34 3b 37 7e", "Taste 8C00"},  // Ctrl-Alt-F12: Alt
+    };
+    for (const Case& c : cases) {
+      t.Send(c.keys);
+      EXPECT_TRUE(t.WaitFor(c.shown)) << c.keys << "\n" << t.Screen();
+      t.Send("-H 7a");  // 'z' between, so that each line is new
+      EXPECT_TRUE(t.WaitFor("Taste 2C7A")) << t.Screen();
+    }
+    // An arrow key whose bytes arrive apart, within the delay.
+    t.Send("-H 1b");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    t.Send("-H 5b 41");
+    EXPECT_TRUE(t.WaitFor("Taste 4800")) << t.Screen();
+    EXPECT_EQ(t.Screen().find("Taste 011B"), std::string::npos) << t.Screen();
+  }
+}
+
+// After the terminal was smaller, the parts it cut off come back at once.
+TEST(TerminalBackend, AResizeRepaintsTheWholeScreen) {
+  FB_REQUIRE("tmux");
+  TmuxProbe t;
+  ASSERT_TRUE(t.Started());
+  ASSERT_TRUE(t.WaitFor("\u255A")) << t.Screen();  // the frame's bottom row, at row 20
+  t.Resize(12);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(t.Screen().find("\u255A"), std::string::npos) << t.Screen();
+  t.Resize(25);
+  EXPECT_TRUE(t.WaitFor("\u255A")) << t.Screen();
+}
+
+// NO_COLOR switches to monochrome only with a value.
+TEST(TerminalBackend, AnEmptyNoColorKeepsTheColours) {
+  FB_REQUIRE("tmux");
+  struct Case {
+    const char* env;
+    bool colour;
+  } cases[] = {{"NO_COLOR=", true}, {"NO_COLOR=1", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.env);
+    TmuxProbe t(25, c.env);
+    ASSERT_TRUE(t.Started());
+    ASSERT_TRUE(t.WaitFor("Tastenprobe")) << t.Screen();
+    const std::string styled = t.StyledScreen();
+    EXPECT_EQ(HasColour(styled), c.colour) << styled;
+  }
 }
 
 TEST(TerminalBackend, TerminateRestoresTheTerminal) {
-  FB_REQUIRE_TOOL("tmux");
+  FB_REQUIRE("tmux");
   TmuxProbe t;
   ASSERT_TRUE(t.Started());
   ASSERT_TRUE(t.WaitFor("Tastenprobe")) << t.Screen();
@@ -133,7 +271,7 @@ TEST(TerminalBackend, TerminateRestoresTheTerminal) {
 }
 
 TEST(TerminalBackend, TooSmallTerminalIsAScreenConflict) {
-  FB_REQUIRE_TOOL("tmux");
+  FB_REQUIRE("tmux");
   TmuxProbe t(24);
   ASSERT_TRUE(t.Started());
   EXPECT_TRUE(t.WaitFor("Ende 1")) << t.Screen();

@@ -6,8 +6,8 @@
 
 namespace kit {
 
-CheckBoxes::CheckBoxes(std::string_view prompt, int promptRow, int promptCol, int boxRow, int boxCol,
-                       int width, int height, std::span<const CheckBoxItem> items)
+CheckBoxes::CheckBoxes(std::string_view prompt, int promptRow, int promptCol, int boxRow,
+                       int boxCol, int width, int height, std::span<const CheckBoxItem> items)
     : title_(ParseHotText(prompt)),
       promptRow_(promptRow),
       promptCol_(promptCol),
@@ -74,8 +74,7 @@ ControlResult CheckBoxes::Handle(Command command, std::uint8_t ch, const DialogC
       ++current_;
       Draw(canvas, true);
       return ControlResult::Consumed();
-    default:
-      return ControlResult::NotMine();
+    default: return ControlResult::NotMine();
   }
 }
 

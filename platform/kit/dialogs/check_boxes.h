@@ -22,8 +22,8 @@ struct CheckBoxItem {
 
 class CheckBoxes : public DialogControl {
  public:
-  CheckBoxes(std::string_view prompt, int promptRow, int promptCol, int boxRow, int boxCol, int width,
-             int height, std::span<const CheckBoxItem> items);
+  CheckBoxes(std::string_view prompt, int promptRow, int promptCol, int boxRow, int boxCol,
+             int width, int height, std::span<const CheckBoxItem> items);
 
   void Draw(const DialogCanvas& canvas, bool focused) override;
   ControlResult Handle(Command command, std::uint8_t ch, const DialogCanvas& canvas) override;

@@ -36,18 +36,19 @@ int Dialog::AddPushButton(std::string_view text, int row, int col, int width, Co
   return Added(body_.AddPushButton(text, row, col, width, command, isDefault, extraNumber));
 }
 
-int Dialog::AddCheckBoxes(std::string_view prompt, int promptRow, int promptCol, int boxRow, int boxCol,
-                          int width, int height, std::span<const CheckBoxItem> items) {
+int Dialog::AddCheckBoxes(std::string_view prompt, int promptRow, int promptCol, int boxRow,
+                          int boxCol, int width, int height, std::span<const CheckBoxItem> items) {
   if (!Usable()) return -1;
-  return Added(body_.AddCheckBoxes(prompt, promptRow, promptCol, boxRow, boxCol, width, height, items));
+  return Added(
+      body_.AddCheckBoxes(prompt, promptRow, promptCol, boxRow, boxCol, width, height, items));
 }
 
-int Dialog::AddStringField(std::string_view prompt, int promptRow, int promptCol, std::string_view picture,
-                           int fieldRow, int fieldCol, int width, int maxLen, std::uint16_t helpIndex,
-                           TextRef data) {
+int Dialog::AddStringField(std::string_view prompt, int promptRow, int promptCol,
+                           std::string_view picture, int fieldRow, int fieldCol, int width,
+                           int maxLen, std::uint16_t helpIndex, TextRef data) {
   if (!Usable()) return -1;
-  return Added(body_.AddStringField(prompt, promptRow, promptCol, picture, fieldRow, fieldCol, width,
-                                    maxLen, helpIndex, data));
+  return Added(body_.AddStringField(prompt, promptRow, promptCol, picture, fieldRow, fieldCol,
+                                    width, maxLen, helpIndex, data));
 }
 
 void Dialog::AddStaticText(std::string_view text, int row, int col) {
@@ -58,8 +59,8 @@ void Dialog::AddCentredStaticText(std::string_view text, int row) {
   if (Usable()) body_.AddCentredStaticText(text, row);
 }
 
-int Dialog::AddWindowControl(std::string_view prompt, int promptRow, int promptCol, int row, int col,
-                             WindowControl& control) {
+int Dialog::AddWindowControl(std::string_view prompt, int promptRow, int promptCol, int row,
+                             int col, WindowControl& control) {
   if (!Usable()) return -1;
   const int n = Added(body_.AddWindowControl(prompt, promptRow, promptCol, row, col, control));
   if (n >= 0) AddChild(control.ControlWindow());

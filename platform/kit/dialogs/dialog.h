@@ -10,9 +10,9 @@
 #include <span>
 #include <string_view>
 
-#include "kit/screen/colour_set.h"
-#include "kit/input/command_processor.h"
 #include "kit/dialogs/dialog_body.h"
+#include "kit/input/command_processor.h"
+#include "kit/screen/colour_set.h"
 #include "kit/windows/window.h"
 
 namespace kit {
@@ -42,9 +42,9 @@ class Dialog : public Window {
                     bool isDefault, int extraNumber = 0);
   int AddCheckBoxes(std::string_view prompt, int promptRow, int promptCol, int boxRow, int boxCol,
                     int width, int height, std::span<const CheckBoxItem> items);
-  int AddStringField(std::string_view prompt, int promptRow, int promptCol, std::string_view picture,
-                     int fieldRow, int fieldCol, int width, int maxLen, std::uint16_t helpIndex,
-                     TextRef data);
+  int AddStringField(std::string_view prompt, int promptRow, int promptCol,
+                     std::string_view picture, int fieldRow, int fieldCol, int width, int maxLen,
+                     std::uint16_t helpIndex, TextRef data);
   void AddStaticText(std::string_view text, int row, int col);
   void AddCentredStaticText(std::string_view text, int row);
   // Places control's window with its frame's top-left corner at (row, col).

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "base/heap.h"
-#include "kit/screen/crt.h"
-#include "kit/input/keyboard.h"
-#include "kit/input/help_request.h"
-#include "kit/windows/init_status.h"
-#include "kit/input/mouse.h"
 #include "kit/dialogs/push_button.h"
+#include "kit/input/help_request.h"
+#include "kit/input/keyboard.h"
+#include "kit/input/mouse.h"
+#include "kit/screen/crt.h"
+#include "kit/windows/init_status.h"
 
 namespace kit {
 namespace {
@@ -51,10 +51,11 @@ int DialogBody::AddPushButton(std::string_view text, int row, int col, int width
 }
 
 int DialogBody::AddCheckBoxes(std::string_view prompt, int promptRow, int promptCol, int boxRow,
-                              int boxCol, int width, int height, std::span<const CheckBoxItem> items) {
+                              int boxCol, int width, int height,
+                              std::span<const CheckBoxItem> items) {
   if (!Charge()) return -1;
-  return Add(std::make_unique<CheckBoxes>(prompt, promptRow, promptCol, boxRow, boxCol, width, height,
-                                          items));
+  return Add(std::make_unique<CheckBoxes>(prompt, promptRow, promptCol, boxRow, boxCol, width,
+                                          height, items));
 }
 
 int DialogBody::AddStringField(std::string_view prompt, int promptRow, int promptCol,
@@ -84,8 +85,8 @@ void DialogBody::AddCentredStaticText(std::string_view text, int row) {
   AddStaticText(text, row, StaticText::CentredColumn(canvas_.Width(), len));
 }
 
-int DialogBody::AddWindowControl(std::string_view prompt, int promptRow, int promptCol, int row, int col,
-                                 WindowControl& control) {
+int DialogBody::AddWindowControl(std::string_view prompt, int promptRow, int promptCol, int row,
+                                 int col, WindowControl& control) {
   if (!Charge()) return -1;
   // The frame's top-left corner goes to the dialog's (row, col).
   control.ControlWindow().MoveTo(canvas_.ScreenCol(col), canvas_.ScreenRow(row));
@@ -186,17 +187,10 @@ Command DialogBody::Process(CommandProcessor& processor) {
 
 bool DialogBody::Apply(const ControlResult& r, Command* end) {
   switch (r.kind) {
-    case ControlResult::Kind::End:
-      *end = r.command;
-      return true;
-    case ControlResult::Kind::FocusNext:
-      MoveFocus(1);
-      break;
-    case ControlResult::Kind::FocusPrev:
-      MoveFocus(-1);
-      break;
-    default:
-      break;
+    case ControlResult::Kind::End: *end = r.command; return true;
+    case ControlResult::Kind::FocusNext: MoveFocus(1); break;
+    case ControlResult::Kind::FocusPrev: MoveFocus(-1); break;
+    default: break;
   }
   return false;
 }
@@ -235,26 +229,16 @@ bool DialogBody::Dispatch(Command cmd, std::uint16_t key, bool fromKey, Command*
     case CmdEscape:
     case CmdError:
     case CmdDialogEnd47:
-    case CmdDialogEnd255:
-      *end = cmd;
-      return true;
-    case CmdNextField:
-      MoveFocus(1);
-      return false;
-    case CmdPrevField:
-      MoveFocus(-1);
-      return false;
+    case CmdDialogEnd255: *end = cmd; return true;
+    case CmdNextField: MoveFocus(1); return false;
+    case CmdPrevField: MoveFocus(-1); return false;
     case CmdMouseClick:
-    case CmdMousePressed:
-      return Click(cmd, end);
+    case CmdMousePressed: return Click(cmd, end);
     case CmdMouseMoved:
       if (focused) return Apply(focused->Handle(cmd, 0, canvas_), end);
       return false;
-    case CmdHelp:
-      RequestHelp(focused ? focused->HelpIndex() : 0);
-      return false;
-    default:
-      break;
+    case CmdHelp: RequestHelp(focused ? focused->HelpIndex() : 0); return false;
+    default: break;
   }
   if (focused) {
     ControlResult r = focused->Handle(cmd, cmd == CmdChar ? ch : 0, canvas_);

@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "kit/dialogs/check_boxes.h"
-#include "kit/input/command_processor.h"
 #include "kit/dialogs/dialog_canvas.h"
 #include "kit/dialogs/dialog_control.h"
 #include "kit/dialogs/static_text.h"
 #include "kit/dialogs/string_field.h"
 #include "kit/dialogs/window_control.h"
+#include "kit/input/command_processor.h"
 
 namespace kit {
 
@@ -51,9 +51,9 @@ class DialogBody {
   int AddCheckBoxes(std::string_view prompt, int promptRow, int promptCol, int boxRow, int boxCol,
                     int width, int height, std::span<const CheckBoxItem> items);
   // The field is cut to the columns the interior has right of fieldCol.
-  int AddStringField(std::string_view prompt, int promptRow, int promptCol, std::string_view picture,
-                     int fieldRow, int fieldCol, int width, int maxLen, std::uint16_t helpIndex,
-                     TextRef data);
+  int AddStringField(std::string_view prompt, int promptRow, int promptCol,
+                     std::string_view picture, int fieldRow, int fieldCol, int width, int maxLen,
+                     std::uint16_t helpIndex, TextRef data);
   void AddStaticText(std::string_view text, int row, int col);
   void AddCentredStaticText(std::string_view text, int row);
   int AddWindowControl(std::string_view prompt, int promptRow, int promptCol, int row, int col,

@@ -12,7 +12,7 @@
 namespace kit {
 
 struct DialogCanvas {
-  Rect interior;                               // screen coordinates
+  Rect interior;                                // screen coordinates
   std::span<const std::uint8_t> windowColours;  // 31 pairs
   std::span<const std::uint8_t> dialogColours;  // 11 pairs
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "kit/input/command_numbers.h"
 #include "kit/dialogs/dialog_canvas.h"
+#include "kit/input/command_numbers.h"
 
 namespace kit {
 

@@ -61,15 +61,9 @@ bool EditText::Apply(Command command, std::uint8_t ch) {
     case CmdLeft:
       if (cursor_ > 0) SetCursor(cursor_ - 1);
       break;
-    case CmdRight:
-      SetCursor(cursor_ + 1);
-      break;
-    case CmdHome:
-      SetCursor(0);
-      break;
-    case CmdEnd:
-      SetCursor(text_.size());
-      break;
+    case CmdRight: SetCursor(cursor_ + 1); break;
+    case CmdHome: SetCursor(0); break;
+    case CmdEnd: SetCursor(text_.size()); break;
     case CmdBackspace:
       if (cursor_ > 0) {
         base::String255 s(t.substr(0, cursor_ - 1));
@@ -91,11 +85,8 @@ bool EditText::Apply(Command command, std::uint8_t ch) {
       first_ = 0;
       SetCursor(0);
       break;
-    case CmdInsertToggle:
-      insert_ = !insert_;
-      break;
-    default:
-      return false;
+    case CmdInsertToggle: insert_ = !insert_; break;
+    default: return false;
   }
   replaceArmed_ = false;
   return true;

@@ -18,8 +18,8 @@ HotText ParseHotText(std::string_view text) {
   return h;
 }
 
-void DrawHotText(const DialogCanvas& canvas, int row, int col, const HotText& text, std::uint8_t attr,
-                 std::uint8_t hotAttr) {
+void DrawHotText(const DialogCanvas& canvas, int row, int col, const HotText& text,
+                 std::uint8_t attr, std::uint8_t hotAttr) {
   if (text.shown.empty()) return;
   canvas.Write(row, col, text.shown, attr);
   if (text.hotIndex >= 0) {

@@ -16,14 +16,16 @@ namespace kit {
 struct HotText {
   base::String255 shown;  // the text without its marking '&'
   int hotIndex = -1;      // index of the hot character in shown, or -1
-  std::uint8_t hotChar() const { return hotIndex < 0 ? 0 : shown.byte(static_cast<std::size_t>(hotIndex)); }
+  std::uint8_t hotChar() const {
+    return hotIndex < 0 ? 0 : shown.byte(static_cast<std::size_t>(hotIndex));
+  }
 };
 
 HotText ParseHotText(std::string_view text);
 
 // Draws the text at the dialog's (row, col) in attr, its hot character in hotAttr.
-void DrawHotText(const DialogCanvas& canvas, int row, int col, const HotText& text, std::uint8_t attr,
-                 std::uint8_t hotAttr);
+void DrawHotText(const DialogCanvas& canvas, int row, int col, const HotText& text,
+                 std::uint8_t attr, std::uint8_t hotAttr);
 
 // Whether key (a full key word) chooses the hot character hot: Alt and the
 // letter or digit (a key without a character byte), or the character itself

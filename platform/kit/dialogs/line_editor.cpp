@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "kit/input/command_processor.h"
-#include "kit/screen/colour_set.h"
-#include "kit/screen/crt.h"
 #include "kit/dialogs/edit_text.h"
+#include "kit/input/command_processor.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/shared_key_sets.h"
+#include "kit/screen/colour_set.h"
+#include "kit/screen/crt.h"
 
 namespace kit {
 Command EditLine(std::string_view prompt, int row, int col, int maxLen, int fieldWidth,

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "base/byte_string.h"
-#include "kit/screen/colour_set.h"
 #include "kit/input/command_numbers.h"
+#include "kit/screen/colour_set.h"
 
 namespace kit {
 

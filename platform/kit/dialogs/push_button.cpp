@@ -18,13 +18,14 @@ PushButton::PushButton(std::string_view text, int row, int col, int width, Comma
 void PushButton::Draw(const DialogCanvas& canvas, bool focused) {
   const int pair = focused ? DlgPairFocusedButton : default_ ? DlgPairDefaultButton : DlgPairButton;
   const std::uint8_t attr = canvas.DialogAttr(pair);
-  const std::string_view shown = text_.shown.view().substr(
-      0, std::min(text_.shown.size(), static_cast<std::size_t>(width_)));
+  const std::string_view shown =
+      text_.shown.view().substr(0, std::min(text_.shown.size(), static_cast<std::size_t>(width_)));
   const int start = (width_ - static_cast<int>(shown.size())) / 2;
   canvas.Fill(row_, col_, width_, ' ', attr);
   canvas.Write(row_, col_ + start, shown, attr);
   if (text_.hotIndex >= 0 && static_cast<std::size_t>(text_.hotIndex) < shown.size()) {
-    canvas.Write(row_, col_ + start + text_.hotIndex, shown.substr(static_cast<std::size_t>(text_.hotIndex), 1),
+    canvas.Write(row_, col_ + start + text_.hotIndex,
+                 shown.substr(static_cast<std::size_t>(text_.hotIndex), 1),
                  canvas.DialogAttr(DlgPairButtonHotLetter));
   }
   const std::uint8_t shadow = canvas.DialogAttr(DlgPairButtonShadow);
@@ -43,6 +44,8 @@ bool PushButton::Contains(int row, int col, const DialogCanvas& canvas) const {
          col < canvas.ScreenCol(col_) + width_;
 }
 
-ControlResult PushButton::Click(int, int, const DialogCanvas&) { return ControlResult::End(command_); }
+ControlResult PushButton::Click(int, int, const DialogCanvas&) {
+  return ControlResult::End(command_);
+}
 
 }  // namespace kit

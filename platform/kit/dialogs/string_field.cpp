@@ -24,7 +24,9 @@ StringField::StringField(const StringFieldSpec& spec, TextRef data)
 
 void StringField::Draw(const DialogCanvas& canvas, bool focused) {
   focused_ = focused;
-  const int promptPair = Protected() ? PairProtectedPrompt : focused ? PairFocusedPrompt : PairPrompt;
+  const int promptPair = Protected() ? PairProtectedPrompt
+                         : focused   ? PairFocusedPrompt
+                                     : PairPrompt;
   DrawHotText(canvas, promptRow_, promptCol_, prompt_, canvas.WindowAttr(promptPair),
               canvas.DialogAttr(DlgPairHotLetter));
   const int pair = Protected() ? PairProtectedField : focused ? PairFocusedField : PairField;

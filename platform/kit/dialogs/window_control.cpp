@@ -15,7 +15,10 @@ Rect WindowControlInterior(const DialogCanvas& canvas, int row, int col, const R
 
 WindowControlField::WindowControlField(std::string_view prompt, int promptRow, int promptCol,
                                        WindowControl& control)
-    : prompt_(ParseHotText(prompt)), promptRow_(promptRow), promptCol_(promptCol), control_(&control) {}
+    : prompt_(ParseHotText(prompt)),
+      promptRow_(promptRow),
+      promptCol_(promptCol),
+      control_(&control) {}
 
 void WindowControlField::Draw(const DialogCanvas& canvas, bool focused) {
   DrawHotText(canvas, promptRow_, promptCol_, prompt_,

@@ -1,9 +1,9 @@
 #include "kit/input/command_input.h"
 
+#include <utility>
+
 #include "kit/input/mouse.h"
 #include "kit/input/next_input.h"
-
-#include <utility>
 
 namespace kit {
 namespace {
@@ -22,15 +22,13 @@ CommandInput ReadCommandInput() {
   // The kit's own source: keys and mouse events in the order they arrived;
   // events that give no command (plain releases) come as ButtonUp.
   KitInput in = NextInput();
-  if (!in.is_mouse) return CommandInput{CommandInput::Kind::Key, in.key};
+  if (!in.isMouse) return CommandInput{CommandInput::Kind::Key, in.key};
   switch (in.mouse.kind) {
     case MouseEventKind::Press:
       return CommandInput{CommandInput::Kind::ButtonDown, MouseEventWord(in.mouse)};
     case MouseEventKind::Move:
-    case MouseEventKind::Repeat:
-      return CommandInput{CommandInput::Kind::ButtonHeld, MouseHeld};
-    case MouseEventKind::Release:
-      break;
+    case MouseEventKind::Repeat: return CommandInput{CommandInput::Kind::ButtonHeld, MouseHeld};
+    case MouseEventKind::Release: break;
   }
   return CommandInput{CommandInput::Kind::ButtonUp, 0};
 }

@@ -48,8 +48,7 @@ std::optional<Command> CommandProcessor::Lookup(std::uint16_t word) const {
 
 std::optional<Command> CommandProcessor::Translate(const CommandInput& input) {
   switch (input.kind) {
-    case CommandInput::Kind::Key:
-      return TranslateKey(input.word);
+    case CommandInput::Kind::Key: return TranslateKey(input.word);
     case CommandInput::Kind::ButtonDown: {
       pending_ = KeySequence();
       lastKey_ = input.word;
@@ -65,8 +64,7 @@ std::optional<Command> CommandProcessor::Translate(const CommandInput& input) {
       if (std::optional<Command> c = Lookup(MouseHeld)) return c;
       return CmdMouseMoved;
     }
-    case CommandInput::Kind::ButtonUp:
-      return std::nullopt;
+    case CommandInput::Kind::ButtonUp: return std::nullopt;
   }
   return std::nullopt;
 }

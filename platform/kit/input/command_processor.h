@@ -24,7 +24,6 @@
 
 namespace kit {
 
-
 // Processor option: the pointer shows the processor's own pointer cells.
 inline constexpr std::uint16_t kProcessorPointerCells = 0x0002;
 

@@ -1,8 +1,7 @@
 #include "kit/input/event_queues.h"
 
-#include "kit/screen/active_backend.h"
-
 #include "base/clock.h"
+#include "kit/screen/active_backend.h"
 #include "kit/screen/pointer.h"
 
 namespace kit::detail {
@@ -39,8 +38,8 @@ void ReceiveMouse(const MouseInput& in) {
   MouseState& s = Mouse();
   if (!s.installed) return;
   PlacePointer(in.row, in.col);
-  s.live_row = in.row;
-  s.live_col = in.col;
+  s.liveRow = in.row;
+  s.liveCol = in.col;
   MouseEvent e;
   e.row = in.row;
   e.col = in.col;
@@ -48,31 +47,31 @@ void ReceiveMouse(const MouseInput& in) {
   switch (in.action) {
     case MouseAction::Press: {
       std::uint8_t bit = BitOf(in.button);
-      if (s.live_buttons & bit) return;
-      s.live_buttons |= bit;
+      if (s.liveButtons & bit) return;
+      s.liveButtons |= bit;
       e.kind = MouseEventKind::Press;
       if (bit == 1) {
-        s.left_pressed = true;
-        s.repeat_count = 0;
-        s.last_tick = ActiveBackend().GetClock().Ticks();
+        s.leftPressed = true;
+        s.repeatCount = 0;
+        s.lastTick = ActiveBackend().GetClock().Ticks();
       }
       break;
     }
     case MouseAction::Release: {
       std::uint8_t bit = BitOf(in.button);
-      if (!(s.live_buttons & bit)) return;
-      s.live_buttons &= static_cast<std::uint8_t>(~bit);
+      if (!(s.liveButtons & bit)) return;
+      s.liveButtons &= static_cast<std::uint8_t>(~bit);
       e.kind = MouseEventKind::Release;
       break;
     }
     case MouseAction::Move:
       // Plain movement only moves the pointer; with a button down it is an
       // event (the word 0xE700).
-      if (s.live_buttons == 0) return;
+      if (s.liveButtons == 0) return;
       e.kind = MouseEventKind::Move;
       break;
   }
-  e.buttons = s.live_buttons;
+  e.buttons = s.liveButtons;
   e.seq = NextInputSequence();
   s.queue.push_back(e);
 }
@@ -90,19 +89,19 @@ bool ButtonPressQueued() {
 
 void GenerateRepeats() {
   MouseState& s = Mouse();
-  if (!(s.live_buttons & 1)) return;
+  if (!(s.liveButtons & 1)) return;
   std::int64_t t = ActiveBackend().GetClock().Ticks();
-  s.repeat_count += t - s.last_tick;
-  s.last_tick = t;
-  if (s.repeat_count > s.threshold) {
-    s.repeat_count = 0;
+  s.repeatCount += t - s.lastTick;
+  s.lastTick = t;
+  if (s.repeatCount > s.threshold) {
+    s.repeatCount = 0;
     if (s.queue.empty() || s.queue.back().kind != MouseEventKind::Repeat) {
       MouseEvent e;
       e.kind = MouseEventKind::Repeat;
       e.button = ButtonLeft;
-      e.buttons = s.live_buttons;
-      e.row = s.live_row;
-      e.col = s.live_col;
+      e.buttons = s.liveButtons;
+      e.row = s.liveRow;
+      e.col = s.liveCol;
       e.seq = NextInputSequence();
       s.queue.push_back(e);
     }
@@ -111,10 +110,10 @@ void GenerateRepeats() {
 
 std::optional<std::int64_t> NextRepeatDue() {
   const MouseState& s = Mouse();
-  if (!(s.live_buttons & 1)) return std::nullopt;
-  std::int64_t needed = s.threshold + 1 - s.repeat_count;
+  if (!(s.liveButtons & 1)) return std::nullopt;
+  std::int64_t needed = s.threshold + 1 - s.repeatCount;
   if (needed < 1) needed = 1;
-  return base::Clock::TickStartMs(s.last_tick + needed);
+  return base::Clock::TickStartMs(s.lastTick + needed);
 }
 
 }  // namespace kit::detail

@@ -40,17 +40,17 @@ std::optional<std::uint64_t> FrontKeySequence();
 
 struct MouseState {
   bool installed = true;
-  int live_row = 1, live_col = 1;
-  std::uint8_t live_buttons = 0;
+  int liveRow = 1, liveCol = 1;
+  std::uint8_t liveButtons = 0;
   int row = 1, col = 1;
   std::uint8_t buttons = 0;
   std::deque<MouseEvent> queue;
-  bool left_pressed = false;
+  bool leftPressed = false;
   int threshold = 1;
-  std::int64_t repeat_count = 0;
-  std::int64_t last_tick = 0;
+  std::int64_t repeatCount = 0;
+  std::int64_t lastTick = 0;
   std::array<std::uint16_t, 3> cells{};
-  bool cells_set = false;
+  bool cellsSet = false;
 };
 MouseState& Mouse();
 void ReceiveMouse(const MouseInput& in);

@@ -1,13 +1,13 @@
 #include "kit/input/input.h"
 
-#include "kit/screen/active_backend.h"
 #include "kit/input/event_queues.h"
+#include "kit/screen/active_backend.h"
 
 namespace kit::detail {
 namespace {
 
 void Route(const InputEvent& e) {
-  if (e.is_mouse)
+  if (e.isMouse)
     ReceiveMouse(e.mouse);
   else
     PushKey(e.key);

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 
-
 namespace kit {
 
 // Key words: scan code * 256 + character

@@ -41,19 +41,19 @@ void ShowMouse() {
 void HideMouse() { detail::SetPointerVisible(false); }
 bool MouseVisible() { return detail::PointerVisible(); }
 
-ScopedHideMouse::ScopedHideMouse() : was_visible_(MouseVisible()) { HideMouse(); }
+ScopedHideMouse::ScopedHideMouse() : wasVisible_(MouseVisible()) { HideMouse(); }
 ScopedHideMouse::~ScopedHideMouse() {
-  if (was_visible_) ShowMouse();
+  if (wasVisible_) ShowMouse();
 }
 
 void SetPointerCells(const std::array<std::uint16_t, 3>& cells) {
   State().cells = cells;
-  State().cells_set = true;
+  State().cellsSet = true;
 }
 
 void UsePointerCell(int index) {
   MouseState& s = State();
-  if (!s.cells_set || index < 0 || index > 2) return;
+  if (!s.cellsSet || index < 0 || index > 2) return;
   SetTextPointer(0x0000, s.cells[static_cast<std::size_t>(index)]);
 }
 
@@ -97,8 +97,8 @@ void ClearMouseEvents() {
 
 bool LeftPressedSinceLast() {
   detail::PumpInput();
-  bool was = State().left_pressed;
-  State().left_pressed = false;
+  bool was = State().leftPressed;
+  State().leftPressed = false;
   return was;
 }
 
@@ -112,7 +112,7 @@ void WaitForButtonRelease() {
       Deliver(e);
       if (e.kind == MouseEventKind::Release && e.buttons == 0) return;
     }
-    if (s.live_buttons == 0) {
+    if (s.liveButtons == 0) {
       s.buttons = 0;
       return;
     }

@@ -40,7 +40,7 @@ class ScopedHideMouse {
   ~ScopedHideMouse();
 
  private:
-  bool was_visible_;
+  bool wasVisible_;
 };
 
 // The pointer cells of a command processor: 0 normal, 1 while a window is

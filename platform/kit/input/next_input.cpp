@@ -17,7 +17,7 @@ KitInput NextInput() {
     }
     if (m) {
       KitInput in;
-      in.is_mouse = true;
+      in.isMouse = true;
       in.mouse = *ReadMouseEvent();
       return in;
     }

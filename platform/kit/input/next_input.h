@@ -9,7 +9,7 @@
 namespace kit {
 
 struct KitInput {
-  bool is_mouse = false;
+  bool isMouse = false;
   std::uint16_t key = 0;
   MouseEvent mouse;
 };

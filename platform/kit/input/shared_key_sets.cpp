@@ -66,16 +66,11 @@ const KeyBinding kPickDefaults[] = {
 };
 
 const KeyBinding kLineEditorDefaults[] = {
-    SingleKey(KeyEnter, C(CmdEnter)),
-    SingleKey(KeyEsc, C(CmdEscape)),
-    SingleKey(KeyLeft, C(CmdLeft)),
-    SingleKey(KeyRight, C(CmdRight)),
-    SingleKey(KeyHome, C(CmdHome)),
-    SingleKey(KeyEnd, C(CmdEnd)),
-    SingleKey(KeyBackspace, C(CmdBackspace)),
-    SingleKey(KeyDel, C(CmdDeleteChar)),
-    SingleKey(KeyIns, C(CmdInsertToggle)),
-    SingleKey(KeyCtrlY, C(CmdDeleteLine)),
+    SingleKey(KeyEnter, C(CmdEnter)),         SingleKey(KeyEsc, C(CmdEscape)),
+    SingleKey(KeyLeft, C(CmdLeft)),           SingleKey(KeyRight, C(CmdRight)),
+    SingleKey(KeyHome, C(CmdHome)),           SingleKey(KeyEnd, C(CmdEnd)),
+    SingleKey(KeyBackspace, C(CmdBackspace)), SingleKey(KeyDel, C(CmdDeleteChar)),
+    SingleKey(KeyIns, C(CmdInsertToggle)),    SingleKey(KeyCtrlY, C(CmdDeleteLine)),
 };
 
 const KeyBinding kMemoDefaults[] = {

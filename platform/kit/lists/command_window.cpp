@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "kit/screen/crt.h"
 #include "kit/input/help_request.h"
 #include "kit/input/mouse.h"
-#include "kit/windows/scroll_bar.h"
+#include "kit/screen/crt.h"
 #include "kit/screen/sound.h"
+#include "kit/windows/scroll_bar.h"
 
 namespace kit {
 

@@ -23,8 +23,8 @@
 #include <string_view>
 
 #include "kit/input/command_processor.h"
-#include "kit/windows/window.h"
 #include "kit/input/help_request.h"
+#include "kit/windows/window.h"
 
 namespace kit {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kit/screen/crt.h"
 #include "kit/input/mouse.h"
+#include "kit/screen/crt.h"
 #include "kit/windows/scroll_bar.h"
 
 namespace kit {

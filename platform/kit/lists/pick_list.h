@@ -28,8 +28,8 @@
 #include <vector>
 
 #include "base/byte_string.h"
-#include "kit/lists/pick_selection.h"
 #include "kit/dialogs/window_control.h"
+#include "kit/lists/pick_selection.h"
 
 namespace kit {
 

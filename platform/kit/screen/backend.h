@@ -23,7 +23,7 @@ struct MouseInput {
 };
 
 struct InputEvent {
-  bool is_mouse = false;
+  bool isMouse = false;
   std::uint16_t key = 0;
   MouseInput mouse;
   static InputEvent Key(std::uint16_t word) { return InputEvent{false, word, {}}; }
@@ -35,7 +35,7 @@ struct InputEvent {
 struct Wait {
   enum class Kind : std::uint8_t { None, Block, Until };
   Kind kind = Kind::None;
-  std::int64_t until_ms = 0;
+  std::int64_t untilMs = 0;
   static Wait None() { return {}; }
   static Wait Block() { return {Kind::Block, 0}; }
   static Wait Until(std::int64_t t) { return {Kind::Until, t}; }

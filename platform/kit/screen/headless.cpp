@@ -5,7 +5,7 @@
 namespace kit {
 
 void HeadlessBackend::Open() {
-  if (setup_.heap_budget) base::SetHeapBudget(setup_.heap_budget);
+  if (setup_.heapBudget) base::SetHeapBudget(setup_.heapBudget);
 }
 
 ScreenInfo HeadlessBackend::Info() { return ScreenInfo{setup_.rows, setup_.colour, setup_.mouse}; }

@@ -19,10 +19,10 @@ struct HeadlessSetup {
   bool colour = true;
   bool mouse = true;
   // A heap budget in bytes for the run (none: the machine's memory).
-  std::optional<std::size_t> heap_budget = std::nullopt;
+  std::optional<std::size_t> heapBudget = std::nullopt;
   // Limits of a scripted run, which catch loops.
-  std::int64_t time_limit_ms = 24LL * 3600 * 1000;
-  std::uint64_t poll_limit = 20'000'000;
+  std::int64_t timeLimitMs = 24LL * 3600 * 1000;
+  std::uint64_t pollLimit = 20'000'000;
 };
 
 // Thrown when the program waits for input that the headless run cannot

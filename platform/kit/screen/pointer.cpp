@@ -7,8 +7,8 @@ struct PointerOverlay {
   bool visible = false;
   bool placed = false;  // a mouse event arrived, so the position is known
   int row = 1, col = 1;
-  std::uint16_t screen_mask = 0xFFFF;
-  std::uint16_t cursor_mask = 0x7700;
+  std::uint16_t screenMask = 0xFFFF;
+  std::uint16_t cursorMask = 0x7700;
 };
 
 PointerOverlay& State() {
@@ -29,14 +29,14 @@ PointerState Pointer() {
   p.shown = s.visible && s.placed;
   p.row = s.row;
   p.col = s.col;
-  p.screenMask = s.screen_mask;
-  p.cursorMask = s.cursor_mask;
+  p.screenMask = s.screenMask;
+  p.cursorMask = s.cursorMask;
   return p;
 }
 
 void SetTextPointer(std::uint16_t screenMask, std::uint16_t cursorMask) {
-  State().screen_mask = screenMask;
-  State().cursor_mask = cursorMask;
+  State().screenMask = screenMask;
+  State().cursorMask = cursorMask;
 }
 
 namespace detail {

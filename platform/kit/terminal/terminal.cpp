@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,8 +20,8 @@
 #include <unordered_map>
 
 #include "base/cp437.h"
-#include "kit/screen/colour_set.h"
 #include "kit/input/keyboard.h"
+#include "kit/screen/colour_set.h"
 #include "kit/terminal/terminal_colours.h"
 #include "kit/terminal/terminal_keys.h"
 
@@ -34,12 +35,25 @@
 namespace kit {
 namespace {
 
-constexpr int kEscDelayMs = 30;
+// Long enough for the bytes of a key to arrive apart over a slow link.
+constexpr int kEscDelayMs = 100;
 constexpr std::int64_t kRefreshIntervalMs = 40;
 constexpr int kSliceMs = 50;  // longest sleep or read between checks for signals
 
 volatile std::sig_atomic_t g_signal = 0;
 TerminalBackend::Impl* g_open = nullptr;
+
+// The terminal settings before the screen opened, for every way out.
+struct termios g_saved_tty {};
+volatile std::sig_atomic_t g_tty_saved = 0;
+
+// The signals a user can send that end the program; each is handled alike.
+constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM,
+                                  SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM};
+
+void RestoreTty() {
+  if (g_tty_saved) tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_tty);
+}
 
 // Output that puts the terminal back as far as a signal handler can: mouse
 // and keypad modes off, attributes reset, cursor shown, main screen back.
@@ -51,9 +65,25 @@ void OnSignal(int sig) {
     // A second signal: the program did not come back to the terminal.
     ssize_t n = write(STDOUT_FILENO, kEmergencyReset, sizeof kEmergencyReset - 1);
     (void)n;
+    RestoreTty();  // tcsetattr is async-signal-safe
     _exit(ExitBreak);
   }
   g_signal = sig;
+}
+
+// ESCDELAY as ncurses programs read it: milliseconds, else the default.
+int EscDelayMs() {
+  const char* e = std::getenv("ESCDELAY");
+  if (!e || !*e) return kEscDelayMs;
+  char* end = nullptr;
+  const long v = std::strtol(e, &end, 10);
+  return *end == 0 && v >= 0 && v <= 10000 ? static_cast<int>(v) : kEscDelayMs;
+}
+
+// A capability string of the terminal description, or null.
+const char* Capability(const char* name) {
+  const char* s = tigetstr(const_cast<char*>(name));
+  return s && s != reinterpret_cast<const char*>(-1) && *s ? s : nullptr;
 }
 
 bool Utf8Locale() {
@@ -108,17 +138,22 @@ struct TerminalBackend::Impl {
   int colours = 0;  // 0: monochrome
   int rows = 25;
   std::vector<Cell> shown;  // what the terminal shows now
-  std::vector<bool> shown_valid;
-  bool shown_blink = true;
-  std::int64_t last_present = -1000;
-  std::uint64_t last_version = ~0ULL;
-  int cursor_row = -1, cursor_col = -1, cursor_vis = -1;
-  PointerState last_pointer;
+  std::vector<bool> shownValid;
+  bool shownBlink = true;
+  std::int64_t lastPresent = -1000;
+  std::uint64_t lastVersion = ~0ULL;
+  int cursorRow = -1, cursorCol = -1, cursorVis = -1;
+  PointerState lastPointer;
   std::unordered_map<int, int> pairs;  // (fg, bg) -> pair number
-  int next_pair = 1;
-  std::unordered_map<int, std::uint16_t> key_words;  // curses key code -> key word
+  int nextPair = 1;
+  std::unordered_map<int, std::uint16_t> keyWords;  // curses key code -> key word
   std::deque<InputEvent> pending;
-  bool left_down = false, right_down = false;
+  bool leftDown = false, rightDown = false;
+  bool mouse = false;  // mouse reporting is on
+  // The last picture presented, repainted whole after a resize.
+  const ScreenBuffer* lastScreen = nullptr;
+  CursorState lastCursor;
+  bool repaintDue = false;
 
   void Start();
   void Stop();
@@ -175,39 +210,52 @@ void TerminalBackend::Impl::Start() {
     ScreenConflict("Bildschirm zu klein: mindestens 80 \xC3\x97 25 Zeichen n\xC3\xB6tig.",
                    "Gefunden: " + std::to_string(ws.ws_col) + " \xC3\x97 " +
                        std::to_string(ws.ws_row) + " Zeichen.");
+  if (tcgetattr(STDIN_FILENO, &g_saved_tty) == 0) g_tty_saved = 1;
   screen = newterm(nullptr, stdout, stdin);
   if (!screen) ScreenConflict("Keine Terminal-Ausgabe.", "Der Terminal-Typ (TERM) ist unbekannt.");
   set_term(screen);
+  if (!Capability("cup")) {
+    // Without cursor addressing nothing can be drawn in place.
+    endwin();
+    delscreen(screen);
+    screen = nullptr;
+    RestoreTty();
+    ScreenConflict("Keine Terminal-Ausgabe.", "Der Terminal-Typ (TERM) ist unbekannt.");
+  }
   open = true;
   g_open = this;
   raw();
   noecho();
   nonl();
   keypad(stdscr, TRUE);
-  set_escdelay(kEscDelayMs);
+  set_escdelay(EscDelayMs());
   meta(stdscr, TRUE);
   intrflush(stdscr, FALSE);
   leaveok(stdscr, FALSE);
   rows = LINES;
-  if (has_colors() && !std::getenv("NO_COLOR")) {
+  // NO_COLOR counts only with a value.
+  const char* noColour = std::getenv("NO_COLOR");
+  if (has_colors() && !(noColour && *noColour)) {
     start_color();
     colours = COLORS >= 256 ? 256 : COLORS >= 16 ? 16 : 8;
   }
-  mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
-  mouseinterval(0);
-  // Motion reports while a button is held (drags, held scroll arrows).
-  std::fputs("\033[?1002h", stdout);
-  std::fflush(stdout);
+  // Mouse reporting only where the description knows the mouse.
+  mouse = Capability("kmous") != nullptr;
+  if (mouse) {
+    mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
+    mouseinterval(0);
+    // Motion reports while a button is held (drags, held scroll arrows).
+    std::fputs("\033[?1002h", stdout);
+    std::fflush(stdout);
+  }
   SetupKeys();
   shown.assign(static_cast<std::size_t>(rows) * 80, Cell{});
-  shown_valid.assign(shown.size(), false);
+  shownValid.assign(shown.size(), false);
 
   struct sigaction sa {};
   sa.sa_handler = OnSignal;
   sigemptyset(&sa.sa_mask);
-  sigaction(SIGINT, &sa, nullptr);
-  sigaction(SIGTERM, &sa, nullptr);
-  sigaction(SIGHUP, &sa, nullptr);
+  for (int sig : kEndingSignals) sigaction(sig, &sa, nullptr);
   static bool hooks = false;
   if (!hooks) {
     hooks = true;
@@ -220,8 +268,11 @@ void TerminalBackend::Impl::Stop() {
   if (!open) return;
   open = false;
   if (g_open == this) g_open = nullptr;
-  std::fputs("\033[?1002l", stdout);
-  mousemask(0, nullptr);
+  if (mouse) {
+    std::fputs("\033[?1002l", stdout);
+    mousemask(0, nullptr);
+    mouse = false;
+  }
   curs_set(1);
   attrset(A_NORMAL);
   keypad(stdscr, FALSE);
@@ -229,10 +280,12 @@ void TerminalBackend::Impl::Stop() {
   std::fflush(stdout);
   delscreen(screen);
   screen = nullptr;
+  lastScreen = nullptr;
+  RestoreTty();
 }
 
 void TerminalBackend::Impl::SetupKeys() {
-  auto map = [this](int code, std::uint16_t word) { key_words[code] = word; };
+  auto map = [this](int code, std::uint16_t word) { keyWords[code] = word; };
   map(KEY_UP, KeyUp);
   map(KEY_DOWN, KeyDown);
   map(KEY_LEFT, KeyLeft);
@@ -254,17 +307,17 @@ void TerminalBackend::Impl::SetupKeys() {
   map(KEY_C3, KeyPgDn);
   for (int n = 1; n <= 12; ++n) map(KEY_F(n), WordForFunctionKey(n));
 
-  int next_code = KEY_MAX + 1;
-  auto bind = [&](const char* seq, std::uint16_t word, bool keep_existing) {
+  int nextCode = KEY_MAX + 1;
+  auto bind = [&](const char* seq, std::uint16_t word, bool keepExisting) {
     if (!seq || seq == reinterpret_cast<const char*>(-1) || !*seq) return;
     int code = key_defined(seq);
     if (code > 0) {
-      if (!keep_existing || !key_words.count(code)) key_words[code] = word;
+      if (!keepExisting || !keyWords.count(code)) keyWords[code] = word;
       return;
     }
     if (code < 0) return;  // a prefix of another key
-    while (has_key(next_code)) ++next_code;
-    if (define_key(seq, next_code) == OK) key_words[next_code++] = word;
+    while (has_key(nextCode)) ++nextCode;
+    if (define_key(seq, nextCode) == OK) keyWords[nextCode++] = word;
   };
   // Modified keys named by the terminal description.
   struct Named {
@@ -315,14 +368,35 @@ void TerminalBackend::Impl::SetupKeys() {
       {"\033OA", KeyUp},    {"\033OB", KeyDown},  {"\033OC", KeyRight}, {"\033OD", KeyLeft},
   };
   for (const Fallback& f : fallbacks) bind(f.seq, f.word, true);
+  // Function keys in the common forms, plain and with modifiers, whatever
+  // the description says: ESC O P to ESC O S, ESC [ [ A to ESC [ [ E,
+  // ESC [ n ~, ESC [ 1 ; m P to S and ESC [ n ; m ~.
+  for (int n = 1; n <= 4; ++n) {
+    const char last = static_cast<char>('P' + n - 1);
+    bind((std::string("\033O") + last).c_str(), WordForFunctionKey(n), true);
+    for (int m = 2; m <= 8; ++m)
+      bind((std::string("\033[1;") + std::to_string(m) + last).c_str(), WordForFunctionKey(n, m),
+           true);
+  }
+  for (int n = 1; n <= 5; ++n)
+    bind((std::string("\033[[") + static_cast<char>('A' + n - 1)).c_str(), WordForFunctionKey(n),
+         true);
+  for (int code = 11; code <= 24; ++code) {
+    const int n = FunctionKeyOfTildeCode(code);
+    if (n == 0) continue;
+    const std::string head = "\033[" + std::to_string(code);
+    bind((head + "~").c_str(), WordForFunctionKey(n), true);
+    for (int m = 2; m <= 8; ++m)
+      bind((head + ";" + std::to_string(m) + "~").c_str(), WordForFunctionKey(n, m), true);
+  }
 }
 
 int TerminalBackend::Impl::PairFor(int fg, int bg) {
   int key = fg * 1024 + bg;
   auto it = pairs.find(key);
   if (it != pairs.end()) return it->second;
-  if (next_pair >= COLOR_PAIRS) return 0;
-  int n = next_pair++;
+  if (nextPair >= COLOR_PAIRS) return 0;
+  int n = nextPair++;
   init_pair(static_cast<short>(n), static_cast<short>(fg), static_cast<short>(bg));
   pairs[key] = n;
   return n;
@@ -415,13 +489,15 @@ void TerminalBackend::Impl::Decode(int r, wint_t ch) {
       return;
     }
     if (code == KEY_RESIZE) {
-      // The 80 x ScreenRows area stays; repaint all of it.
-      shown_valid.assign(shown_valid.size(), false);
+      // The 80 x ScreenRows area stays; repaint all of it now, also the
+      // parts a smaller terminal had cut off.
+      shownValid.assign(shownValid.size(), false);
       clearok(stdscr, TRUE);
+      repaintDue = true;
       return;
     }
-    auto it = key_words.find(code);
-    if (it != key_words.end()) pending.push_back(InputEvent::Key(it->second));
+    auto it = keyWords.find(code);
+    if (it != keyWords.end()) pending.push_back(InputEvent::Key(it->second));
     return;
   }
   if (ch == 0x1B) {
@@ -474,10 +550,10 @@ void TerminalBackend::Impl::DecodeMouse() {
   };
   constexpr mmask_t kLeftClicks = BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED;
   constexpr mmask_t kRightClicks = BUTTON3_CLICKED | BUTTON3_DOUBLE_CLICKED;
-  press(left_down, BUTTON1_PRESSED, kLeftClicks, ButtonLeft);
-  press(right_down, BUTTON3_PRESSED, kRightClicks, ButtonRight);
-  release(left_down, BUTTON1_RELEASED, kLeftClicks, ButtonLeft);
-  release(right_down, BUTTON3_RELEASED, kRightClicks, ButtonRight);
+  press(leftDown, BUTTON1_PRESSED, kLeftClicks, ButtonLeft);
+  press(rightDown, BUTTON3_PRESSED, kRightClicks, ButtonRight);
+  release(leftDown, BUTTON1_RELEASED, kLeftClicks, ButtonLeft);
+  release(rightDown, BUTTON3_RELEASED, kRightClicks, ButtonRight);
   if (moved) push(MouseAction::Move, 0);
 }
 
@@ -489,7 +565,7 @@ void TerminalBackend::Open() {
   impl_->Start();
   info_.rows = impl_->rows;
   info_.colour = impl_->colours > 0;
-  info_.mouse = has_mouse();
+  info_.mouse = impl_->mouse && has_mouse();
 }
 
 void TerminalBackend::Close() {
@@ -501,19 +577,22 @@ void TerminalBackend::Present(const ScreenBuffer& screen, const CursorState& cur
   Impl& m = *impl_;
   m.CheckSignal();
   if (!m.open) return;
+  m.lastScreen = &screen;
+  m.lastCursor = cursor;
+  m.repaintDue = false;
   std::int64_t now = m.clock.NowMs();
-  if (how == Presentation::IfDue && now - m.last_present < kRefreshIntervalMs) return;
+  if (how == Presentation::IfDue && now - m.lastPresent < kRefreshIntervalMs) return;
   bool blink = BlinkOn();
-  bool pointer_moved = pointer.shown != m.last_pointer.shown || pointer.row != m.last_pointer.row ||
-                       pointer.col != m.last_pointer.col ||
-                       pointer.cursorMask != m.last_pointer.cursorMask ||
-                       pointer.screenMask != m.last_pointer.screenMask;
-  if (blink != m.shown_blink) {
-    m.shown_valid.assign(m.shown_valid.size(), false);
-    m.shown_blink = blink;
+  bool pointerMoved = pointer.shown != m.lastPointer.shown || pointer.row != m.lastPointer.row ||
+                      pointer.col != m.lastPointer.col ||
+                      pointer.cursorMask != m.lastPointer.cursorMask ||
+                      pointer.screenMask != m.lastPointer.screenMask;
+  if (blink != m.shownBlink) {
+    m.shownValid.assign(m.shownValid.size(), false);
+    m.shownBlink = blink;
   }
   bool changed = false;
-  if (screen.Version() != m.last_version || pointer_moved || !m.shown_valid.empty()) {
+  if (screen.Version() != m.lastVersion || pointerMoved || !m.shownValid.empty()) {
     int rows = std::min(screen.Rows(), m.rows);
     for (int r = 1; r <= rows; ++r) {
       for (int c = 1; c <= 80; ++c) {
@@ -521,29 +600,29 @@ void TerminalBackend::Present(const ScreenBuffer& screen, const CursorState& cur
         if (pointer.shown && pointer.row == r && pointer.col == c)
           cell = PointerCell(cell, pointer);
         std::size_t i = static_cast<std::size_t>(r - 1) * 80 + static_cast<std::size_t>(c - 1);
-        if (m.shown_valid[i] && m.shown[i] == cell) continue;
+        if (m.shownValid[i] && m.shown[i] == cell) continue;
         m.DrawCell(r, c, cell, blink);
         m.shown[i] = cell;
-        m.shown_valid[i] = true;
+        m.shownValid[i] = true;
         changed = true;
       }
     }
-    m.last_version = screen.Version();
-    m.last_pointer = pointer;
+    m.lastVersion = screen.Version();
+    m.lastPointer = pointer;
   }
   int vis = cursor.shape == CursorShape::Hidden ? 0 : (cursor.shape == CursorShape::Normal ? 1 : 2);
-  if (vis != m.cursor_vis) {
+  if (vis != m.cursorVis) {
     curs_set(vis);
-    m.cursor_vis = vis;
+    m.cursorVis = vis;
     changed = true;
   }
-  if (changed || cursor.row != m.cursor_row || cursor.col != m.cursor_col) {
+  if (changed || cursor.row != m.cursorRow || cursor.col != m.cursorCol) {
     move(cursor.row - 1, cursor.col - 1);
-    m.cursor_row = cursor.row;
-    m.cursor_col = cursor.col;
+    m.cursorRow = cursor.row;
+    m.cursorCol = cursor.col;
     refresh();
   }
-  m.last_present = now;
+  m.lastPresent = now;
 }
 
 std::optional<InputEvent> TerminalBackend::Poll(Wait wait) {
@@ -559,16 +638,18 @@ std::optional<InputEvent> TerminalBackend::Poll(Wait wait) {
     int t = 0;
     if (wait.kind == Wait::Kind::Block) t = kSliceMs;
     if (wait.kind == Wait::Kind::Until)
-      t = static_cast<int>(std::clamp<std::int64_t>(wait.until_ms - m.clock.NowMs(), 0, kSliceMs));
+      t = static_cast<int>(std::clamp<std::int64_t>(wait.untilMs - m.clock.NowMs(), 0, kSliceMs));
     wtimeout(stdscr, t);
     wint_t ch = 0;
     int r = wget_wch(stdscr, &ch);
     if (r == ERR) {
       if (wait.kind == Wait::Kind::None) return std::nullopt;
-      if (wait.kind == Wait::Kind::Until && m.clock.NowMs() >= wait.until_ms) return std::nullopt;
+      if (wait.kind == Wait::Kind::Until && m.clock.NowMs() >= wait.untilMs) return std::nullopt;
       continue;
     }
     m.Decode(r, ch);
+    if (m.repaintDue && m.lastScreen)
+      Present(*m.lastScreen, m.lastCursor, m.lastPointer, Presentation::Now);
     if (m.pending.empty() && wait.kind == Wait::Kind::None) continue;
   }
 }

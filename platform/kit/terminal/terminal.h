@@ -15,8 +15,8 @@
 #include <optional>
 #include <vector>
 
-#include "kit/screen/backend.h"
 #include "base/clock.h"
+#include "kit/screen/backend.h"
 
 namespace kit {
 

@@ -21,11 +21,11 @@ int TerminalColour(int pc, int colours) {
   return SwapRedBlue(pc);
 }
 
-TerminalLook LookOf(std::uint8_t attr, bool blink_on, int colours) {
+TerminalLook LookOf(std::uint8_t attr, bool blinkOn, int colours) {
   TerminalLook look;
   int fg = attr & 15;
   int bg = attr >> 4;
-  if (blink_on) {
+  if (blinkOn) {
     look.blink = (bg & 8) != 0;
     bg &= 7;
   }

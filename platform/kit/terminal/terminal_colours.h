@@ -16,6 +16,6 @@ struct TerminalLook {
 // colours (8, 16, or 256 and more).
 int TerminalColour(int pc, int colours);
 // The look of attribute attr: colours > 0 picks colours, 0 monochrome.
-TerminalLook LookOf(std::uint8_t attr, bool blink_on, int colours);
+TerminalLook LookOf(std::uint8_t attr, bool blinkOn, int colours);
 
 }  // namespace kit

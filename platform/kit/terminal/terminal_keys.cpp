@@ -61,4 +61,22 @@ std::uint16_t WordForFunctionKey(int n) {
   return 0;
 }
 
+std::uint16_t WordForFunctionKey(int n, int modifier) {
+  if (n < 1 || n > 12 || modifier < 1 || modifier > 8) return 0;
+  const int bits = modifier - 1;
+  // Scan codes of F1-F10 and of F11-F12 for: none, Shift, Ctrl, Alt.
+  static constexpr std::uint8_t kLow[4] = {0x3B, 0x54, 0x5E, 0x68};
+  static constexpr std::uint8_t kHigh[4] = {0x85, 0x87, 0x89, 0x8B};
+  const int kind = (bits & 2) ? 3 : (bits & 4) ? 2 : (bits & 1) ? 1 : 0;
+  const int scan = n <= 10 ? kLow[kind] + n - 1 : kHigh[kind] + n - 11;
+  return static_cast<std::uint16_t>(scan << 8);
+}
+
+int FunctionKeyOfTildeCode(int code) {
+  if (code >= 11 && code <= 15) return code - 10;
+  if (code >= 17 && code <= 21) return code - 11;
+  if (code == 23 || code == 24) return code - 12;
+  return 0;
+}
+
 }  // namespace kit

@@ -44,5 +44,12 @@ enum class NamedKey : std::uint8_t {
 std::uint16_t WordForNamedKey(NamedKey k);
 // Function keys 1-12.
 std::uint16_t WordForFunctionKey(int n);
+// Function keys 1-12 with the modifier number of the "ESC [ 1 ; m P" and
+// "ESC [ n ; m ~" forms (1 none, +1 Shift, +2 Alt, +4 Ctrl): Alt before
+// Ctrl before Shift, as one of them is kept. 0 for other numbers.
+std::uint16_t WordForFunctionKey(int n, int modifier);
+// The function key that "ESC [ code ~" names (11-15, 17-21, 23, 24 are
+// F1 to F12), or 0.
+int FunctionKeyOfTildeCode(int code);
 
 }  // namespace kit

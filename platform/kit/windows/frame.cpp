@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "kit/screen/active_backend.h"
 #include "base/heap.h"
+#include "kit/screen/active_backend.h"
 #include "kit/screen/crt.h"
-#include "kit/windows/scroll_bar.h"
 #include "kit/windows/scroll_arrows.h"
+#include "kit/windows/scroll_bar.h"
 
 namespace kit {
 namespace {
@@ -34,13 +34,13 @@ void Frame::Reset(const Rect& bounds, const WindowColourSet& colours) {
   charged_ = 0;
   bounds_ = bounds;
   colours_ = colours;
-  chars_ = alt_chars_ = kSingleFrame;
-  use_alt_ = false;
+  chars_ = altChars_ = kSingleFrame;
+  useAlt_ = false;
   shadow_ = false;
-  shadow_clip_ = Rect{1, 1, 80, 200};
+  shadowClip_ = Rect{1, 1, 80, 200};
   arrows_ = ScrollArrows();
-  own_arrows_ = false;
-  on_screen_ = false;
+  ownArrows_ = false;
+  onScreen_ = false;
 }
 
 void Frame::SetBounds(const Rect& r) { bounds_ = r; }
@@ -51,9 +51,9 @@ void Frame::MoveTo(int x1, int y1) {
 }
 
 void Frame::UseAltChars(bool on) {
-  if (use_alt_ == on) return;
-  use_alt_ = on;
-  if (on_screen_) Draw();
+  if (useAlt_ == on) return;
+  useAlt_ = on;
+  if (onScreen_) Draw();
 }
 
 bool Frame::AddHeader(std::string_view text, int position) {
@@ -78,14 +78,14 @@ bool Frame::AddHeaderAt(std::string_view text, int position, int dx, int dy, std
   h.dx = dx;
   h.dy = dy;
   headers_.push_back(h);
-  if (on_screen_) DrawHeader(headers_.back());
+  if (onScreen_) DrawHeader(headers_.back());
   return true;
 }
 
 void Frame::SetHeaderText(int i, std::string_view text) {
   FrameHeader& h = headers_.at(static_cast<std::size_t>(i));
   h.text = text;
-  if (!on_screen_) return;
+  if (!onScreen_) return;
   DrawSide(IsTop(h.position) ? Side::Top : Side::Bottom);
   if (h.dy != 0) DrawHeader(h);
   PresentScreen(Presentation::IfDue);
@@ -95,7 +95,7 @@ void Frame::SetHeaderColours(int i, std::uint8_t colour, std::uint8_t mono) {
   FrameHeader& h = headers_.at(static_cast<std::size_t>(i));
   h.colour = colour;
   h.mono = mono;
-  if (on_screen_) DrawHeader(h);
+  if (onScreen_) DrawHeader(h);
 }
 
 bool Frame::AddHotSpot(const HotSpot& spot) {
@@ -127,7 +127,7 @@ std::uint8_t Frame::HotSpotAt(int row, int col) const {
 
 void Frame::AddSeparator(int rowOffset) {
   separators_.push_back(rowOffset);
-  if (on_screen_) Draw();
+  if (onScreen_) Draw();
 }
 
 Rect Frame::OuterRect() const {
@@ -144,7 +144,7 @@ void Frame::DrawShadow() const {
   std::uint8_t a = PairAttr(colours_, PairShadow);
   const Rect& b = bounds_;
   auto shade = [&](int row, int col) {
-    if (shadow_clip_.Contains(row, col) && Screen().Inside(row, col)) {
+    if (shadowClip_.Contains(row, col) && Screen().Inside(row, col)) {
       Screen().Put(row, col, Screen().At(row, col).ch, a);
     }
   };
@@ -159,10 +159,10 @@ ScrollBar* Frame::AddScrollBar(Side side, int startOffset, int endOffset, std::i
                                std::int32_t max, std::uint8_t slider, std::uint8_t track) {
   if (!base::ChargeHeap(kScrollBarCharge, "scroll bar")) return nullptr;
   charged_ += kScrollBarCharge;
-  if (!own_arrows_) arrows_ = ScrollArrows();
-  bars_.push_back(
-      std::make_unique<ScrollBar>(BarFrame{&bounds_, &on_screen_, &colours_, &arrows_}, side,
-                                  startOffset, endOffset, min, max, slider, track));
+  if (!ownArrows_) arrows_ = ScrollArrows();
+  bars_.push_back(std::make_unique<ScrollBar>(BarFrame{&bounds_, &onScreen_, &colours_, &arrows_},
+                                              side, startOffset, endOffset, min, max, slider,
+                                              track));
   return bars_.back().get();
 }
 
@@ -172,8 +172,8 @@ bool Frame::HeaderOnSide(const FrameHeader& h, Side side) const {
 
 void Frame::DrawHeader(const FrameHeader& h) const {
   const Rect& b = bounds_;
-  int side_start = b.x1 + 1;
-  int side_len = b.Width() - 2;
+  int sideStart = b.x1 + 1;
+  int sideLen = b.Width() - 2;
   int len = static_cast<int>(h.text.size());
   if (len == 0) return;
   int start;
@@ -181,12 +181,12 @@ void Frame::DrawHeader(const FrameHeader& h) const {
     case HeaderTopLeft:
     case HeaderBottomLeft: start = b.x1 + h.dx; break;
     case HeaderTopRight:
-    case HeaderBottomRight: start = len > side_len ? side_start : b.x2 - h.dx - len + 1; break;
-    default: start = len > side_len ? side_start : side_start + (side_len - len) / 2 + h.dx; break;
+    case HeaderBottomRight: start = len > sideLen ? sideStart : b.x2 - h.dx - len + 1; break;
+    default: start = len > sideLen ? sideStart : sideStart + (sideLen - len) / 2 + h.dx; break;
   }
   // A header longer than its side ends with the side; one that fits may
   // reach the corners.
-  int last = len > side_len ? b.x2 - 1 : b.x2;
+  int last = len > sideLen ? b.x2 - 1 : b.x2;
   int row = IsTop(h.position) ? b.y1 + h.dy : b.y2 - h.dy;
   std::uint8_t attr = ColorMono(h.colour, h.mono);
   for (int i = 0; i < len; ++i) {
@@ -198,7 +198,7 @@ void Frame::DrawHeader(const FrameHeader& h) const {
 }
 
 void Frame::DrawSide(Side side) const {
-  const FrameChars& c = use_alt_ ? alt_chars_ : chars_;
+  const FrameChars& c = useAlt_ ? altChars_ : chars_;
   const Rect& b = bounds_;
   std::uint8_t a = FrameAttr();
   switch (side) {

@@ -11,9 +11,9 @@
 
 #include "base/byte_string.h"
 #include "kit/screen/colour_set.h"
+#include "kit/screen/screen.h"
 #include "kit/windows/scroll_arrows.h"
 #include "kit/windows/scroll_bar.h"
-#include "kit/screen/screen.h"
 
 namespace kit {
 
@@ -63,7 +63,6 @@ struct HotSpot {
   std::uint8_t code = 0;
 };
 
-
 class Frame {
  public:
   explicit Frame(Rect bounds = Rect{}, const WindowColourSet& colours = KitWindowColours());
@@ -86,9 +85,9 @@ class Frame {
   void SetChars(const FrameChars& chars) { chars_ = chars; }
   const FrameChars& Chars() const { return chars_; }
   // A second set of characters (lists draw it while they have no focus).
-  void SetAltChars(const FrameChars& chars) { alt_chars_ = chars; }
+  void SetAltChars(const FrameChars& chars) { altChars_ = chars; }
   void UseAltChars(bool on);
-  bool UsingAltChars() const { return use_alt_; }
+  bool UsingAltChars() const { return useAlt_; }
 
   // Headers, addressed by their order of creation. False when the heap
   // refuses the header.
@@ -117,7 +116,7 @@ class Frame {
   void SetShadow(bool on) { shadow_ = on; }
   bool HasShadow() const { return shadow_; }
   // The shadow's cells are cut to clip (the window's move limits).
-  void SetShadowClip(const Rect& clip) { shadow_clip_ = clip; }
+  void SetShadowClip(const Rect& clip) { shadowClip_ = clip; }
   // The rectangle of frame and shadow together.
   Rect OuterRect() const;
   void DrawShadow() const;
@@ -127,11 +126,11 @@ class Frame {
   // arrows set here stay.
   void SetArrows(const ScrollArrowChars& arrows) {
     arrows_ = arrows;
-    own_arrows_ = true;
+    ownArrows_ = true;
   }
   void UseKitArrows() {
     arrows_ = ScrollArrows();
-    own_arrows_ = false;
+    ownArrows_ = false;
   }
   const ScrollArrowChars& Arrows() const { return arrows_; }
 
@@ -147,8 +146,8 @@ class Frame {
   // Repaints one side with its headers (and scroll bars on it).
   void DrawSide(Side side) const;
   // Set by the window while the frame is on screen.
-  void SetOnScreen(bool on) { on_screen_ = on; }
-  bool OnScreen() const { return on_screen_; }
+  void SetOnScreen(bool on) { onScreen_ = on; }
+  bool OnScreen() const { return onScreen_; }
 
   std::uint8_t FrameAttr() const { return PairAttr(colours_, PairFrame); }
 
@@ -159,18 +158,18 @@ class Frame {
   Rect bounds_;
   WindowColourSet colours_;
   FrameChars chars_ = kSingleFrame;
-  FrameChars alt_chars_ = kSingleFrame;
-  bool use_alt_ = false;
+  FrameChars altChars_ = kSingleFrame;
+  bool useAlt_ = false;
   std::vector<FrameHeader> headers_;
   std::vector<HotSpot> spots_;
   std::vector<int> separators_;
   bool shadow_ = false;
-  Rect shadow_clip_{1, 1, 80, 200};
+  Rect shadowClip_{1, 1, 80, 200};
   ScrollArrowChars arrows_;
-  bool own_arrows_ = false;
+  bool ownArrows_ = false;
   std::vector<std::unique_ptr<ScrollBar>> bars_;
   std::size_t charged_ = 0;
-  bool on_screen_ = false;
+  bool onScreen_ = false;
 };
 
 }  // namespace kit

@@ -6,8 +6,8 @@
 
 namespace kit {
 
-ScrollBar::ScrollBar(const BarFrame& frame, Side side, int startOffset, int endOffset, std::int32_t min,
-                     std::int32_t max, std::uint8_t slider, std::uint8_t track)
+ScrollBar::ScrollBar(const BarFrame& frame, Side side, int startOffset, int endOffset,
+                     std::int32_t min, std::int32_t max, std::uint8_t slider, std::uint8_t track)
     : frame_(frame),
       side_(side),
       start_(startOffset),
@@ -22,12 +22,12 @@ void ScrollBar::SetRange(std::int32_t min, std::int32_t max) {
   min_ = min;
   max_ = max;
   value_ = std::clamp(value_, min_, std::max(min_, max_));
-  if (drawn_ || *frame_.on_screen) Draw();
+  if (drawn_ || *frame_.onScreen) Draw();
 }
 
 void ScrollBar::SetValue(std::int32_t v) {
   value_ = std::clamp(v, min_, std::max(min_, max_));
-  if (drawn_ || *frame_.on_screen) Draw();
+  if (drawn_ || *frame_.onScreen) Draw();
 }
 
 bool ScrollBar::Vertical() const { return side_ == Side::Left || side_ == Side::Right; }
@@ -89,9 +89,9 @@ void ScrollBar::Draw() {
   if (n < 2) return;
   const WindowColourSet& c = *frame_.colours;
   const ScrollArrowChars& arrows = *frame_.arrows;
-  std::uint8_t arrow_attr = PairAttr(c, PairScrollArrows);
-  PutCell(0, Vertical() ? arrows[2] : arrows[0], arrow_attr);
-  PutCell(n - 1, Vertical() ? arrows[3] : arrows[1], arrow_attr);
+  std::uint8_t arrowAttr = PairAttr(c, PairScrollArrows);
+  PutCell(0, Vertical() ? arrows[2] : arrows[0], arrowAttr);
+  PutCell(n - 1, Vertical() ? arrows[3] : arrows[1], arrowAttr);
   int s = SliderCell();
   for (int i = 0; i < n - 2; ++i)
     PutCell(i + 1, i == s ? slider_ : track_,

@@ -18,7 +18,7 @@ enum class Side : std::uint8_t { Top, Bottom, Left, Right };
 // and outlives them.
 struct BarFrame {
   const Rect* bounds;
-  const bool* on_screen;
+  const bool* onScreen;
   const WindowColourSet* colours;
   const ScrollArrowChars* arrows;
 };

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/heap.h"
-#include "kit/screen/crt.h"
-#include "kit/windows/init_status.h"
 #include "kit/input/mouse.h"
-#include "kit/windows/scroll_bar.h"
+#include "kit/screen/crt.h"
 #include "kit/screen/sound.h"
+#include "kit/windows/init_status.h"
+#include "kit/windows/scroll_bar.h"
 #include "kit/windows/window_stack.h"
 
 namespace kit {
@@ -58,19 +58,19 @@ bool Window::Setup(const Rect& interior, const Rect& frame, const WindowColourSe
                    std::uint32_t options) {
   Done();
   SetInitStatus(InitOk);
-  raw_error_ = 0;
+  rawError_ = 0;
   if (interior.x1 > interior.x2 || interior.y1 > interior.y2 || !OnScreen(frame)) {
     SetInitStatus(InitBadCoords);
-    raw_error_ = InitBadCoords;
+    rawError_ = InitBadCoords;
     return false;
   }
   options_ = options;
   interior_ = interior;
   frame_.Reset(frame, colours);
-  extend_below_ = 0;
+  extendBelow_ = 0;
   if (!Charge(kWindowCharge + SaveCharge())) {
     SetInitStatus(InitOutOfMemory);
-    raw_error_ = InitOutOfMemory;
+    rawError_ = InitOutOfMemory;
     frame_.Reset(Rect{}, colours);
     return false;
   }
@@ -106,9 +106,9 @@ void Window::Done() {
 }
 
 bool Window::ExtendFrameBelow(int rows) {
-  if (!created_ || on_screen_ || rows < 0) return false;
+  if (!created_ || onScreen_ || rows < 0) return false;
   Rect f = frame_.Bounds();
-  f.y2 += rows - extend_below_;
+  f.y2 += rows - extendBelow_;
   if (!OnScreen(f)) return false;
   std::size_t before = SaveCharge();
   Rect old = frame_.Bounds();
@@ -118,7 +118,7 @@ bool Window::ExtendFrameBelow(int rows) {
     frame_.SetBounds(old);
     return false;
   }
-  extend_below_ = rows;
+  extendBelow_ = rows;
   return true;
 }
 
@@ -130,11 +130,11 @@ void Window::SetMoveLimits(int x1, int y1, int x2, int y2) {
 // ---- Drawing ----
 
 void Window::SaveUnder() {
-  under_rect_ = SavedRect();
-  under_ = Screen().Save(under_rect_);
+  underRect_ = SavedRect();
+  under_ = Screen().Save(underRect_);
 }
 
-void Window::RestoreUnder() { Screen().Restore(under_rect_, under_); }
+void Window::RestoreUnder() { Screen().Restore(underRect_, under_); }
 
 void Window::ClearInterior(std::uint8_t attr) const { Screen().Fill(interior_, ' ', attr); }
 
@@ -146,7 +146,7 @@ void Window::Paint() {
 }
 
 void Window::Animate(bool opening) {
-  if (explode_delay_ <= 0) return;
+  if (explodeDelay_ <= 0) return;
   Rect f = frame_.Bounds();
   int cx = (f.x1 + f.x2) / 2, cy = (f.y1 + f.y2) / 2;
   int steps = std::max(f.Width(), f.Height()) / 2;
@@ -172,20 +172,20 @@ void Window::Animate(bool opening) {
   if (opening) {
     for (int k = 0; k < steps; ++k) {
       box(k);
-      Delay(explode_delay_);
+      Delay(explodeDelay_);
     }
   } else {
     for (int k = steps - 1; k >= 0; --k) {
       RestoreUnder();
       box(k);
-      Delay(explode_delay_);
+      Delay(explodeDelay_);
     }
   }
 }
 
 void Window::Draw() {
-  if (!created_ || on_screen_) return;
-  on_screen_ = true;
+  if (!created_ || onScreen_) return;
+  onScreen_ = true;
   if (!parent_) {
     SaveUnder();
     detail::PushWindow(*this);
@@ -196,12 +196,12 @@ void Window::Draw() {
 }
 
 void Window::Erase() {
-  if (!created_ || !on_screen_) return;
+  if (!created_ || !onScreen_) return;
   for (Window* c : children_) {
-    c->on_screen_ = false;
+    c->onScreen_ = false;
     c->frame_.SetOnScreen(false);
   }
-  on_screen_ = false;
+  onScreen_ = false;
   frame_.SetOnScreen(false);
   for (int i = 0; i < frame_.ScrollBarCount(); ++i) frame_.Bar(i)->Hide();
   if (parent_) return;
@@ -247,11 +247,17 @@ void Window::ShiftBy(int dx, int dy) {
 void Window::MoveTo(int x1, int y1) {
   if (!created_) return;
   Rect f = frame_.Bounds();
-  x1 = std::max(limits_.x1, std::min(x1, limits_.x2 - f.Width() + 1));
-  y1 = std::max(limits_.y1, std::min(y1, limits_.y2 - f.Height() + 1));
+  // Along a direction in which the frame is larger than its limits it
+  // cannot move without leaving them, so it stays.
+  auto within = [](int want, int now, int lo, int hi, int size) {
+    if (size > hi - lo + 1) return now;
+    return std::max(lo, std::min(want, hi - size + 1));
+  };
+  x1 = within(x1, f.x1, limits_.x1, limits_.x2, f.Width());
+  y1 = within(y1, f.y1, limits_.y1, limits_.y2, f.Height());
   int dx = x1 - f.x1, dy = y1 - f.y1;
   if (dx == 0 && dy == 0) return;
-  if (!on_screen_ || parent_) {
+  if (!onScreen_ || parent_) {
     ShiftBy(dx, dy);
     return;
   }
@@ -273,7 +279,7 @@ void Window::ResizeTo(int x2, int y2) {
   if (!created_ || parent_) return;
   Rect f = frame_.Bounds();
   int border = Framed() ? 1 : 0;
-  int below = border + extend_below_;
+  int below = border + extendBelow_;
   x2 = std::max(f.x1 + kMinInteriorWidth - 1 + 2 * border, std::min(x2, limits_.x2));
   y2 = std::max(f.y1 + kMinInteriorHeight - 1 + border + below, std::min(y2, limits_.y2));
   if (x2 == f.x2 && y2 == f.y2) return;
@@ -286,7 +292,7 @@ void Window::ResizeTo(int x2, int y2) {
     frame_.SetBounds(nf);
     interior_ = Rect{nf.x1 + border, nf.y1 + border, nf.x2 - border, nf.y2 - below};
   };
-  if (!on_screen_) {
+  if (!onScreen_) {
     apply();
     return;
   }

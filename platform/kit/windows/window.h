@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "kit/screen/colour_set.h"
+#include "kit/screen/screen.h"
 #include "kit/windows/frame.h"
 #include "kit/windows/window_stack.h"
-#include "kit/screen/screen.h"
 
 namespace kit {
 
@@ -59,8 +59,8 @@ class Window : private StackedWindow {
   void Done();
   bool Created() const { return created_; }
   // The object's own pending error (a failed Init leaves its code here).
-  std::uint16_t RawError() const { return raw_error_; }
-  void SetRawError(std::uint16_t e) { raw_error_ = e; }
+  std::uint16_t RawError() const { return rawError_; }
+  void SetRawError(std::uint16_t e) { rawError_ = e; }
 
   Frame& GetFrame() { return frame_; }
   const Frame& GetFrame() const { return frame_; }
@@ -78,8 +78,8 @@ class Window : private StackedWindow {
   void AddShadow() { frame_.SetShadow(true); }
   // The frame reaches rows more below the interior (rows of its own).
   bool ExtendFrameBelow(int rows);
-  void SetExplodeDelay(int ms) { explode_delay_ = ms < 0 ? 0 : ms; }
-  int ExplodeDelay() const { return explode_delay_; }
+  void SetExplodeDelay(int ms) { explodeDelay_ = ms < 0 ? 0 : ms; }
+  int ExplodeDelay() const { return explodeDelay_; }
   // The rectangle the frame must stay in when the window is moved.
   void SetMoveLimits(int x1, int y1, int x2, int y2);
   Rect MoveLimits() const { return limits_; }
@@ -89,7 +89,7 @@ class Window : private StackedWindow {
   void Draw();
   // Restores the cells beneath (closing animation first).
   void Erase();
-  bool IsCurrent() const { return on_screen_; }
+  bool IsCurrent() const { return onScreen_; }
   // Paints the interior; the kit calls it on Draw and after a resize.
   virtual void DrawContents() {}
 
@@ -104,7 +104,8 @@ class Window : private StackedWindow {
   // The hot spot under a cell or the last mouse event; 0 for none.
   std::uint8_t HotSpotAt(int row, int col) const { return frame_.HotSpotAt(row, col); }
   std::uint8_t HotSpotUnderMouse() const;
-  // Moves the frame's top-left corner to (x1, y1), within the limits. The
+  // Moves the frame's top-left corner to (x1, y1), within the limits; a
+  // frame wider (taller) than its limits keeps its columns (rows). The
   // window's screen image moves with it.
   void MoveTo(int x1, int y1);
   // Moves the frame's bottom-right corner (interior at least 20 x 3),
@@ -141,16 +142,16 @@ class Window : private StackedWindow {
   std::size_t SaveCharge() const;
 
   bool created_ = false;
-  bool on_screen_ = false;
-  std::uint16_t raw_error_ = 0;
+  bool onScreen_ = false;
+  std::uint16_t rawError_ = 0;
   std::uint32_t options_ = 0;
   Rect interior_;
   Frame frame_;
-  int extend_below_ = 0;
-  int explode_delay_ = 0;
+  int extendBelow_ = 0;
+  int explodeDelay_ = 0;
   Rect limits_;
   std::vector<Cell> under_;
-  Rect under_rect_;
+  Rect underRect_;
   std::vector<Cell> image_;  // own cells while others are taken off above it
   std::size_t charged_ = 0;
   Window* parent_ = nullptr;

@@ -1,0 +1,122 @@
+#include "viewer/text_search.h"
+
+#include <array>
+
+#include "kit/dialogs/check_boxes.h"
+#include "kit/dialogs/dialog.h"
+#include "kit/input/command_numbers.h"
+#include "kit/input/command_processor.h"
+#include "kit/input/keyboard.h"
+#include "kit/input/mouse.h"
+#include "kit/input/shared_key_sets.h"
+#include "kit/windows/frame.h"
+#include "support/box_kind.h"
+#include "support/colour_sets.h"
+#include "support/message_box.h"
+#include "support/window_openers.h"
+
+namespace browser {
+
+TextSearchFlags SearchFlags;
+
+namespace {
+
+// Typing goes after the shown text (no clearing on the first character).
+constexpr std::uint32_t kSearchFieldOptions = 0x31E0;
+constexpr kit::Command kOk = kit::CmdButton1;
+constexpr kit::Command kCancel = kit::CmdButton2;
+constexpr kit::Command kHelp = kit::CmdButton3;
+
+// The dialog's keys in the shared dialog set; they stay for later dialogs.
+void BindSearchKeys(kit::CommandProcessor& commands) {
+  commands.AddKey(kit::KeyF1, kHelp);
+  commands.AddKey(kit::KeyHome, kit::CmdHome);
+  commands.AddKey(kit::KeyEnd, kit::CmdEnd);
+  commands.AddKey(kit::KeyUp, kit::CmdUp);
+  commands.AddKey(kit::KeyDown, kit::CmdDown);
+  commands.AddKey(0x0020, kit::CmdToggle);  // Space
+  commands.AddKey(kit::KeyEsc, kit::CmdEscape);
+}
+
+void SetOptionLetters(base::Str<5>& letters) {
+  letters = "G";
+  if (SearchFlags.ignoreCase) letters += 'U';
+  if (SearchFlags.backwards) letters += 'B';
+}
+
+}  // namespace
+
+void AskTextSearch(base::Str<30>& searchText, base::Str<5>& optionLetters) {
+  support::WindowColourSet colours;
+  support::DialogColourSet dlgColours;
+  support::LoadWindowColours(colours);
+  support::BoxKindColours(colours, support::BoxGrey);
+  support::LoadDialogColours(dlgColours);
+  support::BoxKindDialogColours(dlgColours, support::BoxGrey);
+
+  kit::Dialog dialog;
+  if (!support::OpenDialogWindow(17, 9, 65, 16, " Textsuche ", dialog, colours, dlgColours)) {
+    support::ShowMessage("Suchen/Tauschen-Dialog kann nicht aufgerufen werden!", " ",
+                         "Fehlerursache unbekannt.", "", support::BoxRed);
+    return;
+  }
+  dialog.FieldOptionsOn(kSearchFieldOptions);
+  dialog.AddStringField("&Suche nach", 2, 5, "X", 2, 16, 30, 30, 0, searchText);
+  const std::array<kit::CheckBoxItem, 2> options = {{
+      {"schreibweise ignorieren ", 1, &SearchFlags.ignoreCase},
+      {"r\x81"
+       "ckw\x84rts suchen        ",
+       2, &SearchFlags.backwards},
+  }};
+  dialog.AddCheckBoxes("&Optionen   ", 4, 5, 4, 16, 30, 2, options);
+  dialog.AddPushButton("&Ok", 7, 15, 8, kOk, true);
+  dialog.AddPushButton("&Abbruch", 7, 26, 9, kCancel, false);
+
+  kit::CommandProcessor commands(kit::DialogKeys(), support::kDialogProcessorCapacity);
+  dialog.AttachProcessor(commands);
+  support::SetMouseCursorColours(commands, colours);
+  if (kit::MouseInstalled()) kit::ShowMouse();
+
+  for (bool done = false; !done;) {
+    kit::FlushKeyboard();
+    BindSearchKeys(commands);
+    switch (dialog.Process()) {
+      case kit::CmdMouseClick:
+      case kit::CmdMousePressed:
+        if (dialog.HotSpotUnderMouse() == kit::SpotClose) {
+          kit::WaitForButtonRelease();
+          kit::ClearMouseEvents();
+          done = true;
+        }
+        break;
+      case kOk:
+        if (searchText.empty()) {
+          support::ShowMessage("Feld \xAESuchen nach\xAF darf nicht leer sein!",
+                               "Bitte Suchwort eingeben!", "", "", support::BoxRed);
+          dialog.SetNextField(0);
+        } else {
+          SetOptionLetters(optionLetters);
+          done = true;
+        }
+        break;
+      case kit::CmdEscape:
+      case kCancel:
+        searchText.clear();
+        done = true;
+        break;
+      case kit::CmdError:
+        support::ShowMessage("Interner Fehler beim Aufruf des Suchen/Tauschendialogs!",
+                             "Ursache unbekannt", "Vorgang wird abgebrochen!", "", support::BoxRed);
+        done = true;
+        break;
+      default: break;
+    }
+  }
+
+  kit::HideMouse();
+  dialog.Done();
+  kit::ShowMouse();
+  kit::FlushKeyboard();
+}
+
+}  // namespace browser
