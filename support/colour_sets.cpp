@@ -24,17 +24,10 @@ const DialogColourSet DefaultDialogColours = {
 };
 // clang-format on
 
-std::uint8_t BusyGlyphSwitch = 0;
-std::uint16_t DroppedKey = 0;
-std::uint8_t NoticeMouseState = 0;
-
 void LoadWindowColours(WindowColourSet& colours) { colours = DefaultWindowColours; }
 void LoadDialogColours(DialogColourSet& dlgColours) { dlgColours = DefaultDialogColours; }
 
 void InitColourSetUnit() {
-  BusyGlyphSwitch = 1;
-  DroppedKey = 0;
-  NoticeMouseState = 0;
   kit::SetMouseRepeatThreshold(1);
   kit::SetScrollArrows(kit::kTriangleArrows);
 }

@@ -21,14 +21,8 @@ extern const DialogColourSet DefaultDialogColours;
 void LoadWindowColours(WindowColourSet& colours);
 void LoadDialogColours(DialogColourSet& dlgColours);
 
-// Shared state of the colour-set module, set by InitColourSetUnit.
-extern std::uint8_t BusyGlyphSwitch;   // tested by the mouse-glyph routines
-extern std::uint16_t DroppedKey;       // where the key-emptying loops drop keys
-extern std::uint8_t NoticeMouseState;  // mouse state the notice box reads
-
-// Start-up of the colour-set module: its shared state, the kit's mouse
-// repeat threshold 1 (a held button repeats every second timer tick) and
-// the triangle arrows on scroll bars.
+// Start-up of the colour-set module: the kit's mouse repeat threshold 1 (a held button repeats
+// every second timer tick) and the triangle arrows on scroll bars.
 void InitColourSetUnit();
 
 }  // namespace support

@@ -124,14 +124,9 @@ TEST(InitColourSetUnit, RepeatThresholdAndTriangleArrows) {
   kit::HeadlessSession run;
   kit::SetMouseRepeatThreshold(5);
   kit::SetScrollArrows(kit::kPlainArrows);
-  BusyGlyphSwitch = 0;
-  NoticeMouseState = 9;
   InitColourSetUnit();
   EXPECT_EQ(kit::MouseRepeatThreshold(), 1);
   EXPECT_EQ(kit::ScrollArrows(), (kit::ScrollArrowChars{0x11, 0x10, 0x1E, 0x1F}));
-  EXPECT_EQ(BusyGlyphSwitch, 1);
-  EXPECT_EQ(NoticeMouseState, 0);
-  EXPECT_EQ(DroppedKey, 0);
 }
 
 }  // namespace
