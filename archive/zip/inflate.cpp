@@ -141,10 +141,21 @@ InflateEntry SymbolEntry(unsigned sym, unsigned simple, const std::uint16_t* bas
 
 // A code's bits in stream order (its first bit lowest), from the canonical
 // code of len bits whose first bit is the highest.
+struct ByteReversal {
+  std::uint8_t r[256];
+  constexpr ByteReversal() : r{} {
+    for (unsigned i = 0; i < 256; ++i) {
+      for (unsigned b = 0; b < 8; ++b)
+        r[i] |= static_cast<std::uint8_t>(((i >> b) & 1u) << (7 - b));
+    }
+  }
+};
+constexpr ByteReversal kReversed;
+
 std::uint32_t StreamOrder(std::uint32_t code, unsigned len) {
-  std::uint32_t rev = 0;
-  for (unsigned b = 0; b < len; ++b) rev |= ((code >> (len - 1 - b)) & 1u) << b;
-  return rev;
+  const std::uint32_t rev16 =
+      (std::uint32_t(kReversed.r[code & 0xFF]) << 8) | kReversed.r[(code >> 8) & 0xFF];
+  return rev16 >> (16 - len);
 }
 
 // The tables of one code while they are filled: the primary table of m
@@ -324,27 +335,35 @@ void BuildFastTable(const std::uint16_t* lengths, unsigned n, unsigned simple,
                     const std::uint16_t* base, const std::uint16_t* extra, std::uint32_t* table,
                     unsigned bits) {
   const std::uint32_t size = 1u << bits;
-  std::fill_n(table, size, kFastSlow);
   unsigned count[17] = {};
   for (unsigned i = 0; i < n; ++i) ++count[lengths[i]];
-  // The first canonical code of each length (RFC 1951, 3.2.2).
+  // The first canonical code of each length (RFC 1951, 3.2.2), and whether
+  // the codes fill the code space: then every index is set below, by a
+  // code or as the prefix of a longer one, and the table need not be
+  // cleared first.
   std::uint32_t next[17] = {};
+  std::uint32_t space = 0;
   count[0] = 0;
-  for (unsigned len = 1; len <= 16; ++len) next[len] = (next[len - 1] + count[len - 1]) << 1;
+  for (unsigned len = 1; len <= 16; ++len) {
+    next[len] = (next[len - 1] + count[len - 1]) << 1;
+    space += count[len] << (16 - len);
+  }
+  if (space != 1u << 16) std::fill_n(table, size, kFastSlow);
   for (unsigned sym = 0; sym < n; ++sym) {
     const unsigned len = lengths[sym];
     if (len == 0) continue;
-    const std::uint32_t code = next[len]++;
-    if (len > bits) continue;  // left to the design's table
-    std::uint32_t entry;
+    const std::uint32_t rev = StreamOrder(next[len]++, len);
+    if (len > bits) {  // left to the design's table
+      table[rev & (size - 1)] = kFastSlow;
+      continue;
+    }
+    std::uint32_t entry = kFastSlow;  // symbols 286 and 287: invalid, as the design's table says
     if (sym < simple) {
       entry = sym < 256 ? kFastLiteral | (sym << 16) | len : kFastEnd | kFastSlow | len;
-    } else {
-      const unsigned ex = extra[sym - simple];
-      if (ex > 13) continue;  // symbols 286 and 287: invalid, as the design's table says
+    } else if (const unsigned ex = extra[sym - simple]; ex <= 13) {
       entry = (std::uint32_t(base[sym - simple]) << 16) | (len << 8) | (len + ex);
     }
-    for (std::uint32_t j = StreamOrder(code, len); j < size; j += 1u << len) table[j] = entry;
+    for (std::uint32_t j = rev; j < size; j += 1u << len) table[j] = entry;
   }
 }
 
