@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,83 @@ TEST_F(WriteBehindTest, TheRealHostBuffersAndInjectedFaultsKeepTheirCalls) {
   EXPECT_EQ(f.WriteExact("d", 1), 0);
   EXPECT_EQ(f.Close(), 0);
   EXPECT_EQ(Read(C("OUT.DAT")), "abd");
+}
+
+// Random runs of writes, seeks, reads, size and time calls on one file,
+// with faults injected at the file object's calls (the n-th write, seek or
+// close failing, a drive that fills up): with the writes gathered or not,
+// every call gives the same code and counts, and the file ends the same.
+TEST_F(WriteBehindTest, GatheredWritesGiveWhatDirectWritesGive) {
+  std::mt19937 rng(5);
+  auto below = [&](unsigned n) { return static_cast<unsigned>(rng() % n); };
+  for (int run = 0; run < 60; ++run) {
+    const unsigned seed = static_cast<unsigned>(rng());
+    dos::Faults faults;
+    switch (run % 4) {
+      case 0:
+        faults.failNth = {{dos::HostOp::Write, "*", 1 + static_cast<int>(below(12)), EIO}};
+        break;
+      case 1:
+        faults.failNth = {{dos::HostOp::Seek, "*", 1 + static_cast<int>(below(6)), EIO}};
+        break;
+      case 2: faults.drives['C'].freeBytes = below(400000); break;
+      case 3: faults.failNth = {{dos::HostOp::Close, "*", 1, EIO}}; break;
+    }
+    std::vector<std::string> results[2];
+    std::string contents[2];
+    for (int gathered = 0; gathered < 2; ++gathered) {
+      std::filesystem::remove(C("OUT.DAT"));
+      dos::Faults mine = faults;
+      config_.faults = &mine;
+      sys_ = std::make_unique<dos::ScopedSystem>(
+          config_,
+          gathered ? dos::MakeWriteBehindHost(dos::MakePosixHost()) : dos::MakePosixHost());
+      std::mt19937 ops(seed);
+      auto opBelow = [&](unsigned n) { return static_cast<unsigned>(ops() % n); };
+      std::vector<std::string>& log = results[gathered];
+      dos::File f("C:\\OUT.DAT");
+      log.push_back("create " + std::to_string(f.Create()));
+      std::string chunk;
+      for (int k = 0; k < 40; ++k) {
+        switch (opBelow(8)) {
+          case 0: {
+            std::int32_t size = -1;
+            log.push_back("size " + std::to_string(f.Size(size)) + " " + std::to_string(size));
+            break;
+          }
+          case 1: {
+            std::int32_t size = 0;
+            (void)f.Size(size);
+            log.push_back("seek " +
+                          std::to_string(f.Seek(opBelow(static_cast<unsigned>(size) + 10))));
+            break;
+          }
+          case 2: {
+            char b[300];
+            std::size_t got = 0;
+            const dos::Code c = f.Read(b, 1 + opBelow(300), got);
+            log.push_back("read " + std::to_string(c) + " " + std::string(b, got));
+            break;
+          }
+          case 3: log.push_back("time " + std::to_string(f.SetTime(dos::Packed{0, 0x5A21}))); break;
+          default: {
+            chunk.assign(opBelow(3) ? opBelow(9000) : opBelow(300000), '\0');
+            for (char& ch : chunk) ch = static_cast<char>(ops());
+            std::size_t put = 0;
+            const dos::Code c = f.Write(chunk.data(), chunk.size(), put);
+            log.push_back("write " + std::to_string(c) + " " + std::to_string(put));
+            break;
+          }
+        }
+      }
+      log.push_back("close " + std::to_string(f.Close()));
+      sys_.reset();
+      contents[gathered] = std::filesystem::exists(C("OUT.DAT")) ? Read(C("OUT.DAT")) : "(none)";
+    }
+    ASSERT_EQ(results[1], results[0]) << "run " << run;
+    ASSERT_EQ(contents[1], contents[0]) << "run " << run;
+  }
+  config_.faults = nullptr;
 }
 
 }  // namespace
