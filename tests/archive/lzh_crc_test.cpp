@@ -20,8 +20,8 @@ TEST(LzhCrc, TableAndCheckValue) {
 }
 
 // The fast run gives what the byte rule gives, for every length around
-// the slice and fold widths, from any start value and alignment, and when
-// a block is split.
+// the slice and fold widths, for random lengths, from any start value and
+// alignment, and when a block is split.
 TEST(LzhCrc, SlicedRunMatchesByteRule) {
   std::mt19937 rng(7);
   std::string data(4155, '\0');
@@ -37,6 +37,15 @@ TEST(LzhCrc, SlicedRunMatchesByteRule) {
             << "n=" << n << " start=" << start << " at=" << at;
       }
     }
+  }
+  // Random lengths from every start alignment within a cache line.
+  for (int k = 0; k < 400; ++k) {
+    const std::size_t at = rng() % 64, n = rng() % (data.size() - at);
+    const auto start = static_cast<std::uint16_t>(rng());
+    std::uint16_t bytewise = start;
+    for (std::size_t i = 0; i < n; ++i)
+      bytewise = LzhCrcByte(bytewise, static_cast<std::uint8_t>(data[at + i]));
+    ASSERT_EQ(LzhCrcUpdate(start, data.data() + at, n), bytewise) << "n=" << n << " at=" << at;
   }
   std::uint16_t split = LzhCrcUpdate(LzhCrcUpdate(0, data.data(), 13), data.data() + 13, 4142);
   EXPECT_EQ(split, LzhCrcUpdate(0, data.data(), 4155));
