@@ -516,13 +516,21 @@ class Inflater {
           return false;  // the data ends inside the block
         }
       }
-      std::uint32_t n = std::min<std::uint32_t>(
+      const std::uint32_t n = std::min<std::uint32_t>(
           {len, static_cast<std::uint32_t>(ZipInCount - ZipInPos + 1), kWindowSize - Pos()});
-      std::memcpy(win_ + Pos(), ZipInBuf + ZipInPos - 1, n);
+      const std::uint8_t* const from = ZipInBuf + ZipInPos - 1;
       ZipInPos = static_cast<std::uint16_t>(ZipInPos + n);
+      // The bytes go to the output ring straight from the input block, after
+      // those still waiting in the window; only those that the window must
+      // hold at the end of the block (its last 32768) are copied into it.
+      if (len - n < kWindowSize) std::memcpy(win_ + Pos(), from, n);
+      Forward();
+      if (ArchiveError) return false;
+      ZipPutBytes(from, n);
       out_ += n;
+      fwd_ += n;
       len -= n;
-      if (!ForwardIfDue()) return false;
+      if (ArchiveError) return false;
     }
     return true;
   }
