@@ -706,7 +706,7 @@ class Inflater {
     if (!lit.root) return false;
     const Code code{lit.root, bl, dist.root, bd, fast.lit, fast.dist};
     if (!end_) {
-      int r = CodesLoop<false>(code);
+      int r = FastCodes(code);
       if (r >= 0) return r != 0;
     }
     return CodesLoop<true>(code) != 0;
@@ -724,13 +724,31 @@ class Inflater {
     const std::uint32_t* fastDist;
   };
 
+  // The fast form, built twice: once for any x86-64 processor and once
+  // for those with the BMI2 shifts, which shift by a count in any register
+  // and take the low bits of a word in one step. The loop shifts by counts
+  // from its table entries all the time; without them every such shift
+  // goes through the one count register, which costs moves and registers
+  // the loop needs. The processor is asked once.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(FB_PORTABLE)
+  __attribute__((target("bmi2"))) int FastCodesBmi2(const Code& code) {
+    return CodesLoop<false>(code);
+  }
+  int FastCodes(const Code& code) {
+    static const bool bmi2 = __builtin_cpu_supports("bmi2");
+    return bmi2 ? FastCodesBmi2(code) : CodesLoop<false>(code);
+  }
+#else
+  int FastCodes(const Code& code) { return CodesLoop<false>(code); }
+#endif
+
   // 1 at the end of the block, 0 for a fault or a pending code, -1 when the
   // data ran out and the careful form must go on. The careful form decodes
   // one symbol at a time and stops with a fault once a symbol has used bits
   // past the end of the data; the bytes of that symbol are still made, as
   // they were decoded before the fault showed.
   template <bool kCareful>
-  int CodesLoop(const Code& tables) {
+  [[gnu::always_inline]] inline int CodesLoop(const Code& tables) {
     constexpr std::uint64_t litMask = Mask(kFastLitBits);
     constexpr std::uint64_t distMask = Mask(kFastDistBits);
     // A copy the window's stores cannot alias, so that it stays in registers.
@@ -767,7 +785,7 @@ class Inflater {
     // when the data ran out. While the input block
     // holds eight more bytes this takes no branch: it loads eight bytes
     // above the bits held and counts the whole bytes that fit.
-    auto refill = [&]() -> int {
+    auto refill = [&]() __attribute__((always_inline))->int {
       if (inEnd - in >= 8) [[likely]] {
         std::uint64_t w;
         std::memcpy(&w, in, 8);
@@ -789,13 +807,13 @@ class Inflater {
       }
       return 2;
     };
-    auto drop = [&bb, &bc](unsigned n) {
+    auto drop = [&bb, &bc ](unsigned n) __attribute__((always_inline)) {
       bb >>= n;
       bc -= n;
     };
     // The value of a length or distance entry with its extra bits, which
     // lie right above its code; both are then dropped.
-    auto lengthOf = [&bb, &bc](std::uint32_t entry) {
+    auto lengthOf = [&bb, &bc ](std::uint32_t entry) __attribute__((always_inline)) {
       const unsigned all = entry & 63;
       const std::uint32_t v =
           (entry >> 16) + static_cast<std::uint32_t>((bb & Mask(all)) >> ((entry >> 8) & 15));
@@ -820,7 +838,7 @@ class Inflater {
     };
     // Copies len bytes from distance back. Entry: distance is at most the
     // window size.
-    auto copyMatch = [&](std::uint32_t len, std::uint32_t distance) {
+    auto copyMatch = [&](std::uint32_t len, std::uint32_t distance) __attribute__((always_inline)) {
       const std::uint32_t pos = static_cast<std::uint32_t>(out) & kWindowMask;
       const std::uint32_t src = (pos - distance) & kWindowMask;
       // The fast copies need both runs, and 16 bytes after them, inside
@@ -850,7 +868,7 @@ class Inflater {
     };
     // Hands the window's pending bytes on once kForwardAt of them wait.
     // False when writing failed.
-    auto forwardIfDue = [&] {
+    auto forwardIfDue = [&]() __attribute__((always_inline)) {
       if (out < forwardAt) return true;
       FB_INFLATE_SAVE();
       Forward();
