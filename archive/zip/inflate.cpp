@@ -780,11 +780,12 @@ class Inflater {
     // the bits above the count are zero; that refill looks the entry up
     // again, and so does the next one unless eight more bytes were there
     // to load above the count.
-    // Tops the bit buffer up to 56..63 bits: 1, or 2 when the entry must be
-    // looked up again, or 0 for a failed read, or (in the fast form) -1
-    // when the data ran out. While the input block
-    // holds eight more bytes this takes no branch: it loads eight bytes
-    // above the bits held and counts the whole bytes that fit.
+    //
+    // refill tops the bit buffer up to 56..63 bits: 1, or 2 when the entry
+    // must be looked up again, or 0 for a failed read, or (in the fast form)
+    // -1 when the data ran out. While the input block holds eight more bytes
+    // it takes no branch: it loads eight bytes above the bits held and
+    // counts the whole bytes that fit.
     auto refill = [&]() __attribute__((always_inline))->int {
       if (inEnd - in >= 8) [[likely]] {
         std::uint64_t w;

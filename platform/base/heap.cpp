@@ -1,5 +1,6 @@
 #include "base/heap.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,10 +80,23 @@ bool GetMemChecked(void*& p, std::size_t size, const char* tag) {
   p = nullptr;
   if (!ChargeHeap(size, tag)) return false;
   // Blocks of a page and more start on a cache line: the host copies into
-  // them faster. The charge stays the size asked for.
-  p = size >= kAlignFrom
-          ? std::aligned_alloc(kBlockAlign, (size + kBlockAlign - 1) & ~(kBlockAlign - 1))
-          : std::malloc(size ? size : 1);
+  // them faster. Such a block is an ordinary allocation with room to move
+  // its start up to the next multiple of 64; the distance moved (16 to 64)
+  // is kept in the byte before the block. (An aligned allocation of the C
+  // library splits off the bytes before and after, and the pieces left
+  // over from thousands of members made the heap grow to many times what
+  // was in use.) The charge stays the size asked for.
+  if (size >= kAlignFrom) {
+    auto* raw = static_cast<unsigned char*>(std::malloc(size + kBlockAlign));
+    if (raw) {
+      const std::size_t moved =
+          kBlockAlign - (reinterpret_cast<std::uintptr_t>(raw) & (kBlockAlign - 1));
+      raw[moved - 1] = static_cast<unsigned char>(moved);
+      p = raw + moved;
+    }
+  } else {
+    p = std::malloc(size ? size : 1);
+  }
   if (!p) {
     ReleaseHeap(size);
     return Refuse(tag);
@@ -92,7 +106,8 @@ bool GetMemChecked(void*& p, std::size_t size, const char* tag) {
 
 void FreeMemChecked(void*& p, std::size_t size) {
   if (!p) return;
-  std::free(p);
+  auto* block = static_cast<unsigned char*>(p);
+  std::free(size >= kAlignFrom ? block - block[-1] : block);
   p = nullptr;
   ReleaseHeap(size);
 }
