@@ -154,12 +154,15 @@ for w in $works; do
   memory)
     # In-memory rates of fb_bench (input from the page cache, output
     # dropped), for ours and before; the peer decodes without output.
+    # MEMORY_BEFORE: a build whose fb_bench has these benchmarks, where
+    # BEFORE's has not. The rates are Google Benchmark's: M and G are 2^20
+    # and 2^30 bytes.
     filter='ZipInflateDropped200MB|Crc16_1MiB|Crc32_1MiB'
-    for b in "$build" ${BEFORE:+"$BEFORE"}; do
-      echo "| fb_bench $(basename "$(dirname "$b")")/$(basename "$b") |" \
-        "$("$b/bench/fb_bench" --benchmark_filter="$filter" --benchmark_repetitions=3 \
-          --benchmark_report_aggregates_only=true 2>/dev/null |
-          awk '/_median/ {for (i = 1; i <= NF; i++) if ($i ~ /bytes_per_second=/) {sub("bytes_per_second=", "", $i); printf "%s %s; ", $1, $i}}')|"
+    for b in "$build" ${BEFORE:+"$BEFORE"} ${MEMORY_BEFORE:+"$MEMORY_BEFORE"}; do
+      rates=$("$b/bench/fb_bench" --benchmark_filter="$filter" --benchmark_repetitions=3 \
+        --benchmark_report_aggregates_only=true 2>/dev/null |
+        awk '/_median/ {for (i = 1; i <= NF; i++) if ($i ~ /bytes_per_second=/) {sub("bytes_per_second=", "", $i); sub("_median", "", $1); printf "%s %s; ", $1, $i}}')
+      [ -n "$rates" ] && echo "| fb_bench of $b | ${rates%; } |"
     done
     gz=$cache/big-209715200-v1.gz
     if have libdeflate-gunzip && [ -e "$gz" ]; then
