@@ -316,43 +316,35 @@ void Decoder::Run() {
   std::int64_t outLeft = Lh5OutputLeft;
 
   // Hot state lives in locals; it goes back to the members around every
-  // call that needs it.
+  // call that needs it. The two moves are macros, and no helper below calls
+  // another helper: a lambda that captures another lambda made the compiler
+  // keep the bit buffer in memory, and every shift then went through it.
   std::uint64_t buf = buf_;
   int avail = avail_;
   std::uint32_t inPos = inPos_;
   std::uint32_t inCount = inCount_;
   std::uint32_t blockLeft = blockLeft_;
   std::int64_t packedLeft = packedLeft_;
-  auto syncOut = [&] {
-    buf_ = buf;
-    avail_ = avail;
-    inPos_ = inPos;
-    inCount_ = inCount;
-    packedLeft_ = packedLeft;
-    blockLeft_ = blockLeft;
-  };
-  auto syncIn = [&] {
-    buf = buf_;
-    avail = avail_;
-    inPos = inPos_;
-    inCount = inCount_;
-    packedLeft = packedLeft_;
-    blockLeft = blockLeft_;
-  };
+#define FB_LH5_SYNC_OUT()                                                                    \
+  (buf_ = buf, avail_ = avail, inPos_ = inPos, inCount_ = inCount, packedLeft_ = packedLeft, \
+   blockLeft_ = blockLeft)
+#define FB_LH5_SYNC_IN()                                                                     \
+  (buf = buf_, avail = avail_, inPos = inPos_, inCount = inCount_, packedLeft = packedLeft_, \
+   blockLeft = blockLeft_)
   // Drops n bits; below 16 valid bits the block reader refills.
-  auto consume = [&](int n) {
+  auto consume = [&](int n) __attribute__((always_inline)) {
     buf <<= n;
     avail -= n;
     if (avail < 16) [[unlikely]] {
-      syncOut();
+      FB_LH5_SYNC_OUT();
       Fill(16);
-      syncIn();
+      FB_LH5_SYNC_IN();
     }
   };
   // Takes the next whole bytes of the block buffer into buf when eight of
   // them are there and belong to the member; the slow path stays with
   // consume.
-  auto takeBufferedBytes = [&] {
+  auto takeBufferedBytes = [&]() __attribute__((always_inline)) {
     if (avail > 56 || inPos + 8 > inCount || packedLeft < 8) return;
     std::uint64_t v;
     std::memcpy(&v, in + inPos, 8);
@@ -363,43 +355,16 @@ void Decoder::Run() {
     packedLeft -= k;
     avail += k * 8;
   };
-  // The next literal/length symbol (0-255 a byte, 256-509 lengths 3-256).
-  // Entry: at least 16 valid bits in buf.
-  auto decodeSymbol = [&] {
-    std::uint32_t j = litTable[buf >> (64 - kLh5LiteralTableBits)];
-    if (j >= static_cast<std::uint32_t>(kLh5LiteralSymbols)) [[unlikely]] {
-      buf_ = buf;
-      j = WalkTree(j, kLh5LiteralSymbols, kLh5LiteralTableBits);
-    }
-    consume(litLength[j]);
-    return j;
-  };
-  // The distance code and its extra bits: the match starts p + 1 bytes
-  // back. Entry: at least 16 valid bits in buf.
-  auto decodePosition = [&] {
-    std::uint32_t pj = posTable[buf >> (64 - kLh5AuxTableBits)];
-    if (pj >= static_cast<std::uint32_t>(kLh5PositionSymbols)) [[unlikely]] {
-      buf_ = buf;
-      pj = WalkTree(pj, kLh5PositionSymbols, kLh5AuxTableBits);
-    }
-    consume(posLength[pj]);
-    std::uint32_t p = pj;
-    if (pj >= 2) {
-      const int extra = static_cast<int>(pj) - 1;
-      p = (1u << extra) + static_cast<std::uint32_t>(buf >> (64 - extra));
-      consume(extra);
-    }
-    return p;
-  };
-  auto flushIfFull = [&] {
-    if (r == kLh5RingSize) {
-      WriteBlock(0, kLh5RingSize);
-      r = 0;
-    }
-  };
+#define FB_LH5_FLUSH_IF_FULL()     \
+  do {                             \
+    if (r == kLh5RingSize) {       \
+      WriteBlock(0, kLh5RingSize); \
+      r = 0;                       \
+    }                              \
+  } while (false)
   // Copies length bytes from p + 1 back. Entry: r < kLh5RingSize. When
   // neither source nor destination wraps, whole runs are copied at once.
-  auto copyMatch = [&](std::uint32_t p, std::uint32_t length) {
+  auto copyMatch = [&](std::uint32_t p, std::uint32_t length) __attribute__((always_inline)) {
     std::uint32_t src = (r - p - 1) & (kLh5RingSize - 1);
     if (r + length <= kLh5RingSize && src + length <= kLh5RingSize) {
       std::uint8_t* d = ring + r;
@@ -417,12 +382,12 @@ void Decoder::Run() {
         for (std::uint32_t i = 0; i < length; ++i) d[i] = s[i];
       }
       r += length;
-      flushIfFull();
+      FB_LH5_FLUSH_IF_FULL();
     } else {
       for (std::uint32_t i = 0; i < length; ++i) {
         ring[r++] = ring[src];
         src = (src + 1) & (kLh5RingSize - 1);
-        flushIfFull();
+        FB_LH5_FLUSH_IF_FULL();
       }
     }
   };
@@ -433,17 +398,24 @@ void Decoder::Run() {
 
   while (outLeft != 0) {
     if (blockLeft == 0) [[unlikely]] {
-      syncOut();
+      FB_LH5_SYNC_OUT();
       ReadBlockHeader();
-      syncIn();
+      FB_LH5_SYNC_IN();
     }
     --blockLeft;
     takeBufferedBytes();
 
-    const std::uint32_t j = decodeSymbol();
+    // The next literal/length symbol (0-255 a byte, 256-509 lengths 3-256);
+    // at least 16 valid bits are in buf.
+    std::uint32_t j = litTable[buf >> (64 - kLh5LiteralTableBits)];
+    if (j >= static_cast<std::uint32_t>(kLh5LiteralSymbols)) [[unlikely]] {
+      buf_ = buf;
+      j = WalkTree(j, kLh5LiteralSymbols, kLh5LiteralTableBits);
+    }
+    consume(litLength[j]);
     if (j < 256) {
       ring[r++] = static_cast<std::uint8_t>(j);
-      flushIfFull();
+      FB_LH5_FLUSH_IF_FULL();
       --outLeft;
       --countdown;
       if (outLeft == 0) break;
@@ -454,17 +426,33 @@ void Decoder::Run() {
     // A match never runs past the member's size.
     const std::uint32_t length =
         static_cast<std::uint32_t>(std::min<std::int64_t>(j - 253, outLeft));
-    const std::uint32_t p = decodePosition();
+    // The distance code and its extra bits: the match starts p + 1 bytes
+    // back.
+    std::uint32_t pj = posTable[buf >> (64 - kLh5AuxTableBits)];
+    if (pj >= static_cast<std::uint32_t>(kLh5PositionSymbols)) [[unlikely]] {
+      buf_ = buf;
+      pj = WalkTree(pj, kLh5PositionSymbols, kLh5AuxTableBits);
+    }
+    consume(posLength[pj]);
+    std::uint32_t p = pj;
+    if (pj >= 2) {
+      const int extra = static_cast<int>(pj) - 1;
+      p = (1u << extra) + static_cast<std::uint32_t>(buf >> (64 - extra));
+      consume(extra);
+    }
     countdown -= static_cast<std::int32_t>(length);
     if (countdown < 0) reportProgress();
     copyMatch(p, length);
     outLeft -= length;
     if (outLeft <= 0) break;
   }
-  syncOut();
+  FB_LH5_SYNC_OUT();
   if (padBits_ > avail_) Abort(ErrBadArchiveData);
   WriteBlock(0, r);
   if (countdown != kProgressStep - 1) reportProgress();
+#undef FB_LH5_SYNC_OUT
+#undef FB_LH5_SYNC_IN
+#undef FB_LH5_FLUSH_IF_FULL
 }
 
 }  // namespace
