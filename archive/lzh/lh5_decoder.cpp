@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 
 #include "archive/archive_error.h"
 #include "archive/lzh/lh5_work.h"
@@ -64,6 +65,7 @@ class Decoder {
   void ReadLiteralLengths();
   void BuildTable(int m, const std::uint8_t* length, int tableBits, std::uint16_t* table);
   std::uint32_t WalkTree(std::uint32_t j, int m, int tableBits) const;
+  void PackTables();
 
   // Output.
   void WriteBlock(std::uint32_t start, std::uint32_t count);
@@ -82,6 +84,11 @@ class Decoder {
   bool inEnd_ = false;
   std::int64_t packedLeft_ = 0;
   std::uint32_t blockLeft_ = 0;
+  // The block's literal and position tables with each symbol's code length
+  // beside it (bits 16 and up): the length then comes with the symbol in
+  // one look-up instead of from a second look-up that waits for the first.
+  std::uint32_t packedLiteral_[1 << kLh5LiteralTableBits];
+  std::uint32_t packedPosition_[1 << kLh5AuxTableBits];
 };
 
 void Decoder::Fill(int need) {
@@ -261,6 +268,21 @@ void Decoder::ReadBlockHeader() {
   ReadAuxLengths(kLh5AuxSymbols, 5, kCodeLengthSkipIndex);
   ReadLiteralLengths();
   ReadAuxLengths(kLh5PositionSymbols, 4, kNoSkipIndex);
+  PackTables();
+}
+
+// An entry that leads into the tree keeps the node and a length of 0.
+void Decoder::PackTables() {
+  for (std::size_t i = 0; i < std::size(packedLiteral_); ++i) {
+    const std::uint32_t j = t_.literalTable[i];
+    packedLiteral_[i] =
+        j | (j < static_cast<std::uint32_t>(kLh5LiteralSymbols) ? t_.literalLength[j] << 16 : 0u);
+  }
+  for (std::size_t i = 0; i < std::size(packedPosition_); ++i) {
+    const std::uint32_t j = t_.auxTable[i];
+    packedPosition_[i] =
+        j | (j < static_cast<std::uint32_t>(kLh5PositionSymbols) ? t_.auxLength[j] << 16 : 0u);
+  }
 }
 
 void Decoder::WriteBlock(std::uint32_t start, std::uint32_t count) {
@@ -305,9 +327,9 @@ void Decoder::Run() {
   Start();
 
   std::uint8_t* const ring = t_.ring;
-  const std::uint16_t* const litTable = t_.literalTable;
+  const std::uint32_t* const litTable = packedLiteral_;
   const std::uint8_t* const litLength = t_.literalLength;
-  const std::uint16_t* const posTable = t_.auxTable;
+  const std::uint32_t* const posTable = packedPosition_;
   const std::uint8_t* const posLength = t_.auxLength;
   const std::uint8_t* const in = in_;
 
@@ -407,12 +429,15 @@ void Decoder::Run() {
 
     // The next literal/length symbol (0-255 a byte, 256-509 lengths 3-256);
     // at least 16 valid bits are in buf.
-    std::uint32_t j = litTable[buf >> (64 - kLh5LiteralTableBits)];
+    const std::uint32_t entry = litTable[buf >> (64 - kLh5LiteralTableBits)];
+    std::uint32_t j = entry & 0xFFFF;
+    int bits = static_cast<int>(entry >> 16);
     if (j >= static_cast<std::uint32_t>(kLh5LiteralSymbols)) [[unlikely]] {
       buf_ = buf;
       j = WalkTree(j, kLh5LiteralSymbols, kLh5LiteralTableBits);
+      bits = litLength[j];
     }
-    consume(litLength[j]);
+    consume(bits);
     if (j < 256) {
       ring[r++] = static_cast<std::uint8_t>(j);
       FB_LH5_FLUSH_IF_FULL();
@@ -428,12 +453,15 @@ void Decoder::Run() {
         static_cast<std::uint32_t>(std::min<std::int64_t>(j - 253, outLeft));
     // The distance code and its extra bits: the match starts p + 1 bytes
     // back.
-    std::uint32_t pj = posTable[buf >> (64 - kLh5AuxTableBits)];
+    const std::uint32_t pEntry = posTable[buf >> (64 - kLh5AuxTableBits)];
+    std::uint32_t pj = pEntry & 0xFFFF;
+    int pBits = static_cast<int>(pEntry >> 16);
     if (pj >= static_cast<std::uint32_t>(kLh5PositionSymbols)) [[unlikely]] {
       buf_ = buf;
       pj = WalkTree(pj, kLh5PositionSymbols, kLh5AuxTableBits);
+      pBits = posLength[pj];
     }
-    consume(posLength[pj]);
+    consume(pBits);
     std::uint32_t p = pj;
     if (pj >= 2) {
       const int extra = static_cast<int>(pj) - 1;
