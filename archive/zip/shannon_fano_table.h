@@ -54,7 +54,10 @@ std::uint8_t SfMatchBits(const SfTree& tree, const SfTable& table, std::uint64_t
 // Reads one code bit by bit, as SfDecode does.
 std::uint8_t SfDecodeByBits(const SfTree& tree, const SfTable& table, ZipMemberStream& in);
 
-inline std::uint8_t SfDecode(const SfTree& tree, const SfTable& table, ZipMemberStream& in) {
+// Inlined into the decoders' loops: a call per code costs as much as the
+// look-up.
+[[gnu::always_inline]] inline std::uint8_t SfDecode(const SfTree& tree, const SfTable& table,
+                                                    ZipMemberStream& in) {
   const unsigned ready = in.Ready();
   const std::uint16_t e = table.entry[in.Window() & ((1u << kSfTableBits) - 1)];
   const unsigned len = e >> 8;

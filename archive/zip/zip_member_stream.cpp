@@ -4,6 +4,37 @@
 
 namespace archive {
 
+namespace {
+
+// memmove of n >= 2 bytes. Short runs, the common ones, are moved by two
+// loads and two stores that may overlap each other, instead of a call:
+// both loads come first, so overlapping ranges move as memmove moves them.
+inline void CopyRun(std::uint8_t* d, const std::uint8_t* s, std::size_t n) {
+  if (n > 16) {
+    std::memmove(d, s, n);
+  } else if (n >= 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, s, 8);
+    std::memcpy(&b, s + n - 8, 8);
+    std::memcpy(d, &a, 8);
+    std::memcpy(d + n - 8, &b, 8);
+  } else if (n >= 4) {
+    std::uint32_t a, b;
+    std::memcpy(&a, s, 4);
+    std::memcpy(&b, s + n - 4, 4);
+    std::memcpy(d, &a, 4);
+    std::memcpy(d + n - 4, &b, 4);
+  } else {
+    std::uint16_t a;
+    std::memcpy(&a, s, 2);
+    const std::uint8_t b = s[n - 1];
+    std::memcpy(d, &a, 2);
+    d[n - 1] = b;
+  }
+}
+
+}  // namespace
+
 ZipMemberStream::~ZipMemberStream() {
   // Whole unused bytes go back to the buffer, the rest of a byte to the
   // byte reader. After the end the store may hold bits the buffer never
@@ -45,7 +76,7 @@ void ZipMemberStream::CopyBack(std::int32_t distance, std::int32_t length) {
       PutByte(ZipOutBuf[from]);
       run = 1;
     } else {
-      std::memmove(ZipOutBuf + ZipOutFill, ZipOutBuf + from, static_cast<std::size_t>(run));
+      CopyRun(ZipOutBuf + ZipOutFill, ZipOutBuf + from, static_cast<std::size_t>(run));
       ZipOutFill = static_cast<std::uint16_t>(ZipOutFill + run);
       ZipOutTotal += run;
       if (ZipOutFill == ZipOutBufSize) ZipFlushOutput();

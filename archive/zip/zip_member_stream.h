@@ -75,6 +75,17 @@ class ZipMemberStream final : public OldMethodStream {
     return ready_;
   }
   std::uint64_t Window() const { return bits_; }
+  // The bit store for a decoder's loop that keeps it in registers: Lend
+  // hands it out, Restore takes it back, and any other call on the stream
+  // comes between a Restore and the next Lend.
+  void Lend(std::uint64_t& bits, unsigned& ready) const {
+    bits = bits_;
+    ready = ready_;
+  }
+  void Restore(std::uint64_t bits, unsigned ready) {
+    bits_ = bits;
+    ready_ = ready;
+  }
   // Drops n bits that Ready counted.
   void Skip(unsigned n) {
     bits_ >>= n;
