@@ -40,19 +40,21 @@ struct ShrinkTables {
 // and sets nextFree to the lowest free code; false for a prefix outside
 // the tables.
 bool ClearPartially(std::uint16_t* prefix, std::uint16_t& nextFree) {
-  bool isPrefix[kEntries];
+  // The marks are set without a branch for every prefix, also for those
+  // below 257, whose marks are not read; only a prefix from nextFree on
+  // (seldom) takes one. Freeing is a select, so the loop has no branch.
+  std::uint8_t isPrefix[kEntries];
   std::memset(isPrefix + kFirstNewCode, 0, nextFree - kFirstNewCode);
   for (std::uint16_t c = kFirstNewCode; c < nextFree; ++c) {
-    std::uint16_t p = prefix[c] & ~kUnusedBit & 0xFFFF;
-    if (p < kFirstNewCode) continue;
-    if (p >= kEntries) return false;
-    if (p < nextFree)
-      isPrefix[p] = true;
-    else
+    const std::uint16_t p = prefix[c] & ~kUnusedBit & 0xFFFF;
+    if (p >= kEntries) [[unlikely]]
+      return false;
+    isPrefix[p] = 1;
+    if (p >= nextFree) [[unlikely]]
       prefix[p] &= static_cast<std::uint16_t>(~kUnusedBit);  // a free code reads as defined
   }
   for (std::uint16_t c = kFirstNewCode; c < nextFree; ++c)
-    if (!isPrefix[c]) prefix[c] = kFreeCode;
+    prefix[c] = isPrefix[c] ? prefix[c] : kFreeCode;
   nextFree = kFirstNewCode;
   while (nextFree < kCodeLimit && prefix[nextFree] != kFreeCode) ++nextFree;
   return true;
