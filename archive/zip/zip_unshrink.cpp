@@ -37,9 +37,10 @@ struct ShrinkTables {
 };
 
 // Frees every code from 257 to nextFree - 1 that is no other code's prefix
-// and sets nextFree to the lowest free code; false for a prefix outside
-// the tables.
-bool ClearPartially(std::uint16_t* prefix, std::uint16_t& nextFree) {
+// and returns the lowest free code; 0 for a prefix outside the tables.
+// (nextFree goes in and out by value: a reference would keep the decoder's
+// copy in memory for the whole member.)
+std::uint16_t ClearPartially(std::uint16_t* prefix, std::uint16_t nextFree) {
   // The marks are set without a branch for every prefix, also for those
   // below 257, whose marks are not read; only a prefix from nextFree on
   // (seldom) takes one. Freeing is a select, so the loop has no branch.
@@ -48,7 +49,7 @@ bool ClearPartially(std::uint16_t* prefix, std::uint16_t& nextFree) {
   for (std::uint16_t c = kFirstNewCode; c < nextFree; ++c) {
     const std::uint16_t p = prefix[c] & ~kUnusedBit & 0xFFFF;
     if (p >= kEntries) [[unlikely]]
-      return false;
+      return 0;
     isPrefix[p] = 1;
     if (p >= nextFree) [[unlikely]]
       prefix[p] &= static_cast<std::uint16_t>(~kUnusedBit);  // a free code reads as defined
@@ -57,7 +58,7 @@ bool ClearPartially(std::uint16_t* prefix, std::uint16_t& nextFree) {
     prefix[c] = isPrefix[c] ? prefix[c] : kFreeCode;
   nextFree = kFirstNewCode;
   while (nextFree < kCodeLimit && prefix[nextFree] != kFreeCode) ++nextFree;
-  return true;
+  return nextFree;
 }
 
 // Outputs a code's string: its first character, then the rest collected
@@ -101,7 +102,8 @@ std::uint16_t Decode(Stream& in, const ShrinkTables& t) {
         if (codeSize == kMaxCodeSize) return kOldMethodBadData;
         ++codeSize;
       } else if (sub == 2) {
-        if (!ClearPartially(prefix, nextFree)) return kOldMethodBadData;
+        nextFree = ClearPartially(prefix, nextFree);
+        if (nextFree == 0) return kOldMethodBadData;
       }
       code = in.GetBits(codeSize);
       if (in.InputEnded()) return 0;
