@@ -299,8 +299,9 @@ int InflateBuildTable(const std::uint16_t* lengths, unsigned n, unsigned simple,
   return (c.left > 0 && c.maxLen != 1) ? kBuildIncomplete : kBuildOk;
 }
 
-// The code loop's own tables. The tables above keep the layout, sizes and
-// heap requests of the decoder's design; decoding from them costs a chain
+// The code loop's own tables. The chained tables above keep their layout,
+// their sizes and their heap requests (a heap budget or an injected
+// refusal meets them as before); decoding from them costs a chain
 // of dependent steps per symbol (load a 16-byte entry, compare its
 // operation, load the value, mask the extra bits, and follow a link for
 // every code longer than 9 bits). The code loop therefore decodes from a
@@ -308,13 +309,16 @@ int InflateBuildTable(const std::uint16_t* lengths, unsigned n, unsigned simple,
 // more index bits: one load gives everything a symbol needs, and a length
 // or distance drops its code and extra bits in one shift. Codes longer
 // than the flat table's index bits are rare (each occurs with a
-// probability below 2^-11) and are decoded from the design's table, which
+// probability below 2^-11) and are decoded from the chained table, which
 // also answers for every index that holds no code of its own: invalid
-// codes are reported exactly where the design's table reports them.
+// codes are reported exactly where the chained table reports them. The
+// flat tables (10 KiB) live in the decoder object, not on the heap, so the
+// member's heap requests stay as they were; those of the fixed code are
+// made once.
 //
 // Entry: bits 0..5 the bits to drop (the code's length, plus the extra
 // bits of a length or distance); bits 8..11 the code's length alone; bit
-// 13 end of block; bit 14 decode from the design's table instead; bit 31
+// 13 end of block; bit 14 decode from the chained table instead; bit 31
 // a literal; bits 16..30 the literal byte or the base of a length or
 // distance.
 constexpr unsigned kFastLitBits = 11;
@@ -353,11 +357,11 @@ void BuildFastTable(const std::uint16_t* lengths, unsigned n, unsigned simple,
     const unsigned len = lengths[sym];
     if (len == 0) continue;
     const std::uint32_t rev = StreamOrder(next[len]++, len);
-    if (len > bits) {  // left to the design's table
+    if (len > bits) {  // left to the chained table
       table[rev & (size - 1)] = kFastSlow;
       continue;
     }
-    std::uint32_t entry = kFastSlow;  // symbols 286 and 287: invalid, as the design's table says
+    std::uint32_t entry = kFastSlow;  // symbols 286 and 287: invalid, as the chained table says
     if (sym < simple) {
       entry = sym < 256 ? kFastLiteral | (sym << 16) | len : kFastEnd | kFastSlow | len;
     } else if (const unsigned ex = extra[sym - simple]; ex <= 13) {
@@ -712,7 +716,7 @@ class Inflater {
     return CodesLoop<true>(code) != 0;
   }
 
-  // The tables of one block: the design's tables (null where a code has no
+  // The tables of one block: the chained tables (null where a code has no
   // used symbol) with their index bits, and the flat tables built from the
   // same lengths.
   struct Code {
@@ -822,7 +826,7 @@ class Inflater {
       bc -= all;
       return v;
     };
-    // Follows the links of the design's table from t to the entry of a
+    // Follows the links of the chained table from t to the entry of a
     // code; null for an invalid code.
     auto follow = [&bb, &bc](const InflateEntry* t) -> const InflateEntry* {
       while (t->op > kOpLiteral) {
