@@ -2,7 +2,8 @@
 // - reading the directory of a 50,000-member archive, against `unzip -l`;
 // - rejecting a 1 GiB file that is no ZIP archive, against `cat > /dev/null`;
 // - extracting one 200 MB member (half text-like, half random, deflated by
-//   `zip -6`) to a real file, against `unzip -o -d`.
+//   `zip -6`) to a real file, against `unzip -o -d`, and the same member
+//   decoded with its output dropped (decoding and CRC alone).
 // Each of ours reports `vs_tool`, its best time divided by the tool's best
 // of three runs in the same process. The inputs are made once and kept in the temporary folder.
 // With FB_BENCH_QUICK set (the smoke test) the inputs are small.
@@ -27,6 +28,7 @@
 #include "bench_support.h"
 #include "dos/system.h"
 #include "scaffold/test_config.h"
+#include "sink_host.h"
 
 namespace {
 
@@ -228,5 +230,32 @@ void BM_ZipExtract200MB(benchmark::State& state) {
   archive::ArchiveSetTargetDir("");
 }
 BENCHMARK(BM_ZipExtract200MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ZipInflateDropped200MB(benchmark::State& state) {
+  const std::size_t size = Quick() ? (2u << 20) : (200u << 20);
+  const fs::path zip = bench_support::CachedDeflatedMember(size);
+  if (zip.empty()) {
+    state.SkipWithError("zip is not available");
+    return;
+  }
+  fs::create_directories(CacheDir() / "extract-out");
+  dos::ScopedSystem system{dos::TestConfig({{'C', CacheDir()}}),
+                           std::make_unique<archive_test::SinkHost>()};
+  archive::InitZipUnit();
+  archive::ArchiveSetTargetDir("C:\\extract-out");
+  archive::ArchiveOptions = archive::ArcOptKeepPaths;
+  archive::FileSpecList none;
+  archive::FileSpecListInit(none);
+  for (auto _ : state) {
+    archive::ZipOpen("C:\\" + zip.filename().string());
+    archive::ZipExtractMatching(none);
+    if (archive::ArchiveError) state.SkipWithError("extraction failed");
+    archive::ZipClose();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+  archive::ArchiveOptions = 0;
+  archive::ArchiveSetTargetDir("");
+}
+BENCHMARK(BM_ZipInflateDropped200MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "archive/zip/zip_directory.h"
 #include "archive/zip/zip_explode.h"
 #include "archive/zip/zip_extract.h"
+#include "bench_support.h"
 #include "dos/system.h"
 #include "scaffold/test_config.h"
 #include "zip_builder.h"
@@ -206,9 +207,15 @@ void BM_ExtractImplodedMember_50MB(benchmark::State& state) {
   }
   const fs::path root = pattern;
   {
-    std::ofstream out(root / "BIG.ZIP", std::ios::binary);
-    out << OneMemberZip("BIG.TXT", 6, m.flags, ~first.crc,
-                        static_cast<std::uint32_t>(first.OutTotal()), data);
+    const std::string zip = OneMemberZip("BIG.TXT", 6, m.flags, ~first.crc,
+                                         static_cast<std::uint32_t>(first.OutTotal()), data);
+    std::ofstream(root / "BIG.ZIP", std::ios::binary) << zip;
+    // Kept for the whole-process runs of bench/whole_process.sh.
+    const fs::path kept = bench_support::CacheDir() / "implode-52428800-v1.zip";
+    if (!bench_support::Quick() && !fs::exists(kept)) {
+      std::ofstream(kept.string() + ".part", std::ios::binary) << zip;
+      fs::rename(kept.string() + ".part", kept);
+    }
   }
   {
     dos::ScopedSystem sys(dos::TestConfig({{'C', root}}));
@@ -231,5 +238,79 @@ void BM_ExtractImplodedMember_50MB(benchmark::State& state) {
   fs::remove_all(root);
 }
 BENCHMARK(BM_ExtractImplodedMember_50MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 2000 shrunk members, a real text and a real program taken in turn
+// (60.5 MB in all), extracted to files by the engine.
+std::filesystem::path ShrunkArchive(int members) {
+  namespace fs = std::filesystem;
+  const fs::path path =
+      bench_support::CacheDir() / ("shrink-" + std::to_string(members) + "-v1.zip");
+  if (fs::exists(path)) return path;
+  std::ifstream f(LegacyDir() / "Zip.shrink.zip", std::ios::binary);
+  const std::string zip((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::vector<archive_test::BuiltMember> shrunk;
+  for (std::size_t at = 0; at + 30 <= zip.size() && Get(zip, at, 4) == 0x04034B50;) {
+    archive_test::BuiltMember m;
+    m.flags = static_cast<std::uint16_t>(Get(zip, at + 6, 2));
+    m.method = static_cast<std::uint16_t>(Get(zip, at + 8, 2));
+    m.crc = Get(zip, at + 14, 4);
+    m.size = Get(zip, at + 22, 4);
+    const std::size_t packed = Get(zip, at + 18, 4);
+    const std::size_t data = at + 30 + Get(zip, at + 26, 2) + Get(zip, at + 28, 2);
+    m.data = zip.substr(data, packed);
+    m.version = 10;
+    if (m.method == 1) shrunk.push_back(std::move(m));
+    at = data + packed;
+  }
+  if (shrunk.empty()) return {};
+  archive_test::ZipBuilder out;
+  for (int i = 0; i < members; ++i) {
+    archive_test::BuiltMember m = shrunk[static_cast<std::size_t>(i) % shrunk.size()];
+    m.name = "M" + std::to_string(10000 + i).substr(1) + ".DAT";
+    out.members.push_back(std::move(m));
+  }
+  std::ofstream(path.string() + ".part", std::ios::binary) << out.Build();
+  fs::rename(path.string() + ".part", path);
+  return path;
+}
+
+void BM_ExtractShrunkMembers_2000(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const int members = bench_support::Quick() ? 4 : 2000;
+  const fs::path zip = ShrunkArchive(members);
+  if (zip.empty()) {
+    state.SkipWithError("the shared folder of real archives is missing");
+    return;
+  }
+  char pattern[] = "/tmp/zip-shrink-bench.XXXXXX";
+  if (!::mkdtemp(pattern)) {
+    state.SkipWithError("mkdtemp failed");
+    return;
+  }
+  const fs::path root = pattern;
+  std::int64_t bytes = 0;
+  {
+    dos::ScopedSystem sys(dos::TestConfig({{'C', root}, {'D', zip.parent_path()}}));
+    for (auto _ : state) {
+      archive::ZipOpen("D:\\" + zip.filename().string());
+      archive::FileSpecList specs;
+      archive::FileSpecListInit(specs);
+      archive::ArchiveSetTargetDir("C:\\");
+      archive::ArchiveOptionsClear(archive::ArcOptKeepPaths);
+      archive::ZipExtractMatching(specs);
+      const auto code = archive::ArchiveError;
+      archive::ZipClose();
+      if (code != 0) {
+        state.SkipWithError(("extraction failed with " + std::to_string(code)).c_str());
+        break;
+      }
+    }
+  }
+  for (const auto& e : fs::directory_iterator(root))
+    bytes += static_cast<std::int64_t>(e.file_size());
+  state.SetBytesProcessed(state.iterations() * bytes);
+  fs::remove_all(root);
+}
+BENCHMARK(BM_ExtractShrunkMembers_2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 
 #include "archive/archive_error.h"
 #include "archive/lzh/lh5_work.h"
@@ -64,6 +65,7 @@ class Decoder {
   void ReadLiteralLengths();
   void BuildTable(int m, const std::uint8_t* length, int tableBits, std::uint16_t* table);
   std::uint32_t WalkTree(std::uint32_t j, int m, int tableBits) const;
+  void PackTables();
 
   // Output.
   void WriteBlock(std::uint32_t start, std::uint32_t count);
@@ -82,6 +84,11 @@ class Decoder {
   bool inEnd_ = false;
   std::int64_t packedLeft_ = 0;
   std::uint32_t blockLeft_ = 0;
+  // The block's literal and position tables with each symbol's code length
+  // beside it (bits 16 and up): the length then comes with the symbol in
+  // one look-up instead of from a second look-up that waits for the first.
+  std::uint32_t packedLiteral_[1 << kLh5LiteralTableBits];
+  std::uint32_t packedPosition_[1 << kLh5AuxTableBits];
 };
 
 void Decoder::Fill(int need) {
@@ -261,6 +268,21 @@ void Decoder::ReadBlockHeader() {
   ReadAuxLengths(kLh5AuxSymbols, 5, kCodeLengthSkipIndex);
   ReadLiteralLengths();
   ReadAuxLengths(kLh5PositionSymbols, 4, kNoSkipIndex);
+  PackTables();
+}
+
+// An entry that leads into the tree keeps the node and a length of 0.
+void Decoder::PackTables() {
+  for (std::size_t i = 0; i < std::size(packedLiteral_); ++i) {
+    const std::uint32_t j = t_.literalTable[i];
+    packedLiteral_[i] =
+        j | (j < static_cast<std::uint32_t>(kLh5LiteralSymbols) ? t_.literalLength[j] << 16 : 0u);
+  }
+  for (std::size_t i = 0; i < std::size(packedPosition_); ++i) {
+    const std::uint32_t j = t_.auxTable[i];
+    packedPosition_[i] =
+        j | (j < static_cast<std::uint32_t>(kLh5PositionSymbols) ? t_.auxLength[j] << 16 : 0u);
+  }
 }
 
 void Decoder::WriteBlock(std::uint32_t start, std::uint32_t count) {
@@ -305,9 +327,9 @@ void Decoder::Run() {
   Start();
 
   std::uint8_t* const ring = t_.ring;
-  const std::uint16_t* const litTable = t_.literalTable;
+  const std::uint32_t* const litTable = packedLiteral_;
   const std::uint8_t* const litLength = t_.literalLength;
-  const std::uint16_t* const posTable = t_.auxTable;
+  const std::uint32_t* const posTable = packedPosition_;
   const std::uint8_t* const posLength = t_.auxLength;
   const std::uint8_t* const in = in_;
 
@@ -316,43 +338,35 @@ void Decoder::Run() {
   std::int64_t outLeft = Lh5OutputLeft;
 
   // Hot state lives in locals; it goes back to the members around every
-  // call that needs it.
+  // call that needs it. The two moves are macros, and no helper below calls
+  // another helper: a lambda that captures another lambda made the compiler
+  // keep the bit buffer in memory, and every shift then went through it.
   std::uint64_t buf = buf_;
   int avail = avail_;
   std::uint32_t inPos = inPos_;
   std::uint32_t inCount = inCount_;
   std::uint32_t blockLeft = blockLeft_;
   std::int64_t packedLeft = packedLeft_;
-  auto syncOut = [&] {
-    buf_ = buf;
-    avail_ = avail;
-    inPos_ = inPos;
-    inCount_ = inCount;
-    packedLeft_ = packedLeft;
-    blockLeft_ = blockLeft;
-  };
-  auto syncIn = [&] {
-    buf = buf_;
-    avail = avail_;
-    inPos = inPos_;
-    inCount = inCount_;
-    packedLeft = packedLeft_;
-    blockLeft = blockLeft_;
-  };
+#define FB_LH5_SYNC_OUT()                                                                    \
+  (buf_ = buf, avail_ = avail, inPos_ = inPos, inCount_ = inCount, packedLeft_ = packedLeft, \
+   blockLeft_ = blockLeft)
+#define FB_LH5_SYNC_IN()                                                                     \
+  (buf = buf_, avail = avail_, inPos = inPos_, inCount = inCount_, packedLeft = packedLeft_, \
+   blockLeft = blockLeft_)
   // Drops n bits; below 16 valid bits the block reader refills.
-  auto consume = [&](int n) {
+  auto consume = [&](int n) __attribute__((always_inline)) {
     buf <<= n;
     avail -= n;
     if (avail < 16) [[unlikely]] {
-      syncOut();
+      FB_LH5_SYNC_OUT();
       Fill(16);
-      syncIn();
+      FB_LH5_SYNC_IN();
     }
   };
   // Takes the next whole bytes of the block buffer into buf when eight of
   // them are there and belong to the member; the slow path stays with
   // consume.
-  auto takeBufferedBytes = [&] {
+  auto takeBufferedBytes = [&]() __attribute__((always_inline)) {
     if (avail > 56 || inPos + 8 > inCount || packedLeft < 8) return;
     std::uint64_t v;
     std::memcpy(&v, in + inPos, 8);
@@ -363,45 +377,16 @@ void Decoder::Run() {
     packedLeft -= k;
     avail += k * 8;
   };
-  // The two decoding steps are forced inline: left as calls, as the
-  // compiler may leave them, they cost a fifth of the decoder's speed.
-  // The next literal/length symbol (0-255 a byte, 256-509 lengths 3-256).
-  // Entry: at least 16 valid bits in buf.
-  auto decodeSymbol = [&]() __attribute__((always_inline)) {
-    std::uint32_t j = litTable[buf >> (64 - kLh5LiteralTableBits)];
-    if (j >= static_cast<std::uint32_t>(kLh5LiteralSymbols)) [[unlikely]] {
-      buf_ = buf;
-      j = WalkTree(j, kLh5LiteralSymbols, kLh5LiteralTableBits);
-    }
-    consume(litLength[j]);
-    return j;
-  };
-  // The distance code and its extra bits: the match starts p + 1 bytes
-  // back. Entry: at least 16 valid bits in buf.
-  auto decodePosition = [&]() __attribute__((always_inline)) {
-    std::uint32_t pj = posTable[buf >> (64 - kLh5AuxTableBits)];
-    if (pj >= static_cast<std::uint32_t>(kLh5PositionSymbols)) [[unlikely]] {
-      buf_ = buf;
-      pj = WalkTree(pj, kLh5PositionSymbols, kLh5AuxTableBits);
-    }
-    consume(posLength[pj]);
-    std::uint32_t p = pj;
-    if (pj >= 2) {
-      const int extra = static_cast<int>(pj) - 1;
-      p = (1u << extra) + static_cast<std::uint32_t>(buf >> (64 - extra));
-      consume(extra);
-    }
-    return p;
-  };
-  auto flushIfFull = [&] {
-    if (r == kLh5RingSize) {
-      WriteBlock(0, kLh5RingSize);
-      r = 0;
-    }
-  };
+#define FB_LH5_FLUSH_IF_FULL()     \
+  do {                             \
+    if (r == kLh5RingSize) {       \
+      WriteBlock(0, kLh5RingSize); \
+      r = 0;                       \
+    }                              \
+  } while (false)
   // Copies length bytes from p + 1 back. Entry: r < kLh5RingSize. When
   // neither source nor destination wraps, whole runs are copied at once.
-  auto copyMatch = [&](std::uint32_t p, std::uint32_t length) {
+  auto copyMatch = [&](std::uint32_t p, std::uint32_t length) __attribute__((always_inline)) {
     std::uint32_t src = (r - p - 1) & (kLh5RingSize - 1);
     if (r + length <= kLh5RingSize && src + length <= kLh5RingSize) {
       std::uint8_t* d = ring + r;
@@ -419,12 +404,12 @@ void Decoder::Run() {
         for (std::uint32_t i = 0; i < length; ++i) d[i] = s[i];
       }
       r += length;
-      flushIfFull();
+      FB_LH5_FLUSH_IF_FULL();
     } else {
       for (std::uint32_t i = 0; i < length; ++i) {
         ring[r++] = ring[src];
         src = (src + 1) & (kLh5RingSize - 1);
-        flushIfFull();
+        FB_LH5_FLUSH_IF_FULL();
       }
     }
   };
@@ -435,17 +420,27 @@ void Decoder::Run() {
 
   while (outLeft != 0) {
     if (blockLeft == 0) [[unlikely]] {
-      syncOut();
+      FB_LH5_SYNC_OUT();
       ReadBlockHeader();
-      syncIn();
+      FB_LH5_SYNC_IN();
     }
     --blockLeft;
     takeBufferedBytes();
 
-    const std::uint32_t j = decodeSymbol();
+    // The next literal/length symbol (0-255 a byte, 256-509 lengths 3-256);
+    // at least 16 valid bits are in buf.
+    const std::uint32_t entry = litTable[buf >> (64 - kLh5LiteralTableBits)];
+    std::uint32_t j = entry & 0xFFFF;
+    int bits = static_cast<int>(entry >> 16);
+    if (j >= static_cast<std::uint32_t>(kLh5LiteralSymbols)) [[unlikely]] {
+      buf_ = buf;
+      j = WalkTree(j, kLh5LiteralSymbols, kLh5LiteralTableBits);
+      bits = litLength[j];
+    }
+    consume(bits);
     if (j < 256) {
       ring[r++] = static_cast<std::uint8_t>(j);
-      flushIfFull();
+      FB_LH5_FLUSH_IF_FULL();
       --outLeft;
       --countdown;
       if (outLeft == 0) break;
@@ -456,17 +451,36 @@ void Decoder::Run() {
     // A match never runs past the member's size.
     const std::uint32_t length =
         static_cast<std::uint32_t>(std::min<std::int64_t>(j - 253, outLeft));
-    const std::uint32_t p = decodePosition();
+    // The distance code and its extra bits: the match starts p + 1 bytes
+    // back.
+    const std::uint32_t pEntry = posTable[buf >> (64 - kLh5AuxTableBits)];
+    std::uint32_t pj = pEntry & 0xFFFF;
+    int pBits = static_cast<int>(pEntry >> 16);
+    if (pj >= static_cast<std::uint32_t>(kLh5PositionSymbols)) [[unlikely]] {
+      buf_ = buf;
+      pj = WalkTree(pj, kLh5PositionSymbols, kLh5AuxTableBits);
+      pBits = posLength[pj];
+    }
+    consume(pBits);
+    std::uint32_t p = pj;
+    if (pj >= 2) {
+      const int extra = static_cast<int>(pj) - 1;
+      p = (1u << extra) + static_cast<std::uint32_t>(buf >> (64 - extra));
+      consume(extra);
+    }
     countdown -= static_cast<std::int32_t>(length);
     if (countdown < 0) reportProgress();
     copyMatch(p, length);
     outLeft -= length;
     if (outLeft <= 0) break;
   }
-  syncOut();
+  FB_LH5_SYNC_OUT();
   if (padBits_ > avail_) Abort(ErrBadArchiveData);
   WriteBlock(0, r);
   if (countdown != kProgressStep - 1) reportProgress();
+#undef FB_LH5_SYNC_OUT
+#undef FB_LH5_SYNC_IN
+#undef FB_LH5_FLUSH_IF_FULL
 }
 
 }  // namespace

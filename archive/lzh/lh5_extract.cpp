@@ -22,8 +22,13 @@ class LzhFileIo : public Lh5Io {
     std::size_t count = 0;
     dos::Code code = LzhArchiveFile.Read(buf, n, count);
     got = static_cast<std::uint16_t>(count);
-    bool eof = false;
-    atEnd = code == 0 && LzhArchiveFile.AtEof(eof) == 0 && eof;
+    // The archive's size is taken once per member, not at every read.
+    if (!sized_) {
+      sized_ = true;
+      if (LzhArchiveFile.Size(size_) != 0) size_ = -1;
+    }
+    std::int32_t pos = 0;
+    atEnd = code == 0 && size_ >= 0 && LzhArchiveFile.Pos(pos) == 0 && pos >= size_;
     return code;
   }
   std::uint16_t Write(const std::uint8_t* buf, std::uint16_t n, std::uint16_t& put) override {
@@ -36,6 +41,10 @@ class LzhFileIo : public Lh5Io {
   bool Progress(std::int32_t done, std::int32_t total) override {
     return LzhProgressHandler(done, total);
   }
+
+ private:
+  bool sized_ = false;
+  std::int32_t size_ = -1;  // -1: not known
 };
 
 }  // namespace

@@ -29,8 +29,10 @@ inline std::uint16_t LzhCrcByte(std::uint16_t crc, std::uint8_t b) {
   return static_cast<std::uint16_t>(LzhCrcTable[(crc ^ b) & 0xFF] ^ (crc >> 8));
 }
 
-// The CRC over n bytes, continuing from crc. Runs eight bytes at a time
-// through sliced tables; the result is that of the byte rule above.
+// The CRC over n bytes, continuing from crc. Folds 64 bytes at a time by
+// carry-less multiplication where the processor has it, else runs eight
+// bytes at a time through sliced tables; the result is that of the byte
+// rule above.
 std::uint16_t LzhCrcUpdate(std::uint16_t crc, const void* data, std::size_t n);
 
 }  // namespace archive

@@ -152,6 +152,79 @@ bool HasFolding() {
   return has;
 }
 
+// The same folding on processors that multiply in both halves of a 256-bit
+// register at once: four such registers take 128 bytes per step, each
+// moving its two blocks 1024 bits forward, which halves the multiplications'
+// share of the time. At the end the eight blocks are folded into one in
+// their order in the data, as the four of FoldedUpdate are.
+struct WideFoldConstants {
+  std::uint64_t by1024[4];  // both halves: x^(1024+64), x^1024
+  WideFoldConstants() {
+    by1024[0] = by1024[2] = FoldConstant(1024 + 64);
+    by1024[1] = by1024[3] = FoldConstant(1024);
+  }
+};
+
+#define FB_CRC32_WIDE __attribute__((target("vpclmulqdq,avx2,pclmul,sse2")))
+
+FB_CRC32_WIDE inline __m256i LoadWide(const std::uint8_t* q) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
+}
+
+FB_CRC32_WIDE inline __m256i FoldWide(__m256i y, __m256i k) {
+  return _mm256_xor_si256(_mm256_clmulepi64_epi128(y, k, 0x00),
+                          _mm256_clmulepi64_epi128(y, k, 0x11));
+}
+
+// count >= 256.
+FB_CRC32_WIDE void WideFoldedUpdate(std::uint32_t& crc, const std::uint8_t* p, std::size_t count) {
+  static const FoldConstants kc;
+  static const WideFoldConstants kw;
+  const __m256i k1024 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kw.by1024));
+  const __m128i k128 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kc.by128));
+  // The register's value enters as the first four bytes of the data.
+  __m256i y0 = _mm256_xor_si256(LoadWide(p),
+                                _mm256_zextsi128_si256(_mm_cvtsi32_si128(static_cast<int>(crc))));
+  __m256i y1 = LoadWide(p + 32);
+  __m256i y2 = LoadWide(p + 64);
+  __m256i y3 = LoadWide(p + 96);
+  p += 128;
+  count -= 128;
+  while (count >= 128) {
+    y0 = _mm256_xor_si256(FoldWide(y0, k1024), LoadWide(p));
+    y1 = _mm256_xor_si256(FoldWide(y1, k1024), LoadWide(p + 32));
+    y2 = _mm256_xor_si256(FoldWide(y2, k1024), LoadWide(p + 64));
+    y3 = _mm256_xor_si256(FoldWide(y3, k1024), LoadWide(p + 96));
+    p += 128;
+    count -= 128;
+  }
+  __m128i x = _mm256_castsi256_si128(y0);
+  for (const __m128i b : {_mm256_extracti128_si256(y0, 1), _mm256_castsi256_si128(y1),
+                          _mm256_extracti128_si256(y1, 1), _mm256_castsi256_si128(y2),
+                          _mm256_extracti128_si256(y2, 1), _mm256_castsi256_si128(y3),
+                          _mm256_extracti128_si256(y3, 1)})
+    x = _mm_xor_si128(Fold(x, k128), b);
+  while (count >= 16) {
+    x = _mm_xor_si128(Fold(x, k128), _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    p += 16;
+    count -= 16;
+  }
+  std::uint8_t last[16];
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(last), x);
+  std::uint32_t c = 0;
+  SlicedUpdate(c, last, 16);
+  SlicedUpdate(c, p, count);
+  crc = c;
+}
+
+#undef FB_CRC32_WIDE
+
+bool HasWideFolding() {
+  static const bool has =
+      HasFolding() && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("vpclmulqdq");
+  return has;
+}
+
 #endif
 
 }  // namespace
@@ -159,6 +232,10 @@ bool HasFolding() {
 void Crc32Update(std::uint32_t& crc, const void* buffer, std::size_t count) {
   const auto* p = static_cast<const std::uint8_t*>(buffer);
 #ifdef FB_CRC32_FOLDING
+  if (count >= 256 && HasWideFolding()) {
+    WideFoldedUpdate(crc, p, count);
+    return;
+  }
   if (count >= 64 && HasFolding()) {
     FoldedUpdate(crc, p, count);
     return;

@@ -141,10 +141,21 @@ InflateEntry SymbolEntry(unsigned sym, unsigned simple, const std::uint16_t* bas
 
 // A code's bits in stream order (its first bit lowest), from the canonical
 // code of len bits whose first bit is the highest.
+struct ByteReversal {
+  std::uint8_t r[256];
+  constexpr ByteReversal() : r{} {
+    for (unsigned i = 0; i < 256; ++i) {
+      for (unsigned b = 0; b < 8; ++b)
+        r[i] |= static_cast<std::uint8_t>(((i >> b) & 1u) << (7 - b));
+    }
+  }
+};
+constexpr ByteReversal kReversed;
+
 std::uint32_t StreamOrder(std::uint32_t code, unsigned len) {
-  std::uint32_t rev = 0;
-  for (unsigned b = 0; b < len; ++b) rev |= ((code >> (len - 1 - b)) & 1u) << b;
-  return rev;
+  const std::uint32_t rev16 =
+      (std::uint32_t(kReversed.r[code & 0xFF]) << 8) | kReversed.r[(code >> 8) & 0xFF];
+  return rev16 >> (16 - len);
 }
 
 // The tables of one code while they are filled: the primary table of m
@@ -288,6 +299,92 @@ int InflateBuildTable(const std::uint16_t* lengths, unsigned n, unsigned simple,
   return (c.left > 0 && c.maxLen != 1) ? kBuildIncomplete : kBuildOk;
 }
 
+// The code loop's own tables. The chained tables above keep their layout,
+// their sizes and their heap requests (a heap budget or an injected
+// refusal meets them as before); decoding from them costs a chain
+// of dependent steps per symbol (load a 16-byte entry, compare its
+// operation, load the value, mask the extra bits, and follow a link for
+// every code longer than 9 bits). The code loop therefore decodes from a
+// second, flat table of 32-bit entries built from the same lengths, with
+// more index bits: one load gives everything a symbol needs, and a length
+// or distance drops its code and extra bits in one shift. Codes longer
+// than the flat table's index bits are rare (each occurs with a
+// probability below 2^-11) and are decoded from the chained table, which
+// also answers for every index that holds no code of its own: invalid
+// codes are reported exactly where the chained table reports them. The
+// flat tables (10 KiB) live in the decoder object, not on the heap, so the
+// member's heap requests stay as they were; those of the fixed code are
+// made once.
+//
+// Entry: bits 0..5 the bits to drop (the code's length, plus the extra
+// bits of a length or distance); bits 8..11 the code's length alone; bit
+// 13 end of block; bit 14 decode from the chained table instead; bit 31
+// a literal; bits 16..30 the literal byte or the base of a length or
+// distance.
+constexpr unsigned kFastLitBits = 11;
+constexpr unsigned kFastDistBits = 9;
+constexpr std::uint32_t kFastLiteral = 0x80000000u;
+constexpr std::uint32_t kFastSlow = 0x4000u;
+constexpr std::uint32_t kFastEnd = 0x2000u;
+
+struct FastTables {
+  std::uint32_t lit[1u << kFastLitBits];
+  std::uint32_t dist[1u << kFastDistBits];
+};
+
+// Fills a flat table of 2^bits entries from the code lengths of n symbols,
+// numbered as InflateBuildTable numbers them. Entry: the lengths form a
+// code that InflateBuildTable accepted.
+void BuildFastTable(const std::uint16_t* lengths, unsigned n, unsigned simple,
+                    const std::uint16_t* base, const std::uint16_t* extra, std::uint32_t* table,
+                    unsigned bits) {
+  const std::uint32_t size = 1u << bits;
+  unsigned count[17] = {};
+  for (unsigned i = 0; i < n; ++i) ++count[lengths[i]];
+  // The first canonical code of each length (RFC 1951, 3.2.2), and whether
+  // the codes fill the code space: then every index is set below, by a
+  // code or as the prefix of a longer one, and the table need not be
+  // cleared first.
+  std::uint32_t next[17] = {};
+  std::uint32_t space = 0;
+  count[0] = 0;
+  for (unsigned len = 1; len <= 16; ++len) {
+    next[len] = (next[len - 1] + count[len - 1]) << 1;
+    space += count[len] << (16 - len);
+  }
+  if (space != 1u << 16) std::fill_n(table, size, kFastSlow);
+  for (unsigned sym = 0; sym < n; ++sym) {
+    const unsigned len = lengths[sym];
+    if (len == 0) continue;
+    const std::uint32_t rev = StreamOrder(next[len]++, len);
+    if (len > bits) {  // left to the chained table
+      table[rev & (size - 1)] = kFastSlow;
+      continue;
+    }
+    std::uint32_t entry = kFastSlow;  // symbols 286 and 287: invalid, as the chained table says
+    if (sym < simple) {
+      entry = sym < 256 ? kFastLiteral | (sym << 16) | len : kFastEnd | kFastSlow | len;
+    } else if (const unsigned ex = extra[sym - simple]; ex <= 13) {
+      entry = (std::uint32_t(base[sym - simple]) << 16) | (len << 8) | (len + ex);
+    }
+    for (std::uint32_t j = rev; j < size; j += 1u << len) table[j] = entry;
+  }
+}
+
+// The flat tables of the fixed code, made once.
+const FastTables& FixedFastTables() {
+  static const FastTables tables = [] {
+    FastTables t;
+    std::uint16_t lengths[288];
+    for (unsigned i = 0; i < 288; ++i) lengths[i] = i < 144 ? 8 : i < 256 ? 9 : i < 280 ? 7 : 8;
+    BuildFastTable(lengths, 288, 257, kLengthBase, kLengthExtra, t.lit, kFastLitBits);
+    for (unsigned i = 0; i < 30; ++i) lengths[i] = 5;
+    BuildFastTable(lengths, 30, 0, kDistBase, kDistExtra, t.dist, kFastDistBits);
+    return t;
+  }();
+  return tables;
+}
+
 // The decoder of one member. The bit buffer holds up to 64 bits, bit 0
 // being the next unread bit of the stream. Once the compressed data is used
 // up, zero bytes are appended so that a look-ahead beyond the last code
@@ -338,7 +435,7 @@ class Inflater {
       bc_ += take * 8;
       return true;
     }
-    while (bc_ <= 56) {
+    while (bc_ < 56) {
       if (ZipInPos <= ZipInCount) {
         bb_ |= std::uint64_t(ZipInBuf[ZipInPos - 1]) << bc_;
         ++ZipInPos;
@@ -423,13 +520,21 @@ class Inflater {
           return false;  // the data ends inside the block
         }
       }
-      std::uint32_t n = std::min<std::uint32_t>(
+      const std::uint32_t n = std::min<std::uint32_t>(
           {len, static_cast<std::uint32_t>(ZipInCount - ZipInPos + 1), kWindowSize - Pos()});
-      std::memcpy(win_ + Pos(), ZipInBuf + ZipInPos - 1, n);
+      const std::uint8_t* const from = ZipInBuf + ZipInPos - 1;
       ZipInPos = static_cast<std::uint16_t>(ZipInPos + n);
+      // The bytes go to the output ring straight from the input block, after
+      // those still waiting in the window; only those that the window must
+      // hold at the end of the block (its last 32768) are copied into it.
+      if (len - n < kWindowSize) std::memcpy(win_ + Pos(), from, n);
+      Forward();
+      if (ArchiveError) return false;
+      ZipPutBytes(from, n);
       out_ += n;
+      fwd_ += n;
       len -= n;
-      if (!ForwardIfDue()) return false;
+      if (ArchiveError) return false;
     }
     return true;
   }
@@ -466,7 +571,7 @@ class Inflater {
       for (unsigned i = 0; i < 30; ++i) lengths[i] = 5;
       ok = TableStatusOk(InflateBuildTable(lengths, 30, 0, kDistBase, kDistExtra, dist, bd), true);
     }
-    if (ok) ok = Codes(lit, bl, dist, bd);
+    if (ok) ok = Codes(lit, bl, dist, bd, FixedFastTables());
     InflateFreeTable(lit);
     InflateFreeTable(dist);
     base::FreeMemChecked(lengths, 288 * 2);
@@ -542,7 +647,9 @@ class Inflater {
     if (!TableStatusOk(InflateBuildTable(lengths + nl, nd, 0, kDistBase, kDistExtra, dist, bd),
                        false))
       return false;
-    return Codes(lit, bl, dist, bd);
+    BuildFastTable(lengths, nl, 257, kLengthBase, kLengthExtra, fast_.lit, kFastLitBits);
+    BuildFastTable(lengths + nl, nd, 0, kDistBase, kDistExtra, fast_.dist, kFastDistBits);
+    return Codes(lit, bl, dist, bd, fast_);
   }
 
   // Copies len bytes from dist bytes back, in runs that stop where either
@@ -593,33 +700,65 @@ class Inflater {
     }
   }
 
-  template <typename Save>
-  static int Fail(Save& save) {
-    save();
-    return 0;
-  }
-
   // Decodes a block's codes. The hot loop keeps the bit buffer, the output
   // count and the input position in locals: stores into the window (a byte
   // pointer) could otherwise alias them. Until the compressed data is used
   // up no zero bits have been appended, so the loop need not check for them;
   // from then on it runs in its careful form.
-  bool Codes(const InflateTable& lit, unsigned bl, const InflateTable& dist, unsigned bd) {
+  bool Codes(const InflateTable& lit, unsigned bl, const InflateTable& dist, unsigned bd,
+             const FastTables& fast) {
     if (!lit.root) return false;
+    const Code code{lit.root, bl, dist.root, bd, fast.lit, fast.dist};
     if (!end_) {
-      int r = CodesLoop<false>(lit.root, bl, dist.root, bd);
+      int r = FastCodes(code);
       if (r >= 0) return r != 0;
     }
-    return CodesLoop<true>(lit.root, bl, dist.root, bd) != 0;
+    return CodesLoop<true>(code) != 0;
   }
 
+  // The tables of one block: the chained tables (null where a code has no
+  // used symbol) with their index bits, and the flat tables built from the
+  // same lengths.
+  struct Code {
+    const InflateEntry* lit;
+    unsigned bl;
+    const InflateEntry* dist;
+    unsigned bd;
+    const std::uint32_t* fastLit;
+    const std::uint32_t* fastDist;
+  };
+
+  // The fast form, built twice: once for any x86-64 processor and once
+  // for those with the BMI2 shifts, which shift by a count in any register
+  // and take the low bits of a word in one step. The loop shifts by counts
+  // from its table entries all the time; without them every such shift
+  // goes through the one count register, which costs moves and registers
+  // the loop needs. The processor is asked once.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(FB_PORTABLE)
+  __attribute__((target("bmi2"))) int FastCodesBmi2(const Code& code) {
+    return CodesLoop<false>(code);
+  }
+  int FastCodes(const Code& code) {
+    static const bool bmi2 = __builtin_cpu_supports("bmi2");
+    return bmi2 ? FastCodesBmi2(code) : CodesLoop<false>(code);
+  }
+#else
+  int FastCodes(const Code& code) { return CodesLoop<false>(code); }
+#endif
+
   // 1 at the end of the block, 0 for a fault or a pending code, -1 when the
-  // data ran out and the careful form must go on.
+  // data ran out and the careful form must go on. The careful form decodes
+  // one symbol at a time and stops with a fault once a symbol has used bits
+  // past the end of the data; the bytes of that symbol are still made, as
+  // they were decoded before the fault showed.
   template <bool kCareful>
-  int CodesLoop(const InflateEntry* const lt, unsigned bl, const InflateEntry* const dt,
-                unsigned bd) {
-    const std::uint64_t lmask = Mask(bl);
-    const std::uint64_t dmask = Mask(bd);
+  [[gnu::always_inline]] inline int CodesLoop(const Code& tables) {
+    constexpr std::uint64_t litMask = Mask(kFastLitBits);
+    constexpr std::uint64_t distMask = Mask(kFastDistBits);
+    // A copy the window's stores cannot alias, so that it stays in registers.
+    const Code code = tables;
+    const std::uint32_t* const lt = code.fastLit;
+    const std::uint32_t* const dt = code.fastDist;
     std::uint8_t* const win = win_;
     std::uint64_t bb = bb_;
     unsigned bc = bc_;
@@ -627,60 +766,84 @@ class Inflater {
     std::uint64_t forwardAt = fwd_ + kForwardAt;
     const std::uint8_t* in = ZipInBuf + ZipInPos - 1;
     const std::uint8_t* inEnd = ZipInBuf + ZipInCount;
-    auto save = [&] {
-      bb_ = bb;
-      bc_ = bc;
-      out_ = out;
-      ZipInPos = static_cast<std::uint16_t>(in - ZipInBuf + 1);
-    };
-    auto load = [&] {
-      bb = bb_;
-      bc = bc_;
-      out = out_;
-      in = ZipInBuf + ZipInPos - 1;
-      inEnd = ZipInBuf + ZipInCount;
-      forwardAt = fwd_ + kForwardAt;
-    };
-    // Tops the bit buffer up to at least 48 bits, eight bytes at a time
-    // while the input block has them: 1, or 0 for a failed read, or (in the
-    // fast form) -1 when the data ran out.
-    auto refill = [&]() -> int {
-      if (bc >= 48) return 1;
-      if (inEnd - in >= 8) {
+    // The state goes to the members before any call that uses them, and
+    // comes back after. These are macros, not lambdas: a lambda captured by
+    // the other lambdas made the compiler keep the bit buffer in memory.
+#define FB_INFLATE_SAVE() \
+  (bb_ = bb, bc_ = bc, out_ = out, ZipInPos = static_cast<std::uint16_t>(in - ZipInBuf + 1))
+#define FB_INFLATE_LOAD()                                                                       \
+  (bb = bb_, bc = bc_, out = out_, in = ZipInBuf + ZipInPos - 1, inEnd = ZipInBuf + ZipInCount, \
+   forwardAt = fwd_ + kForwardAt)
+    // The next symbol's entry is looked up as soon as the bits before it
+    // are dropped, before the refill: the look-up then runs beside the
+    // refill instead of after it. It needs the next 11 bits to be stream
+    // bits even where fewer are counted. After a refill by word all 64
+    // bits are (the bits loaded above the count are the next bytes' own,
+    // so loading them again later changes nothing), and at most 48 are
+    // used before the next refill. Where a refill had to go byte by byte
+    // the bits above the count are zero; that refill looks the entry up
+    // again, and so does the next one unless eight more bytes were there
+    // to load above the count.
+    //
+    // refill tops the bit buffer up to 56..63 bits: 1, or 2 when the entry
+    // must be looked up again, or 0 for a failed read, or (in the fast form)
+    // -1 when the data ran out. While the input block holds eight more bytes
+    // it takes no branch: it loads eight bytes above the bits held and
+    // counts the whole bytes that fit.
+    auto refill = [&]() __attribute__((always_inline))->int {
+      if (inEnd - in >= 8) [[likely]] {
         std::uint64_t w;
         std::memcpy(&w, in, 8);
         if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
         bb |= w << bc;
-        const unsigned take = (63 - bc) >> 3;
-        in += take;
-        bc += take * 8;
+        in += (63 - bc) >> 3;
+        bc |= 56;  // bc + 8 * ((63 - bc) >> 3) for bc below 64
         return 1;
       }
-      save();
+      FB_INFLATE_SAVE();
       if (!Refill()) return 0;
-      load();
-      return !kCareful && end_ ? -1 : 1;
+      FB_INFLATE_LOAD();
+      if (!kCareful && end_) return -1;
+      if (inEnd - in >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, in, 8);
+        if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+        bb |= w << bc;  // above the count only: nothing is counted
+      }
+      return 2;
     };
-    auto drop = [&](unsigned n) {
+    auto drop = [&bb, &bc ](unsigned n) __attribute__((always_inline)) {
       bb >>= n;
       bc -= n;
     };
-    // Follows the links from e to the entry of a code longer than its
-    // table's index bits; null for an invalid code.
-    auto follow = [&](const InflateEntry* e) -> const InflateEntry* {
-      while (e->op > kOpLiteral) {
-        if (e->op == kOpInvalid) return nullptr;
-        const unsigned t = e->op - 16u;
-        const InflateEntry* sub = e->next;
-        drop(e->bits);
-        e = &sub[bb & Mask(t)];
+    // The value of a length or distance entry with its extra bits, which
+    // lie right above its code; both are then dropped.
+    auto lengthOf = [&bb, &bc ](std::uint32_t entry) __attribute__((always_inline)) {
+      const unsigned all = entry & 63;
+      const std::uint32_t v =
+          (entry >> 16) + static_cast<std::uint32_t>((bb & Mask(all)) >> ((entry >> 8) & 15));
+      bb >>= all;
+      bc -= all;
+      return v;
+    };
+    // Follows the links of the chained table from t to the entry of a
+    // code; null for an invalid code.
+    auto follow = [&bb, &bc](const InflateEntry* t) -> const InflateEntry* {
+      while (t->op > kOpLiteral) {
+        if (t->op == kOpInvalid) return nullptr;
+        const unsigned n = t->op - 16u;
+        const InflateEntry* sub = t->next;
+        bb >>= t->bits;
+        bc -= t->bits;
+        t = &sub[bb & Mask(n)];
       }
-      drop(e->bits);
-      return e;
+      bb >>= t->bits;
+      bc -= t->bits;
+      return t;
     };
     // Copies len bytes from distance back. Entry: distance is at most the
     // window size.
-    auto copyMatch = [&](std::uint32_t len, std::uint32_t distance) {
+    auto copyMatch = [&](std::uint32_t len, std::uint32_t distance) __attribute__((always_inline)) {
       const std::uint32_t pos = static_cast<std::uint32_t>(out) & kWindowMask;
       const std::uint32_t src = (pos - distance) & kWindowMask;
       // The fast copies need both runs, and 16 bytes after them, inside
@@ -710,60 +873,92 @@ class Inflater {
     };
     // Hands the window's pending bytes on once kForwardAt of them wait.
     // False when writing failed.
-    auto forwardIfDue = [&] {
+    auto forwardIfDue = [&]() __attribute__((always_inline)) {
       if (out < forwardAt) return true;
-      save();
+      FB_INFLATE_SAVE();
       Forward();
       if (ArchiveError) return false;
       forwardAt = fwd_ + kForwardAt;
       return true;
     };
 
+    if (const int r = refill(); r <= 0) return r;
+    std::uint32_t e = lt[bb & litMask];
     for (;;) {
-      // One symbol with its length and distance takes at most 48 bits.
-      if (const int r = refill(); r <= 0) return r;
-      if (kCareful && bc < phantom_) return Fail(save);  // the stream ran past its data
-      const InflateEntry* e = &lt[bb & lmask];
-      if (e->op == kOpLiteral) {
-        // Literals come in runs: two more fit in the bits held, as a primary
-        // literal entry takes at most 9 of the 48.
-        drop(e->bits);
-        win[out++ & kWindowMask] = static_cast<std::uint8_t>(e->value);
-        e = &lt[bb & lmask];
-        if (e->op == kOpLiteral) {
-          drop(e->bits);
-          win[out++ & kWindowMask] = static_cast<std::uint8_t>(e->value);
-          e = &lt[bb & lmask];
-          if (e->op == kOpLiteral) {
-            drop(e->bits);
-            win[out++ & kWindowMask] = static_cast<std::uint8_t>(e->value);
+      // Here at least 56 bits are held; one symbol with its length and
+      // distance takes at most 48.
+      if (kCareful && bc < phantom_) return FB_INFLATE_SAVE(), 0;  // the stream ran past its data
+      if (e & kFastLiteral) {
+        // Literals come in runs: a literal of the flat table takes at most
+        // 11 bits, so four fit before the next refill.
+        // Writes the literal of entry e and looks up the next symbol.
+#define FB_INFLATE_LITERAL()                                     \
+  drop(e & 63);                                                  \
+  win[out++ & kWindowMask] = static_cast<std::uint8_t>(e >> 16); \
+  e = lt[bb & litMask]
+        FB_INFLATE_LITERAL();
+        if (!kCareful && (e & kFastLiteral)) {
+          FB_INFLATE_LITERAL();
+          if (e & kFastLiteral) {
+            FB_INFLATE_LITERAL();
+            if (e & kFastLiteral) {
+              FB_INFLATE_LITERAL();
+            }
           }
         }
-        if (!forwardIfDue()) return 0;
-        continue;
-      }
-      e = follow(e);
-      if (!e) return Fail(save);
-      const unsigned op = e->op;
-      if (op == kOpLiteral) {
-        win[out++ & kWindowMask] = static_cast<std::uint8_t>(e->value);
-      } else if (op == kOpEndOfBlock) {
-        save();
-        return WithinData() ? 1 : 0;
+#undef FB_INFLATE_LITERAL
       } else {
-        const std::uint32_t len = e->value + static_cast<std::uint32_t>(bb & Mask(op));
-        drop(op);
-        if (!dt) return Fail(save);
-        const InflateEntry* d = follow(&dt[bb & dmask]);
-        if (!d) return Fail(save);
-        const std::uint32_t distance = d->value + static_cast<std::uint32_t>(bb & Mask(d->op));
-        drop(d->op);
-        copyMatch(len, distance);
+        std::uint32_t len;
+        if (!(e & kFastSlow)) [[likely]] {
+          len = lengthOf(e);
+        } else if (e & kFastEnd) {
+          drop(e & 63);
+          FB_INFLATE_SAVE();
+          return WithinData() ? 1 : 0;
+        } else {
+          // A code longer than the flat table's index bits, or none.
+          const InflateEntry* s = follow(&code.lit[bb & Mask(code.bl)]);
+          if (!s) return FB_INFLATE_SAVE(), 0;
+          if (s->op == kOpEndOfBlock) {
+            FB_INFLATE_SAVE();
+            return WithinData() ? 1 : 0;
+          }
+          if (s->op == kOpLiteral) {
+            win[out++ & kWindowMask] = static_cast<std::uint8_t>(s->value);
+            len = 0;
+          } else {
+            len = s->value + static_cast<std::uint32_t>(bb & Mask(s->op));
+            drop(s->op);
+          }
+        }
+        if (len) {
+          if (!code.dist) return FB_INFLATE_SAVE(), 0;  // a length in a block without distances
+          std::uint32_t distance;
+          if (const std::uint32_t d = dt[bb & distMask]; !(d & kFastSlow)) [[likely]] {
+            distance = lengthOf(d);
+          } else {
+            const InflateEntry* s = follow(&code.dist[bb & Mask(code.bd)]);
+            if (!s) return FB_INFLATE_SAVE(), 0;
+            distance = s->value + static_cast<std::uint32_t>(bb & Mask(s->op));
+            drop(s->op);
+          }
+          e = lt[bb & litMask];
+          copyMatch(len, distance);
+        } else {
+          e = lt[bb & litMask];
+        }
       }
       if (!forwardIfDue()) return 0;
+      if (const int r = refill(); r != 1) {
+        if (r <= 0) return r;
+        e = lt[bb & litMask];
+      }
     }
   }
+#undef FB_INFLATE_SAVE
+#undef FB_INFLATE_LOAD
 
+  FastTables fast_;
   std::uint8_t* win_;
   std::uint64_t out_ = 0;  // bytes written into the window; the next goes to out_ mod 32768
   std::uint64_t fwd_ = 0;  // bytes handed to the output ring

@@ -18,5 +18,8 @@ inline constexpr std::uint16_t kImplodeLiteralTree = 0x0004;
 // back before it returns. Returns 0; 8 when a tree cannot be had; 9964 for a
 // length table that fills more entries than its tree has.
 std::uint16_t ExplodeStream(OldMethodStream& in, std::uint16_t flags, std::int32_t size);
+// The same over the driver's member, its trees decoded by table.
+class ZipMemberStream;
+std::uint16_t ExplodeStream(ZipMemberStream& in, std::uint16_t flags, std::int32_t size);
 
 }  // namespace archive

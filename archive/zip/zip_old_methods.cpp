@@ -6,6 +6,7 @@
 #include "archive/zip/zip_explode.h"
 #include "archive/zip/zip_input.h"
 #include "archive/zip/zip_member.h"
+#include "archive/zip/zip_member_stream.h"
 #include "archive/zip/zip_old_stream.h"
 #include "archive/zip/zip_output.h"
 #include "archive/zip/zip_unreduce.h"
@@ -16,15 +17,6 @@ namespace archive {
 namespace {
 
 static_assert(ZipOutBufSize == static_cast<std::size_t>(kZipRingSize));
-
-class MemberStream final : public OldMethodStream {
- public:
-  std::uint16_t GetBits(std::uint8_t count) override { return ZipGetBits(count); }
-  bool InputEnded() const override { return ZipInputEnd; }
-  void PutByte(std::uint8_t byte) override { ZipPutByte(byte); }
-  const std::uint8_t* Ring() const override { return ZipOutBuf; }
-  std::int32_t OutTotal() const override { return ZipProgressCount(ZipOutTotal); }
-};
 
 // A decoder's own code does not replace a read, write or cancel code that
 // the buffers left on the way.
@@ -38,18 +30,18 @@ std::int32_t UncompressedSize() { return ZipProgressCount(ZipCurrentHeader.uncom
 }  // namespace
 
 void ZipUnshrink() {
-  MemberStream in;
+  ZipMemberStream in;
   Report(UnshrinkStream(in));
 }
 
 void ZipUnreduce() {
-  MemberStream in;
+  ZipMemberStream in;
   Report(UnreduceStream(in, static_cast<std::uint8_t>((ZipCurrentHeader.method & 0xFF) - 1),
                         UncompressedSize()));
 }
 
 void ZipExplode() {
-  MemberStream in;
+  ZipMemberStream in;
   Report(ExplodeStream(in, ZipCurrentHeader.flags, UncompressedSize()));
 }
 

@@ -36,10 +36,6 @@ std::size_t ZipOutRoom(std::size_t n) {
   return room > 0 ? static_cast<std::size_t>(room) : 0;
 }
 
-std::int32_t ZipProgressCount(std::int64_t n) {
-  return n > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<std::int32_t>(n);
-}
-
 void ZipPutByte(std::uint8_t b) {
   if (ZipOutTotal >= static_cast<std::int64_t>(ZipCurrentHeader.uncompressedSize)) {
     ZipOutRoom(1);

@@ -36,7 +36,9 @@ void ZipResetOutput();
 std::size_t ZipOutRoom(std::size_t n);
 
 // A count as the progress handler takes it: at most 0x7FFFFFFF.
-std::int32_t ZipProgressCount(std::int64_t n);
+inline std::int32_t ZipProgressCount(std::int64_t n) {
+  return n > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<std::int32_t>(n);
+}
 
 // Stores one byte; a full buffer is flushed.
 void ZipPutByte(std::uint8_t b);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "archive/zip/zip_member_stream.h"
 #include "base/heap.h"
 
 namespace archive {
@@ -36,24 +37,44 @@ struct ShrinkTables {
 };
 
 // Frees every code from 257 to nextFree - 1 that is no other code's prefix
-// and sets nextFree to the lowest free code; false for a prefix outside
-// the tables.
-bool ClearPartially(std::uint16_t* prefix, std::uint16_t& nextFree) {
-  for (std::uint16_t c = kFirstNewCode; c < nextFree; ++c) prefix[c] |= kUnusedBit;
+// and returns the lowest free code; 0 for a prefix outside the tables.
+// (nextFree goes in and out by value: a reference would keep the decoder's
+// copy in memory for the whole member.)
+std::uint16_t ClearPartially(std::uint16_t* prefix, std::uint16_t nextFree) {
+  // The marks are set without a branch for every prefix, also for those
+  // below 257, whose marks are not read; only a prefix from nextFree on
+  // (seldom) takes one. Freeing is a select, so the loop has no branch.
+  std::uint8_t isPrefix[kEntries];
+  std::memset(isPrefix + kFirstNewCode, 0, nextFree - kFirstNewCode);
   for (std::uint16_t c = kFirstNewCode; c < nextFree; ++c) {
-    std::uint16_t p = prefix[c] & ~kUnusedBit & 0xFFFF;
-    if (p < kFirstNewCode) continue;
-    if (p >= kEntries) return false;
-    prefix[p] &= static_cast<std::uint16_t>(~kUnusedBit);
+    const std::uint16_t p = prefix[c] & ~kUnusedBit & 0xFFFF;
+    if (p >= kEntries) [[unlikely]]
+      return 0;
+    isPrefix[p] = 1;
+    if (p >= nextFree) [[unlikely]]
+      prefix[p] &= static_cast<std::uint16_t>(~kUnusedBit);  // a free code reads as defined
   }
   for (std::uint16_t c = kFirstNewCode; c < nextFree; ++c)
-    if (prefix[c] & kUnusedBit) prefix[c] = kFreeCode;
+    prefix[c] = isPrefix[c] ? prefix[c] : kFreeCode;
   nextFree = kFirstNewCode;
   while (nextFree < kCodeLimit && prefix[nextFree] != kFreeCode) ++nextFree;
-  return true;
+  return nextFree;
 }
 
-std::uint16_t Decode(OldMethodStream& in, const ShrinkTables& t) {
+// Outputs a code's string: its first character, then the rest collected
+// backwards on the stack.
+void PutString(OldMethodStream& in, std::uint8_t first, const std::uint8_t* stack,
+               std::size_t depth) {
+  in.PutByte(first);
+  while (depth > 0) in.PutByte(stack[--depth]);
+}
+void PutString(ZipMemberStream& in, std::uint8_t first, const std::uint8_t* stack,
+               std::size_t depth) {
+  in.PutReversed(first, stack, depth);
+}
+
+template <class Stream>
+std::uint16_t Decode(Stream& in, const ShrinkTables& t) {
   std::uint16_t* prefix = t.prefix;
   std::uint8_t* suffix = t.suffix;
   std::uint8_t* stack = t.stack;
@@ -81,7 +102,8 @@ std::uint16_t Decode(OldMethodStream& in, const ShrinkTables& t) {
         if (codeSize == kMaxCodeSize) return kOldMethodBadData;
         ++codeSize;
       } else if (sub == 2) {
-        if (!ClearPartially(prefix, nextFree)) return kOldMethodBadData;
+        nextFree = ClearPartially(prefix, nextFree);
+        if (nextFree == 0) return kOldMethodBadData;
       }
       code = in.GetBits(codeSize);
       if (in.InputEnded()) return 0;
@@ -102,8 +124,7 @@ std::uint16_t Decode(OldMethodStream& in, const ShrinkTables& t) {
       }
     }
     firstChar = suffix[code];
-    in.PutByte(firstChar);
-    while (depth > 0) in.PutByte(stack[--depth]);
+    PutString(in, firstChar, stack, depth);
 
     if (nextFree < kCodeLimit) {
       prefix[nextFree] = oldCode;
@@ -114,13 +135,17 @@ std::uint16_t Decode(OldMethodStream& in, const ShrinkTables& t) {
   }
 }
 
-}  // namespace
-
-std::uint16_t UnshrinkStream(OldMethodStream& in) {
+template <class Stream>
+std::uint16_t Unshrink(Stream& in) {
   ShrinkTables tables;
   std::uint16_t result = tables.Take() ? Decode(in, tables) : kOldMethodNoMemory;
   tables.GiveBack();
   return result;
 }
+
+}  // namespace
+
+std::uint16_t UnshrinkStream(OldMethodStream& in) { return Unshrink(in); }
+std::uint16_t UnshrinkStream(ZipMemberStream& in) { return Unshrink(in); }
 
 }  // namespace archive

@@ -14,5 +14,8 @@ namespace archive {
 // cannot be had; 9964 for a code size beyond 13 bits, a string longer than
 // the stack, or a code outside the tables.
 std::uint16_t UnshrinkStream(OldMethodStream& in);
+// The same over the driver's member.
+class ZipMemberStream;
+std::uint16_t UnshrinkStream(ZipMemberStream& in);
 
 }  // namespace archive

@@ -1,5 +1,6 @@
 #include "base/heap.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,8 @@ namespace base {
 namespace {
 
 constexpr std::size_t kQueryCap = 0x7FFFFFFF;
+constexpr std::size_t kBlockAlign = 64;
+constexpr std::size_t kAlignFrom = 4096;
 
 struct Controls {
   std::optional<std::size_t> budget;
@@ -76,7 +79,24 @@ void ReleaseHeap(std::size_t size) { g_inUse = size > g_inUse ? 0 : g_inUse - si
 bool GetMemChecked(void*& p, std::size_t size, const char* tag) {
   p = nullptr;
   if (!ChargeHeap(size, tag)) return false;
-  p = std::malloc(size ? size : 1);
+  // Blocks of a page and more start on a cache line: the host copies into
+  // them faster. Such a block is an ordinary allocation with room to move
+  // its start up to the next multiple of 64; the distance moved (16 to 64)
+  // is kept in the byte before the block. (An aligned allocation of the C
+  // library splits off the bytes before and after, and the pieces left
+  // over from thousands of members made the heap grow to many times what
+  // was in use.) The charge stays the size asked for.
+  if (size >= kAlignFrom) {
+    auto* raw = static_cast<unsigned char*>(std::malloc(size + kBlockAlign));
+    if (raw) {
+      const std::size_t moved =
+          kBlockAlign - (reinterpret_cast<std::uintptr_t>(raw) & (kBlockAlign - 1));
+      raw[moved - 1] = static_cast<unsigned char>(moved);
+      p = raw + moved;
+    }
+  } else {
+    p = std::malloc(size ? size : 1);
+  }
   if (!p) {
     ReleaseHeap(size);
     return Refuse(tag);
@@ -86,7 +106,8 @@ bool GetMemChecked(void*& p, std::size_t size, const char* tag) {
 
 void FreeMemChecked(void*& p, std::size_t size) {
   if (!p) return;
-  std::free(p);
+  auto* block = static_cast<unsigned char*>(p);
+  std::free(size >= kAlignFrom ? block - block[-1] : block);
   p = nullptr;
   ReleaseHeap(size);
 }

@@ -280,6 +280,8 @@ Code File::WriteDevice(const void* buf, std::size_t n, std::size_t& put) {
     put += static_cast<std::size_t>(r);
   }
   written_ = true;
+  // A device gets its bytes at once.
+  if (int e = m.host->Flush(fd_); e < 0) return MapErrno(-e, ErrContext::Write);
   return kOk;
 }
 
@@ -411,6 +413,11 @@ Code File::Close() {
   Code code = kOk;
   bool oldKept = false;
   if (fd_ >= 0) {
+    if (!device_ && written_) {
+      // A write the host held back fails here with the code it would have had.
+      if (int e = m.host->Flush(fd_); e < 0)
+        code = IsShortWriteErrno(-e) ? kWriteShort : MapErrno(-e, ErrContext::Write);
+    }
     if (!device_ && timeSet_ && writtenAfterTime_) {
       struct timespec times[2];
       times[0].tv_sec = 0;
@@ -419,7 +426,8 @@ Code File::Close() {
       times[1].tv_nsec = 0;
       m.host->Futimens(fd_, times);  // a close cannot fail here; the earlier call reported it
     }
-    if (int e = m.host->Close(fd_); e < 0 && !device_) code = MapErrno(-e, ErrContext::Other);
+    if (int e = m.host->Close(fd_); e < 0 && !device_ && code == kOk)
+      code = MapErrno(-e, ErrContext::Other);
   }
   if (!newHost_.empty()) {
     // Put the finished replacement in place; keep the old file until the

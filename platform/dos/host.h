@@ -33,10 +33,16 @@ class Host {
   virtual int Statvfs(const std::string& path, struct statvfs& st) = 0;
   virtual int AccessWrite(const std::string& path) = 0;  // faccessat(W_OK, AT_EACCESS)
   virtual int Fcntl(int fd, int cmd, long arg) = 0;
+  // Puts out what a buffering host still holds for fd; 0 or the -errno of
+  // a write that failed on the way.
+  virtual int Flush(int fd) {
+    (void)fd;
+    return 0;
+  }
   virtual int Close(int fd) = 0;
 };
 
-// The real system calls.
+// The real system calls, each made as it comes.
 std::unique_ptr<Host> MakePosixHost();
 
 }  // namespace dos

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "dos/system_impl.h"
+#include "dos/write_behind.h"
 
 namespace dos {
 
@@ -34,7 +35,7 @@ System::System(Config config, std::unique_ptr<Host> host) : impl_(std::make_uniq
   c.lpt1 = std::move(config.lpt1);
   c.utcTimes = config.utcTimes;
   c.removeTempDrive = config.removeTempDrive;
-  impl_->real = host ? std::move(host) : MakePosixHost();
+  impl_->real = host ? std::move(host) : MakeWriteBehindHost(MakePosixHost());
   impl_->host = impl_->real.get();
 }
 

@@ -57,7 +57,7 @@ TEST(Crc32Test, UpdateEqualsBytewiseAtEveryLengthAndSplit) {
   std::vector<std::uint8_t> data(1000);
   std::uint32_t x = 1;
   for (auto& b : data) b = static_cast<std::uint8_t>((x = x * 1103515245u + 12345u) >> 16);
-  for (std::size_t n = 0; n < 300; ++n) {
+  for (std::size_t n = 0; n < 700; ++n) {
     for (std::uint32_t init : {0xFFFFFFFFu, 0u, 0x12345678u}) {
       std::uint32_t crc = init;
       Crc32Update(crc, data.data() + 3 + n % 13, n);  // unaligned starts

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "archive/member_patterns.h"
 #include "archive/target_dir.h"
 #include "archive/zip/zip_directory.h"
+#include "archive/zip/zip_explode.h"
 #include "archive/zip/zip_extract.h"
 #include "archive/zip/zip_handlers.h"
 #include "base/heap.h"
@@ -218,3 +220,51 @@ TEST_F(ZipOldExtractTest, TableWithoutMemoryEndsWithNoMemoryAndNoFile) {
 }
 
 }  // namespace
+
+// Random imploded streams of every flag combination, their length tables
+// complete, over- or under-full, through the driver and through the byte
+// reader in memory: the same bytes and the same code, whether the member
+// ends with its input or at a declared size in the middle of a copy.
+TEST_F(ZipOldExtractTest, ImplodedMembersDecodeLikeTheByteReader) {
+  std::mt19937 rng(2024);
+  for (int round = 0; round < 48; ++round) {
+    SCOPED_TRACE(round);
+    const std::uint16_t flags = static_cast<std::uint16_t>((round % 4) * 2);
+    BitWriter w;
+    for (int tree = (flags & 4) ? 0 : 1; tree < 3; ++tree) {
+      const int n = tree == 0 ? 256 : 64;
+      const int maxNibble = round % 3 == 0 ? 15 : 3 + round % 9;
+      std::vector<int> bytes;
+      for (int filled = 0; filled < n && bytes.size() < 256;) {
+        int repeat = std::min(1 + static_cast<int>(rng() % 16), n - filled);
+        if (round % 5 == 0 && filled + repeat > n / 2) break;  // entries left out
+        bytes.push_back((repeat - 1) << 4 | static_cast<int>(rng() % (maxNibble + 1)));
+        filled += repeat;
+      }
+      w.Put(static_cast<std::uint32_t>(bytes.size() - 1), 8);
+      for (int b : bytes) w.Put(static_cast<std::uint32_t>(b), 8);
+    }
+    std::string data = w.Finish();
+    for (int i = 0; i < 6000; ++i) data.push_back(static_cast<char>(rng()));
+    const auto whole = zip_old_testing::DecodeInMemory(data, [&](zip_old_testing::MemoryStream& s) {
+      return archive::ExplodeStream(s, flags, 0x7FFFFFFF);
+    });
+    for (std::size_t size : {whole.output.size(), whole.output.size() / 2}) {
+      const auto ref = zip_old_testing::DecodeInMemory(data, [&](zip_old_testing::MemoryStream& s) {
+        return archive::ExplodeStream(s, flags, static_cast<std::int32_t>(size));
+      });
+      const std::string kept = ref.output.substr(0, size);
+      LocalMember m{
+          "R.DAT", flags, 6, zip_old_testing::Crc32(kept), static_cast<std::uint32_t>(size), data};
+      fs::remove_all(tmp_ / "c" / "OUT");
+      fs::create_directory(tmp_ / "c" / "OUT");
+      const std::uint16_t code = Extract(zip_old_testing::MakeZip({m}));
+      if (ref.code != 0) {
+        EXPECT_EQ(code, ref.code) << size;
+        continue;
+      }
+      EXPECT_EQ(code, ref.output.size() > size ? archive::ErrEntryBadCrc : 0) << size;
+      EXPECT_TRUE(Output("R.DAT") == kept) << size;
+    }
+  }
+}

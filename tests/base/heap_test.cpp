@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+
 #include "base/linked_list.h"
 
 namespace {
@@ -57,6 +61,28 @@ TEST_F(HeapTest, InjectedFailuresAndTheLargestBlockCap) {
   EXPECT_EQ(base::MemAvail(), 100000);
   EXPECT_EQ(base::MaxAvail(), 20000);
   EXPECT_FALSE(base::ChargeHeap(20001));
+}
+
+// Blocks from a page up start on a cache line; every byte asked for is
+// usable, small and large blocks mixed and freed in any order.
+TEST_F(HeapTest, LargeBlocksStartOnACacheLine) {
+  const std::size_t sizes[] = {1, 100, 4095, 4096, 4097, 8193, 32768 + 32768, 262147};
+  void* blocks[2][std::size(sizes)] = {};
+  for (auto& round : blocks) {
+    for (std::size_t i = 0; i < std::size(sizes); ++i) {
+      ASSERT_TRUE(base::GetMemChecked(round[i], sizes[i]));
+      std::memset(round[i], 0xA5, sizes[i]);
+      if (sizes[i] >= 4096) {
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(round[i]) % 64, 0u) << sizes[i];
+      }
+    }
+  }
+  const std::size_t before = base::HeapInUse();
+  for (std::size_t i = std::size(sizes); i-- > 0;) base::FreeMemChecked(blocks[0][i], sizes[i]);
+  for (std::size_t i = 0; i < std::size(sizes); ++i) base::FreeMemChecked(blocks[1][i], sizes[i]);
+  std::size_t total = 0;
+  for (std::size_t n : sizes) total += 2 * n;
+  EXPECT_EQ(before - base::HeapInUse(), total);
 }
 
 TEST_F(HeapTest, WithoutABudgetTheQueriesReportTheMachine) {

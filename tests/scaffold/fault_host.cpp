@@ -11,14 +11,16 @@
 #include <string>
 
 #include "dos/errno_map.h"
+#include "dos/write_behind.h"
 
 namespace dos {
 namespace {
 
 class FaultHost final : public Host {
  public:
-  FaultHost(const std::map<char, std::filesystem::path>& roots, Faults& faults)
-      : real_(MakePosixHost()), inner_(*real_), faults_(faults) {
+  FaultHost(const std::map<char, std::filesystem::path>& roots, Faults& faults,
+            std::unique_ptr<Host> inner)
+      : real_(std::move(inner)), inner_(*real_), faults_(faults) {
     for (const auto& [letter, root] : roots)
       roots_[static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))] = root.string();
   }
@@ -110,6 +112,7 @@ class FaultHost final : public Host {
     return inner_.AccessWrite(path);
   }
   int Fcntl(int fd, int cmd, long arg) override { return inner_.Fcntl(fd, cmd, arg); }
+  int Flush(int fd) override { return inner_.Flush(fd); }
   int Close(int fd) override {
     int e = GateFd(HostOp::Close, fd, false);
     int r = inner_.Close(fd);
@@ -174,8 +177,10 @@ class FaultHost final : public Host {
 
 }  // namespace
 
-std::unique_ptr<Host> MakeFaultHost(const Config& config, Faults& faults) {
-  return std::make_unique<FaultHost>(config.drives, faults);
+std::unique_ptr<Host> MakeFaultHost(const Config& config, Faults& faults,
+                                    std::unique_ptr<Host> inner) {
+  if (!inner) inner = MakeWriteBehindHost(MakePosixHost());
+  return std::make_unique<FaultHost>(config.drives, faults, std::move(inner));
 }
 
 }  // namespace dos
