@@ -219,7 +219,8 @@ TEST(Program, OpensAZipAndAnLzhAndRefusesATextNamedLikeAZip) {
   ASSERT_TRUE(p.EscapeToBrowser()) << p.Screen();
 
   p.Send("Up");
-  EXPECT_TRUE(p.WaitFor("Eintrag     4 von")) << p.Screen();
+  // kein.zip: one place further down when alt.lzh is there.
+  EXPECT_TRUE(p.WaitFor(lzh ? "Eintrag     4 von 5" : "Eintrag     3 von 4")) << p.Screen();
   p.Send("Enter");
   EXPECT_TRUE(p.WaitFor("ist keine g\u00FCltige ZIP-Datei!")) << p.Screen();
   EXPECT_TRUE(p.WaitFor("\u00BBD:\\KEIN.ZIP\u00AB")) << p.Screen();
