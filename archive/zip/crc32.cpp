@@ -4,6 +4,8 @@
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(FB_PORTABLE)
 #include <immintrin.h>
+
+#include "archive/crc_folding.h"
 #define FB_CRC32_FOLDING 1
 #endif
 
@@ -72,75 +74,18 @@ void SlicedUpdate(std::uint32_t& crc, const std::uint8_t* p, std::size_t count) 
 
 #ifdef FB_CRC32_FOLDING
 
-// Folding with carry-less multiplication. A 16-byte block A followed by D
-// bits of data contributes A(x) * x^D to the remainder; with A split into
-// its first and second 64 bits (L and H), A * x^D = L * x^(D+64) + H * x^D,
-// and both powers may be taken modulo the polynomial. So a block is moved D
-// bits forward by two multiplications and XORed into the block there, and
-// the CRC of the whole equals the CRC of the last block (and the bytes
-// after it). The stream's bit order is reflected, so each constant holds
-// (x^(n-1) mod P) * x with the coefficient of x^(64-i) in bit i.
-std::uint64_t PowerModP(unsigned n) {
-  // x^n modulo P = x^32 + 0x04C11DB7, in normal bit order.
-  std::uint32_t r = 1;  // x^0
-  for (unsigned i = 0; i < n; ++i) r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
-  return r;
+constexpr std::uint32_t kPoly32 = 0x04C11DB7;  // x^32 + this, normal bit order
+
+const FoldConstants& Constants32() {
+  static const FoldConstants kc(kPoly32, 32);
+  return kc;
 }
 
-std::uint64_t FoldConstant(unsigned n) {
-  const std::uint64_t g = PowerModP(n - 1) << 1;  // degree at most 32
-  std::uint64_t c = 0;
-  for (unsigned d = 0; d <= 32; ++d) {
-    if ((g >> d) & 1) c |= std::uint64_t(1) << (64 - d);
-  }
-  return c;
-}
-
-struct FoldConstants {
-  std::uint64_t by512[2];  // 4 blocks forward: x^(512+64), x^512
-  std::uint64_t by128[2];  // 1 block forward: x^(128+64), x^128
-  FoldConstants()
-      : by512{FoldConstant(512 + 64), FoldConstant(512)},
-        by128{FoldConstant(128 + 64), FoldConstant(128)} {}
-};
-
-__attribute__((target("pclmul,sse2"))) inline __m128i Fold(__m128i x, __m128i k) {
-  return _mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11));
-}
-
+// count >= 64.
 __attribute__((target("pclmul,sse2"))) void FoldedUpdate(std::uint32_t& crc, const std::uint8_t* p,
                                                          std::size_t count) {
-  static const FoldConstants kc;
-  const __m128i k512 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kc.by512));
-  const __m128i k128 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kc.by128));
-  auto load = [](const std::uint8_t* q) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-  };
-  // The register's value enters as the first four bytes of the data.
-  __m128i x0 = _mm_xor_si128(load(p), _mm_cvtsi32_si128(static_cast<int>(crc)));
-  __m128i x1 = load(p + 16);
-  __m128i x2 = load(p + 32);
-  __m128i x3 = load(p + 48);
-  p += 64;
-  count -= 64;
-  while (count >= 64) {
-    x0 = _mm_xor_si128(Fold(x0, k512), load(p));
-    x1 = _mm_xor_si128(Fold(x1, k512), load(p + 16));
-    x2 = _mm_xor_si128(Fold(x2, k512), load(p + 32));
-    x3 = _mm_xor_si128(Fold(x3, k512), load(p + 48));
-    p += 64;
-    count -= 64;
-  }
-  __m128i x = _mm_xor_si128(Fold(x0, k128), x1);
-  x = _mm_xor_si128(Fold(x, k128), x2);
-  x = _mm_xor_si128(Fold(x, k128), x3);
-  while (count >= 16) {
-    x = _mm_xor_si128(Fold(x, k128), load(p));
-    p += 16;
-    count -= 16;
-  }
   std::uint8_t last[16];
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(last), x);
+  FoldBlocks(crc, p, count, Constants32(), last);
   std::uint32_t c = 0;
   SlicedUpdate(c, last, 16);
   SlicedUpdate(c, p, count);
@@ -160,8 +105,8 @@ bool HasFolding() {
 struct WideFoldConstants {
   std::uint64_t by1024[4];  // both halves: x^(1024+64), x^1024
   WideFoldConstants() {
-    by1024[0] = by1024[2] = FoldConstant(1024 + 64);
-    by1024[1] = by1024[3] = FoldConstant(1024);
+    by1024[0] = by1024[2] = FoldConstant(1024 + 64, kPoly32, 32);
+    by1024[1] = by1024[3] = FoldConstant(1024, kPoly32, 32);
   }
 };
 
@@ -178,7 +123,7 @@ FB_CRC32_WIDE inline __m256i FoldWide(__m256i y, __m256i k) {
 
 // count >= 256.
 FB_CRC32_WIDE void WideFoldedUpdate(std::uint32_t& crc, const std::uint8_t* p, std::size_t count) {
-  static const FoldConstants kc;
+  const FoldConstants& kc = Constants32();
   static const WideFoldConstants kw;
   const __m256i k1024 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kw.by1024));
   const __m128i k128 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kc.by128));
