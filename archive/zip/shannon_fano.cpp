@@ -8,13 +8,6 @@ namespace archive {
 
 namespace {
 
-std::uint16_t Reverse16(std::uint16_t v) {
-  v = static_cast<std::uint16_t>(((v & 0x5555) << 1) | ((v >> 1) & 0x5555));
-  v = static_cast<std::uint16_t>(((v & 0x3333) << 2) | ((v >> 2) & 0x3333));
-  v = static_cast<std::uint16_t>(((v & 0x0F0F) << 4) | ((v >> 4) & 0x0F0F));
-  return static_cast<std::uint16_t>((v << 8) | (v >> 8));
-}
-
 bool Before(const SfEntry& a, const SfEntry& b) {
   return a.bitLength != b.bitLength ? a.bitLength < b.bitLength : a.value < b.value;
 }
@@ -107,7 +100,8 @@ std::uint16_t SfBuildTree(SfTree& tree, OldMethodStream& in) {
   if (std::uint16_t code = SfReadLengths(tree, in); code != 0) return code;
   SfSortTree(tree);
   SfGenerateCodes(tree);
-  for (std::uint16_t i = 0; i < tree.count; ++i) tree.entry[i].code = Reverse16(tree.entry[i].code);
+  for (std::uint16_t i = 0; i < tree.count; ++i)
+    tree.entry[i].code = SfReverse16(tree.entry[i].code);
   IndexRuns(tree);
   return 0;
 }
@@ -123,7 +117,7 @@ std::uint8_t SfDecode(const SfTree& tree, OldMethodStream& in) {
     std::uint16_t start = tree.runStart[len];
     std::uint16_t end = tree.runEnd[len];
     if (start == end) continue;
-    std::uint16_t lastCode = Reverse16(tree.entry[end - 1].code);
+    std::uint16_t lastCode = SfReverse16(tree.entry[end - 1].code);
     std::uint32_t stepBits = 16u - len;
     if ((lastCode & ((1u << stepBits) - 1)) != 0) continue;  // no code of this run fits
     std::uint32_t t = ((static_cast<std::uint32_t>(read) - lastCode) & 0xFFFF) >> stepBits;

@@ -17,6 +17,15 @@ static_assert(sizeof(SfEntry) == 4);
 
 inline constexpr std::uint8_t kSfMaxBits = 16;
 
+// v with its 16 bits in reverse order: the trees' codes are sent from their
+// last bit on.
+inline std::uint16_t SfReverse16(std::uint16_t v) {
+  v = static_cast<std::uint16_t>(((v & 0x5555) << 1) | ((v >> 1) & 0x5555));
+  v = static_cast<std::uint16_t>(((v & 0x3333) << 2) | ((v >> 2) & 0x3333));
+  v = static_cast<std::uint16_t>(((v & 0x0F0F) << 4) | ((v >> 4) & 0x0F0F));
+  return static_cast<std::uint16_t>((v << 8) | (v >> 8));
+}
+
 struct SfTree {
   std::uint16_t count = 0;   // 256 for the literal tree, 64 for the others
   SfEntry* entry = nullptr;  // in a heap block of the count and the entries

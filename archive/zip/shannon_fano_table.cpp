@@ -2,17 +2,6 @@
 
 namespace archive {
 
-namespace {
-
-std::uint16_t Reverse16(std::uint16_t v) {
-  v = static_cast<std::uint16_t>(((v & 0x5555) << 1) | ((v >> 1) & 0x5555));
-  v = static_cast<std::uint16_t>(((v & 0x3333) << 2) | ((v >> 2) & 0x3333));
-  v = static_cast<std::uint16_t>(((v & 0x0F0F) << 4) | ((v >> 4) & 0x0F0F));
-  return static_cast<std::uint16_t>((v << 8) | (v >> 8));
-}
-
-}  // namespace
-
 void SfMakeTable(const SfTree& tree, SfTable& table) {
   for (unsigned len = 0; len <= kSfMaxBits; ++len) {
     table.usable[len] = false;
@@ -20,7 +9,7 @@ void SfMakeTable(const SfTree& tree, SfTable& table) {
     if (len == 0 || tree.runStart[len] == tree.runEnd[len]) continue;
     // The codes of a length were given from the run's last entry backwards
     // in steps of 2^(16-len); a last code off that grid matches nothing.
-    const std::uint16_t last = Reverse16(tree.entry[tree.runEnd[len] - 1].code);
+    const std::uint16_t last = SfReverse16(tree.entry[tree.runEnd[len] - 1].code);
     table.lastCode[len] = last;
     table.usable[len] = (last & ((1u << (16 - len)) - 1)) == 0;
   }
