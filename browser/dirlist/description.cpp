@@ -96,9 +96,7 @@ void DirListMoved(kit::PickList& list) {
     if (DirAt(i).Kind == EntryFile) {
       // A path that would pass 79 characters would name another file when
       // cut; its size stays unknown.
-      std::string path(CurrentDir.view());
-      if (path.empty() || path.back() != '\\') path += '\\';
-      path += DirAt(i).Name.view();
+      const std::string path = EntryPath(DirAt(i));
       if (path.size() <= base::PathString::capacity) {
         // The field holds 10 characters: from 100,000,000 bytes on the dotted
         // form would be cut, so the digits stand alone (at most 10).

@@ -39,6 +39,12 @@ void ShowTooManyEntries() {
       support::BoxRed);
 }
 
+std::string EntryPath(const DirEntry& e) {
+  std::string path(CurrentDir.view());
+  if (path.empty() || path.back() != '\\') path += '\\';
+  return path + std::string(e.Name.view());
+}
+
 void ReadDirectory(std::string_view dirArg) {
   ListHeaderBusy(" Lese ");
   DirCount = 0;

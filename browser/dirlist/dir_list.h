@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/byte_string.h"
@@ -39,6 +40,11 @@ inline DirEntry& DirAt(std::size_t i) { return (*DirList)[i - 1]; }
 inline bool IsParentEntry(const DirEntry& e) {
   return e.Kind == EntryDirectory && e.Name == ParentEntryName;
 }
+
+// CurrentDir, a backslash and the entry's name, never cut: a caller that
+// finds it longer than 79 characters refuses it, since a cut path would
+// name another file.
+std::string EntryPath(const DirEntry& e);
 
 // Reads the directory dir (with or without trailing backslash, cut to 79)
 // into DirList and its FILES.BBS into the description index. The caller

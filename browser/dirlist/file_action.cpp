@@ -50,17 +50,10 @@ void GoUp() {
   }
 }
 
-// CurrentDir with a trailing backslash and name, never cut.
-std::string PathOf(const DirEntry& e) {
-  std::string path(CurrentDir.view());
-  if (path.empty() || path.back() != '\\') path += '\\';
-  return path + std::string(e.Name.view());
-}
-
 // False when the path would pass 79 characters: a cut path would open
 // another file.
 bool ActOnFile(const DirEntry& e) {
-  const std::string path = PathOf(e);
+  const std::string path = EntryPath(e);
   if (path.size() > base::PathString::capacity) {
     ShowPathTooLong(path);
     return false;
@@ -106,7 +99,7 @@ void FileAction(bool toParent) {
   } else if (e.Kind == EntryDirectory) {
     // A path cut to 79 characters would list another directory; the shown
     // one stays as it was.
-    const std::string path = std::string(CurrentDir.view()) + std::string(e.Name.view());
+    const std::string path = EntryPath(e);
     if (path.size() > base::PathString::capacity) {
       CurrentDir = before;
       return ShowPathTooLong(path);
