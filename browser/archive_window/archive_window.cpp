@@ -49,13 +49,10 @@ constexpr int Colour(int pair) { return 2 * pair; }
 constexpr int Mono(int pair) { return 2 * pair + 1; }
 
 void BuildColourSets() {
-  ArchiveWindowColours = support::DefaultWindowColours;
-  support::BoxKindColours(ArchiveWindowColours, support::BoxGrey);
+  support::LoadBoxColours(ArchiveWindowColours, ArchiveDialogColours, support::BoxGrey);
   // The info fields: white on blue.
   ArchiveWindowColours[Colour(kit::PairProtectedField)] = 0x1F;
   ArchiveWindowColours[Mono(kit::PairProtectedField)] = ArchiveWindowColours[Mono(kit::PairText)];
-  ArchiveDialogColours = support::DefaultDialogColours;
-  support::BoxKindDialogColours(ArchiveDialogColours, support::BoxGrey);
   ArchiveListColours = support::DefaultWindowColours;
   ArchiveListColours[Colour(kit::PairHeader)] = ArchiveListColours[Colour(kit::PairFrame)];
   ArchiveListColours[Mono(kit::PairListProtected)] = 0x07;

@@ -56,11 +56,8 @@ void DeleteCharged(T*& p, std::size_t bytes) {
 }
 
 void PrepareColours() {
-  support::LoadWindowColours(BrowserColours);
-  support::BoxKindColours(BrowserColours, support::BoxGrey);
+  support::LoadBoxColours(BrowserColours, BrowserDialogColours, support::BoxGrey);
   BrowserColours[22] = 0x1F;  // protected fields: bright white on blue
-  support::LoadDialogColours(BrowserDialogColours);
-  support::BoxKindDialogColours(BrowserDialogColours, support::BoxGrey);
   support::LoadWindowColours(ListColours);
   ListColours[40] = 0x9F;  // the bar: bright white on light blue
 }
