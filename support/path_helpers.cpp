@@ -69,4 +69,13 @@ LongPath ShortenPath(std::string_view path, std::uint8_t maxLen) {
   return w;
 }
 
+std::string QuotedShortPath(std::string_view path, std::uint8_t maxLen) {
+  // Appended piece by piece: the same joined with + trips a false overlap
+  // warning of the optimiser.
+  std::string quoted = "\xAF";
+  quoted += ShortenPath(path, maxLen).view();
+  quoted += '\xAE';
+  return quoted;
+}
+
 }  // namespace support

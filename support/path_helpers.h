@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/byte_string.h"
@@ -60,5 +61,9 @@ LongPath JoinPath(const PathParts& parts, bool closeUp);
 // D:\ARCHIV\SPIELE\ABENTEUER\NEU\DATEI.ZIP gives D:\M\DATEI.ZIP in 20
 // and D:\MATEI.ZIP in 14).
 LongPath ShortenPath(std::string_view path, std::uint8_t maxLen);
+
+// ShortenPath of path in guillemets, "»D:\M\DATEI.ZIP«": how messages name
+// a file.
+std::string QuotedShortPath(std::string_view path, std::uint8_t maxLen);
 
 }  // namespace support

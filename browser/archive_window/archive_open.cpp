@@ -1,5 +1,7 @@
 #include "archive_window/archive_open.h"
 
+#include <string>
+
 #include "archive/archive_error.h"
 #include "archive/archive_options.h"
 #include "archive/lzh/lzh_reader.h"
@@ -30,8 +32,8 @@ constexpr KindTexts kLzhTexts = {"Programm kann das LZH-Archiv", "Die angegebene
                                  "ist keine g\x81ltige LZH-Datei!",
                                  "Keine Datei im LZH-Archiv gefunden!", archive::ErrNotLzhArchive};
 
-base::Str<83> QuotedPath(const ArchiveState& state) {
-  return base::Concat<83>("\xAF", support::ShortenPath(state.Path, 40), "\xAE");
+std::string QuotedPath(const ArchiveState& state) {
+  return support::QuotedShortPath(state.Path, 40);
 }
 
 void StartOpening(std::string_view path, std::uint8_t kind, ArchiveState& state) {

@@ -46,8 +46,7 @@ std::optional<ExtractErrorMessage> ExtractErrorFor(std::uint16_t code,
     case archive::ErrEntryCreateFailed % 10000:
       return Failure("Ausgabe- bzw. Zieldatei kann", "nicht erzeugt werden!");
     case archive::ErrBadCrc: {
-      const std::string at =
-          "Fehler bei \xAF" + support::ShortenPath(outputName, 40).str() + "\xAE";
+      const std::string at = "Fehler bei " + support::QuotedShortPath(outputName, 40);
       return ExtractErrorMessage{{kHeading,
                                   "Archiv/Archiv-Datei ist besch\x84"
                                   "digt!",

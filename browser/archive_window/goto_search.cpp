@@ -107,7 +107,9 @@ void SearchArchiveList(const ArchiveState& state, kit::PickList& list, std::stri
       list.SetCurrent(hit);
       list.SetFirstVisible(hit > 5 ? hit - 5 : hit);
     } else {
-      const std::string quoted = "\xAF" + wanted.str() + "\xAE";
+      std::string quoted = "\xAF";
+      quoted += wanted.view();
+      quoted += '\xAE';
       if (searchMode == SearchFromNext)
         support::ShowMessage(quoted, "wurde nicht mehr gefunden!", "", "", support::BoxBlue);
       else

@@ -34,11 +34,10 @@ void ViewInto(ArchiveState& state, std::uint32_t item) {
   const char drive = ExtractTarget.empty() ? ' ' : ExtractTarget[0];
   if (!support::DriveHasRoom(
           drive, static_cast<std::int32_t>(std::min<std::uint64_t>(choice.bytes, 0x7FFFFFFF)))) {
-    support::ShowMessage8("Die Kapazit\x84t des Tempor\x84rlaufwerks",
-                          "\xAF" + support::ShortenPath(ExtractTarget, 40).str() + "\xAE",
-                          "ist nicht ausreichend, Pfad ung\x81ltig", "oder kein Schreibzugriff!",
-                          " ", "Datei kann nicht entpackt und betrachtet werden!", "", "",
-                          support::BoxRed);
+    support::ShowMessage8(
+        "Die Kapazit\x84t des Tempor\x84rlaufwerks", support::QuotedShortPath(ExtractTarget, 40),
+        "ist nicht ausreichend, Pfad ung\x81ltig", "oder kein Schreibzugriff!", " ",
+        "Datei kann nicht entpackt und betrachtet werden!", "", "", support::BoxRed);
     return;
   }
 

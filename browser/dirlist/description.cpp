@@ -45,7 +45,12 @@ void DirListLine(std::uint32_t item, base::String255& text) {
   if (IsParentEntry(e))
     text = base::Concat<255>("\x03", ParentEntryName, "\x03");
   else if (e.Kind == EntryDirectory) {
-    text = "\x01" + support::FormatNameColumn(e.Name, 1).str() + "\x01";
+    // Appended piece by piece: joined with + it trips a false overlap
+    // warning of the optimiser. Short enough to stay off the heap.
+    std::string line = "\x01";
+    line += support::FormatNameColumn(e.Name, 1).view();
+    line += '\x01';
+    text = line;
   } else
     text = support::FormatNameColumn(e.Name, 0);
 }

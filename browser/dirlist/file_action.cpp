@@ -80,9 +80,9 @@ bool ActOnFile(const DirEntry& e) {
 }  // namespace
 
 void ShowPathTooLong(std::string_view path) {
-  support::ShowMessage("Der Pfad ist zu lang (mehr als 79 Zeichen):",
-                       "\xAF" + support::ShortenPath(path, 40).str() + "\xAE",
-                       "Bearbeitung nicht m\x94glich!", "", support::BoxRed);
+  support::ShowMessage(
+      "Der Pfad ist zu lang (mehr als 79 Zeichen):", support::QuotedShortPath(path, 40),
+      "Bearbeitung nicht m\x94glich!", "", support::BoxRed);
 }
 
 void FileAction(bool toParent) {
