@@ -14,12 +14,25 @@
 namespace archive {
 namespace {
 
+// The farthest a match may reach back.
 constexpr std::uint32_t kWindowSize = 32768;
-constexpr std::uint32_t kWindowMask = kWindowSize - 1;
+// The member's one heap request: the window with its margins, and the
+// input block. The decoder reads its compressed data a block at a time,
+// which saves system calls and changes nothing else (it stops at its next
+// check after any error).
+constexpr std::uint32_t kInflateRequest = 65536;
+// The window is a ring of kRingSize bytes. It holds kRingSlack bytes more
+// than a match can reach, so the kRingSlack bytes after the next position
+// are never read again: a short copy may write whole 16-byte steps past
+// its end. A write that runs past the ring's end goes on into kRingSpill
+// bytes behind it, which are then moved to the ring's start.
+constexpr std::uint32_t kRingSlack = 64;
+constexpr std::uint32_t kRingSize = kWindowSize + kRingSlack;
+constexpr std::uint32_t kRingSpill = 64;
+constexpr std::uint16_t kInputBlock = kInflateRequest - kRingSize - kRingSpill;
 // Decoded bytes wait in the window until this many are pending, and are
 // then handed to the output ring in one run.
 constexpr std::uint32_t kForwardAt = 16384;
-constexpr std::uint16_t kInputBlock = 32768;
 
 // Operations of a table entry.
 constexpr std::uint8_t kOpLiteral = 16;
@@ -321,9 +334,19 @@ int InflateBuildTable(const std::uint16_t* lengths, unsigned n, unsigned simple,
 // 13 end of block; bit 14 decode from the chained table instead; bit 31
 // a literal; bits 16..30 the literal byte or the base of a length or
 // distance.
+//
+// Most matches take few bits: a length code, its extra bits and the
+// distance code together fit the literal table's 11 index bits. For
+// these the literal table holds a pair entry (bit 30) that gives the
+// length itself and the distance's flat entry, so a match costs one
+// dependent look-up instead of two: bits 0..5 the bits of the length
+// code, its extra bits and the distance code; bits 6..9 the distance's
+// extra bits; bits 10..18 the length; bits 19..27 the index of the
+// distance's entry in the distance table.
 constexpr unsigned kFastLitBits = 11;
 constexpr unsigned kFastDistBits = 9;
 constexpr std::uint32_t kFastLiteral = 0x80000000u;
+constexpr std::uint32_t kFastPair = 0x40000000u;
 constexpr std::uint32_t kFastSlow = 0x4000u;
 constexpr std::uint32_t kFastEnd = 0x2000u;
 
@@ -371,6 +394,29 @@ void BuildFastTable(const std::uint16_t* lengths, unsigned n, unsigned simple,
   }
 }
 
+// Turns every length entry of the literal table whose distance code is
+// settled by the rest of its index into a pair entry. The distance code
+// right after a length's extra bits is determined by the index bits left
+// above them when it is no longer than they are: then every index of the
+// distance table that starts with those bits holds its entry.
+void PairLengthsWithDistances(FastTables& t) {
+  constexpr std::uint32_t notLength = kFastLiteral | kFastSlow;
+  for (std::uint32_t i = 0; i < (1u << kFastLitBits); ++i) {
+    const std::uint32_t e = t.lit[i];
+    if (e & notLength) continue;
+    const unsigned used = e & 63;
+    if (used >= kFastLitBits) continue;
+    const std::uint32_t j = (i >> used) & ((1u << kFastDistBits) - 1);
+    const std::uint32_t d = t.dist[j];
+    const unsigned dCode = (d >> 8) & 15;
+    if ((d & kFastSlow) || dCode > kFastLitBits - used) continue;
+    const unsigned code = (e >> 8) & 15;
+    const std::uint32_t length = (e >> 16) + ((i & ((1u << used) - 1)) >> code);
+    const std::uint32_t dExtra = (d & 63) - dCode;
+    t.lit[i] = kFastPair | (j << 19) | (length << 10) | (dExtra << 6) | (used + dCode);
+  }
+}
+
 // The flat tables of the fixed code, made once.
 const FastTables& FixedFastTables() {
   static const FastTables tables = [] {
@@ -380,6 +426,7 @@ const FastTables& FixedFastTables() {
     BuildFastTable(lengths, 288, 257, kLengthBase, kLengthExtra, t.lit, kFastLitBits);
     for (unsigned i = 0; i < 30; ++i) lengths[i] = 5;
     BuildFastTable(lengths, 30, 0, kDistBase, kDistExtra, t.dist, kFastDistBits);
+    PairLengthsWithDistances(t);
     return t;
   }();
   return tables;
@@ -411,16 +458,20 @@ class Inflater {
   // Hands the bytes decoded since the last call to the output ring.
   void Forward() {
     while (fwd_ < out_) {
-      const std::uint32_t at = static_cast<std::uint32_t>(fwd_) & kWindowMask;
       const std::uint32_t n =
-          static_cast<std::uint32_t>(std::min<std::uint64_t>(out_ - fwd_, kWindowSize - at));
-      ZipPutBytes(win_ + at, n);
+          static_cast<std::uint32_t>(std::min<std::uint64_t>(out_ - fwd_, kRingSize - fwdPos_));
+      ZipPutBytes(win_ + fwdPos_, n);
       fwd_ += n;
+      fwdPos_ += n;
+      if (fwdPos_ == kRingSize) fwdPos_ = 0;
       if (ArchiveError) return;
     }
   }
   std::uint64_t Pending() const { return out_ - fwd_; }
-  std::uint32_t Pos() const { return static_cast<std::uint32_t>(out_) & kWindowMask; }
+  static std::uint32_t Advance(std::uint32_t at, std::uint32_t n) {
+    at += n;
+    return at >= kRingSize ? at - kRingSize : at;
+  }
 
   // Fills the bit buffer to at least 56 bits. False when a read failed.
   bool Refill() {
@@ -466,7 +517,11 @@ class Inflater {
     bb_ >>= n;
     bc_ -= n;
   }
-  void PutByte(std::uint8_t b) { win_[out_++ & kWindowMask] = b; }
+  void PutByte(std::uint8_t b) {
+    win_[pos_] = b;
+    pos_ = Advance(pos_, 1);
+    ++out_;
+  }
 
   // Looks up the next code, following links; null for an invalid code.
   const InflateEntry* Decode(const InflateEntry* table, unsigned bits) {
@@ -521,18 +576,20 @@ class Inflater {
         }
       }
       const std::uint32_t n = std::min<std::uint32_t>(
-          {len, static_cast<std::uint32_t>(ZipInCount - ZipInPos + 1), kWindowSize - Pos()});
+          {len, static_cast<std::uint32_t>(ZipInCount - ZipInPos + 1), kRingSize - pos_});
       const std::uint8_t* const from = ZipInBuf + ZipInPos - 1;
       ZipInPos = static_cast<std::uint16_t>(ZipInPos + n);
       // The bytes go to the output ring straight from the input block, after
       // those still waiting in the window; only those that the window must
       // hold at the end of the block (its last 32768) are copied into it.
-      if (len - n < kWindowSize) std::memcpy(win_ + Pos(), from, n);
+      if (len - n < kWindowSize) std::memcpy(win_ + pos_, from, n);
       Forward();
       if (ArchiveError) return false;
       ZipPutBytes(from, n);
       out_ += n;
       fwd_ += n;
+      pos_ = Advance(pos_, n);
+      fwdPos_ = pos_;
       len -= n;
       if (ArchiveError) return false;
     }
@@ -649,6 +706,7 @@ class Inflater {
       return false;
     BuildFastTable(lengths, nl, 257, kLengthBase, kLengthExtra, fast_.lit, kFastLitBits);
     BuildFastTable(lengths + nl, nd, 0, kDistBase, kDistExtra, fast_.dist, kFastDistBits);
+    PairLengthsWithDistances(fast_);
     return Codes(lit, bl, dist, bd, fast_);
   }
 
@@ -656,11 +714,11 @@ class Inflater {
   // position reaches the end of the window. A source that overlaps the
   // bytes being written repeats them.
   void Copy(std::uint32_t len, std::uint32_t dist) {
-    std::uint32_t pos = Pos();
-    std::uint32_t src = (pos - dist) & kWindowMask;
+    std::uint32_t pos = pos_;
+    std::uint32_t src = Advance(pos, kRingSize - dist);
     out_ += len;
     while (len) {
-      std::uint32_t n = std::min(len, kWindowSize - std::max(src, pos));
+      std::uint32_t n = std::min(len, kRingSize - std::max(src, pos));
       std::uint8_t* d = win_ + pos;
       const std::uint8_t* s = win_ + src;
       if (src < pos && pos - src < n) {
@@ -676,10 +734,11 @@ class Inflater {
       } else {
         std::memmove(d, s, n);
       }
-      pos = (pos + n) & kWindowMask;
-      src = (src + n) & kWindowMask;
+      pos = Advance(pos, n);
+      src = Advance(src, n);
       len -= n;
     }
+    pos_ = pos;
   }
 
   // Copies len (3..258) bytes within one run whose source lies at least 8
@@ -762,18 +821,28 @@ class Inflater {
     std::uint8_t* const win = win_;
     std::uint64_t bb = bb_;
     unsigned bc = bc_;
-    std::uint64_t out = out_;
-    std::uint64_t forwardAt = fwd_ + kForwardAt;
+    // The loop counts its output by the ring position alone: out_ is
+    // lapStart + pos. Once pos reaches limit, bytes have run into the spill
+    // or are due to be handed on.
+    std::uint32_t pos = pos_;
+    std::uint64_t lapStart = out_ - pos_;
+    std::uint32_t limit = 0;
+    auto setLimit = [&]() __attribute__((always_inline)) {
+      const std::int64_t due = static_cast<std::int64_t>(fwd_ + kForwardAt - lapStart);
+      limit = static_cast<std::uint32_t>(std::clamp<std::int64_t>(due, 0, kRingSize));
+    };
+    setLimit();
     const std::uint8_t* in = ZipInBuf + ZipInPos - 1;
     const std::uint8_t* inEnd = ZipInBuf + ZipInCount;
     // The state goes to the members before any call that uses them, and
     // comes back after. These are macros, not lambdas: a lambda captured by
     // the other lambdas made the compiler keep the bit buffer in memory.
-#define FB_INFLATE_SAVE() \
-  (bb_ = bb, bc_ = bc, out_ = out, ZipInPos = static_cast<std::uint16_t>(in - ZipInBuf + 1))
-#define FB_INFLATE_LOAD()                                                                       \
-  (bb = bb_, bc = bc_, out = out_, in = ZipInBuf + ZipInPos - 1, inEnd = ZipInBuf + ZipInCount, \
-   forwardAt = fwd_ + kForwardAt)
+#define FB_INFLATE_SAVE()                                 \
+  (bb_ = bb, bc_ = bc, out_ = lapStart + pos, pos_ = pos, \
+   ZipInPos = static_cast<std::uint16_t>(in - ZipInBuf + 1))
+#define FB_INFLATE_LOAD()                                                                \
+  (bb = bb_, bc = bc_, pos = pos_, lapStart = out_ - pos_, in = ZipInBuf + ZipInPos - 1, \
+   inEnd = ZipInBuf + ZipInCount, setLimit())
     // The next symbol's entry is looked up as soon as the bits before it
     // are dropped, before the refill: the look-up then runs beside the
     // refill instead of after it. It needs the next 11 bits to be stream
@@ -841,44 +910,53 @@ class Inflater {
       bc -= t->bits;
       return t;
     };
-    // Copies len bytes from distance back. Entry: distance is at most the
-    // window size.
+    // Copies len bytes from distance back. Entry: pos lies inside the
+    // ring and distance is at most the window size.
     auto copyMatch = [&](std::uint32_t len, std::uint32_t distance) __attribute__((always_inline)) {
-      const std::uint32_t pos = static_cast<std::uint32_t>(out) & kWindowMask;
-      const std::uint32_t src = (pos - distance) & kWindowMask;
-      // The fast copies need both runs, and 16 bytes after them, inside
-      // the window, and a source either before the destination or (from
-      // the previous lap) well after it.
-      const bool inside = pos + len + 16 <= kWindowSize && src + len + 16 <= kWindowSize &&
-                          (src < pos || src >= pos + len + 16);
-      if (inside && len <= 16 && distance >= len) {
-        // A short copy in one 16-byte step; the 16 bytes after it are
-        // saved first and put back, so nothing past the copy changes.
-        std::uint8_t* dp = win + pos;
-        std::uint8_t keep[16];
+      // A source from the previous lap lies after pos, at least kRingSlack
+      // bytes; its run must end inside the ring, as the ring goes on at its
+      // start.
+      const bool sameLap = distance <= pos;
+      const std::uint32_t src = sameLap ? pos - distance : pos + kRingSize - distance;
+      if (len <= 16 && distance >= len && (sameLap || pos + len <= distance)) {
+        // A short copy in one 16-byte step, loaded before it is stored. The
+        // bytes after the copy's end fall into the slack before the ring's
+        // next position, or into the spill, neither of which is read again
+        // before it is written.
         std::uint8_t step[16];
-        std::memcpy(keep, dp + len, 16);
         std::memcpy(step, win + src, 16);
-        std::memcpy(dp, step, 16);
-        std::memcpy(dp + len, keep, 16);
-        out += len;
-      } else if (inside && distance >= 8) {
+        std::memcpy(win + pos, step, 16);
+      } else if (distance >= 8 && pos + len <= kRingSize &&
+                 (sameLap || (src + len <= kRingSize && pos + len <= src))) {
         CopyRun(win + pos, win + src, len);
-        out += len;
       } else {
-        out_ = out;
+        out_ = lapStart + pos;
+        pos_ = pos;
         Copy(len, distance);
-        out = out_;
+        pos = pos_;
+        lapStart = out_ - pos_;
+        setLimit();
+        return;
       }
+      pos += len;
     };
-    // Hands the window's pending bytes on once kForwardAt of them wait.
-    // False when writing failed.
-    auto forwardIfDue = [&]() __attribute__((always_inline)) {
-      if (out < forwardAt) return true;
-      FB_INFLATE_SAVE();
-      Forward();
-      if (ArchiveError) return false;
-      forwardAt = fwd_ + kForwardAt;
+    // Once pos reaches limit: moves the bytes written past the ring's end
+    // to its start, and hands the window's pending bytes on once kForwardAt
+    // of them wait. False when writing failed.
+    auto catchUp = [&]() __attribute__((always_inline)) {
+      if (pos < limit) [[likely]]
+        return true;
+      if (pos >= kRingSize) {
+        std::memcpy(win, win + kRingSize, pos - kRingSize);
+        pos -= kRingSize;
+        lapStart += kRingSize;
+      }
+      if (lapStart + pos >= fwd_ + kForwardAt) {
+        FB_INFLATE_SAVE();
+        Forward();
+        if (ArchiveError) return false;
+      }
+      setLimit();
       return true;
     };
 
@@ -892,9 +970,9 @@ class Inflater {
         // Literals come in runs: a literal of the flat table takes at most
         // 11 bits, so four fit before the next refill.
         // Writes the literal of entry e and looks up the next symbol.
-#define FB_INFLATE_LITERAL()                                     \
-  drop(e & 63);                                                  \
-  win[out++ & kWindowMask] = static_cast<std::uint8_t>(e >> 16); \
+#define FB_INFLATE_LITERAL()                       \
+  drop(e & 63);                                    \
+  win[pos++] = static_cast<std::uint8_t>(e >> 16); \
   e = lt[bb & litMask]
         FB_INFLATE_LITERAL();
         if (!kCareful && (e & kFastLiteral)) {
@@ -907,6 +985,18 @@ class Inflater {
           }
         }
 #undef FB_INFLATE_LITERAL
+      } else if (e & kFastPair) {
+        // A length with its distance code: the distance's base comes from
+        // its entry, which the pair names, so only its extra bits wait for
+        // the shift.
+        const std::uint32_t pair = e;
+        const std::uint32_t d = dt[(pair >> 19) & distMask];
+        drop(pair & 63);
+        const unsigned dExtra = (pair >> 6) & 15;
+        const std::uint32_t distance = (d >> 16) + static_cast<std::uint32_t>(bb & Mask(dExtra));
+        drop(dExtra);
+        e = lt[bb & litMask];
+        copyMatch((pair >> 10) & 511, distance);
       } else {
         std::uint32_t len;
         if (!(e & kFastSlow)) [[likely]] {
@@ -924,7 +1014,7 @@ class Inflater {
             return WithinData() ? 1 : 0;
           }
           if (s->op == kOpLiteral) {
-            win[out++ & kWindowMask] = static_cast<std::uint8_t>(s->value);
+            win[pos++] = static_cast<std::uint8_t>(s->value);
             len = 0;
           } else {
             len = s->value + static_cast<std::uint32_t>(bb & Mask(s->op));
@@ -948,7 +1038,7 @@ class Inflater {
           e = lt[bb & litMask];
         }
       }
-      if (!forwardIfDue()) return 0;
+      if (!catchUp()) return 0;
       if (const int r = refill(); r != 1) {
         if (r <= 0) return r;
         e = lt[bb & litMask];
@@ -960,8 +1050,10 @@ class Inflater {
 
   FastTables fast_;
   std::uint8_t* win_;
-  std::uint64_t out_ = 0;  // bytes written into the window; the next goes to out_ mod 32768
-  std::uint64_t fwd_ = 0;  // bytes handed to the output ring
+  std::uint64_t out_ = 0;     // bytes written into the window
+  std::uint64_t fwd_ = 0;     // bytes handed to the output ring
+  std::uint32_t pos_ = 0;     // where the next byte goes in the ring
+  std::uint32_t fwdPos_ = 0;  // where the next byte to hand on lies
   std::uint64_t bb_ = 0;
   unsigned bc_ = 0;
   unsigned phantom_ = 0;
@@ -971,24 +1063,22 @@ class Inflater {
 }  // namespace
 
 void ZipInflate() {
-  // The window and a larger input block in one request: the decoder reads
-  // its compressed data 32768 bytes at a time, which saves system calls and
-  // changes nothing else (it stops at its next check after any error).
+  // The ring with its spill, then the input block (kInflateRequest).
   std::uint8_t* block = nullptr;
-  if (!base::GetMemChecked(block, kWindowSize + kInputBlock, "inflate window")) {
+  if (!base::GetMemChecked(block, kInflateRequest, "inflate window")) {
     ArchiveError = ErrNoMemory;
     return;
   }
-  std::memset(block, 0, kWindowSize);
+  std::memset(block, 0, kRingSize);
   std::uint8_t* const savedBuf = ZipInBuf;
   const std::uint16_t savedCapacity = ZipInCapacity;
-  ZipInBuf = block + kWindowSize;
+  ZipInBuf = block + kRingSize + kRingSpill;
   ZipInCapacity = kInputBlock;
   Inflater(block).Run();
   ZipInBuf = savedBuf;
   ZipInCapacity = savedCapacity;
   ZipInPos = static_cast<std::uint16_t>(ZipInCount + 1);
-  base::FreeMemChecked(block, kWindowSize + kInputBlock);
+  base::FreeMemChecked(block, kInflateRequest);
 }
 
 }  // namespace archive

@@ -421,4 +421,55 @@ TEST_F(InflateDifferentialTest, AgreesWithThePlainDecoderOnRandomAndDamagedStrea
   EXPECT_GT(faults, 150);
 }
 
+// Matches of short and long lengths at the distances where copies overlap
+// themselves, reach the far end of the window, or cross the end of the
+// decoder's buffer, at every phase over several laps of the window.
+TEST_F(InflateDifferentialTest, AgreesWhereCopiesMeetTheWindowsEdges) {
+  std::vector<int> lit(288), dist(30, 5);
+  for (int i = 0; i < 288; ++i)
+    lit[static_cast<std::size_t>(i)] = i < 144 ? 8 : i < 256 ? 9 : i < 280 ? 7 : 8;
+  const auto litCodes = archive_test::CanonicalCodes(lit);
+  const auto distCodes = archive_test::CanonicalCodes(dist);
+  archive_test::DeflateWriter w;
+  w.Bits(1, 1).Bits(1, 2);
+  auto put = [&](int s) {
+    w.Code(litCodes[static_cast<std::size_t>(s)], lit[static_cast<std::size_t>(s)]);
+  };
+  // The symbol of a length or distance: the last base not above it.
+  auto putValue = [&](int value, const int* base, const int* extra, int n, bool isLength) {
+    int s = n - 1;
+    while (base[s] > value) --s;
+    if (isLength) {
+      put(257 + s);
+    } else {
+      w.Code(distCodes[static_cast<std::size_t>(s)], 5);
+    }
+    w.Bits(static_cast<std::uint32_t>(value - base[s]), extra[s]);
+  };
+  std::mt19937 rng(5);
+  for (int i = 0; i < 33000; ++i) put(static_cast<int>(rng() % 256));
+  const int lengths[] = {3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 64, 65, 100, 258};
+  const int distances[] = {1,  2,  3,  7,  8,  9,    15,    16,    17,   31,
+                           32, 33, 63, 64, 65, 1000, 32700, 32767, 32768};
+  for (int round = 0; round < 12; ++round) {
+    for (int len : lengths) {
+      for (int d : distances) {
+        putValue(len, kLengthBase, kLengthExtra, 29, true);
+        putValue(d, kDistBase, kDistExtra, 30, false);
+        for (int k = 0; k < round % 4; ++k) put(static_cast<int>(rng() % 256));
+      }
+    }
+  }
+  put(256);
+  const std::string stream = w.Finish();
+  std::string expected;
+  ASSERT_TRUE(PlainInflater(stream).Run(expected));
+  ASSERT_GT(expected.size(), 4u * 32768u);
+  archive_test::BuiltMember m = archive_test::Stored("OUT.BIN", expected);
+  m.method = 8;
+  m.data = stream;
+  ASSERT_EQ(ExtractBytes(archive_test::ZipBuilder{{m}, "", ""}.Build()), 0);
+  EXPECT_TRUE(Read(Out("OUT.BIN")) == expected);
+}
+
 }  // namespace
