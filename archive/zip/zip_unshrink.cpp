@@ -41,21 +41,33 @@ struct ShrinkTables {
 // (nextFree goes in and out by value: a reference would keep the decoder's
 // copy in memory for the whole member.)
 std::uint16_t ClearPartially(std::uint16_t* prefix, std::uint16_t nextFree) {
-  // The marks are set without a branch for every prefix, also for those
-  // below 257, whose marks are not read; only a prefix from nextFree on
-  // (seldom) takes one. Freeing is a select, so the loop has no branch.
-  std::uint8_t isPrefix[kEntries];
-  std::memset(isPrefix + kFirstNewCode, 0, nextFree - kFirstNewCode);
+  // freed[c] is 0xFFFF for a code that is no prefix and 0 for a prefix, so
+  // freeing is prefix[c] |= freed[c]: a free code is 0xFFFF, a kept one
+  // keeps its value. A select (isPrefix ? prefix : 0xFFFF) was compiled to
+  // a branch that mispredicted on every other code. The marks are cleared
+  // without a branch for every prefix, also for those below 257, whose
+  // marks are not read; only a prefix from nextFree on (seldom) takes one.
+  std::uint16_t freed[kEntries];
+  std::memset(freed + kFirstNewCode, 0xFF, (nextFree - kFirstNewCode) * sizeof freed[0]);
   for (std::uint16_t c = kFirstNewCode; c < nextFree; ++c) {
     const std::uint16_t p = prefix[c] & ~kUnusedBit & 0xFFFF;
     if (p >= kEntries) [[unlikely]]
       return 0;
-    isPrefix[p] = 1;
+    freed[p] = 0;
     if (p >= nextFree) [[unlikely]]
       prefix[p] &= static_cast<std::uint16_t>(~kUnusedBit);  // a free code reads as defined
   }
-  for (std::uint16_t c = kFirstNewCode; c < nextFree; ++c)
-    prefix[c] = isPrefix[c] ? prefix[c] : kFreeCode;
+  // Four codes at a time as one 64-bit OR: the same OR per code, and no
+  // epilogue for the compiler to weigh against vectorising.
+  std::uint16_t c = kFirstNewCode;
+  for (; c + 4 <= nextFree; c += 4) {
+    std::uint64_t v, f;
+    std::memcpy(&v, prefix + c, 8);
+    std::memcpy(&f, freed + c, 8);
+    v |= f;
+    std::memcpy(prefix + c, &v, 8);
+  }
+  for (; c < nextFree; ++c) prefix[c] |= freed[c];
   nextFree = kFirstNewCode;
   while (nextFree < kCodeLimit && prefix[nextFree] != kFreeCode) ++nextFree;
   return nextFree;
