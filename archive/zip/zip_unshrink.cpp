@@ -1,5 +1,6 @@
 #include "archive/zip/zip_unshrink.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -36,6 +37,28 @@ struct ShrinkTables {
   }
 };
 
+// The lowest free code above code, or kCodeLimit when there is none below
+// it. After a partial clearing the free codes lie scattered among those
+// kept, and a loop that tests one code at a time mispredicted its end at
+// most steps. Four codes are tested at once instead: a lane of 0xFFFF is a
+// zero lane of the complement, and the lowest lane the zero-lane test flags
+// is the lowest zero lane (a borrow only carries upwards, into lanes above
+// a zero one). The words read lie below kCodeLimit, inside the table.
+std::uint16_t NextFreeAfter(const std::uint16_t* prefix, std::uint16_t code) {
+  std::uint16_t c = static_cast<std::uint16_t>(code + 1);
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; c + 4 <= kCodeLimit; c += 4) {
+      std::uint64_t w;
+      std::memcpy(&w, prefix + c, 8);  // prefix[c] in the low lane
+      w = ~w;
+      const std::uint64_t zero = (w - 0x0001000100010001u) & ~w & 0x8000800080008000u;
+      if (zero != 0) return static_cast<std::uint16_t>(c + std::countr_zero(zero) / 16);
+    }
+  }
+  while (c < kCodeLimit && prefix[c] != kFreeCode) ++c;
+  return c;
+}
+
 // Frees every code from 257 to nextFree - 1 that is no other code's prefix
 // and returns the lowest free code; 0 for a prefix outside the tables.
 // (nextFree goes in and out by value: a reference would keep the decoder's
@@ -68,9 +91,7 @@ std::uint16_t ClearPartially(std::uint16_t* prefix, std::uint16_t nextFree) {
     std::memcpy(prefix + c, &v, 8);
   }
   for (; c < nextFree; ++c) prefix[c] |= freed[c];
-  nextFree = kFirstNewCode;
-  while (nextFree < kCodeLimit && prefix[nextFree] != kFreeCode) ++nextFree;
-  return nextFree;
+  return NextFreeAfter(prefix, kFirstNewCode - 1);
 }
 
 // Outputs a code's string: its first character, then the rest collected
@@ -139,9 +160,9 @@ std::uint16_t Decode(Stream& in, const ShrinkTables& t) {
     PutString(in, firstChar, stack, depth);
 
     if (nextFree < kCodeLimit) {
-      prefix[nextFree] = oldCode;
+      prefix[nextFree] = oldCode;  // at most 8191, never kFreeCode
       suffix[nextFree] = firstChar;
-      while (nextFree < kCodeLimit && prefix[nextFree] != kFreeCode) ++nextFree;
+      nextFree = NextFreeAfter(prefix, nextFree);
     }
     oldCode = inCode;
   }
