@@ -4,37 +4,6 @@
 
 namespace archive {
 
-namespace {
-
-// memmove of n >= 2 bytes. Short runs, the common ones, are moved by two
-// loads and two stores that may overlap each other, instead of a call:
-// both loads come first, so overlapping ranges move as memmove moves them.
-inline void CopyRun(std::uint8_t* d, const std::uint8_t* s, std::size_t n) {
-  if (n > 16) {
-    std::memmove(d, s, n);
-  } else if (n >= 8) {
-    std::uint64_t a, b;
-    std::memcpy(&a, s, 8);
-    std::memcpy(&b, s + n - 8, 8);
-    std::memcpy(d, &a, 8);
-    std::memcpy(d + n - 8, &b, 8);
-  } else if (n >= 4) {
-    std::uint32_t a, b;
-    std::memcpy(&a, s, 4);
-    std::memcpy(&b, s + n - 4, 4);
-    std::memcpy(d, &a, 4);
-    std::memcpy(d + n - 4, &b, 4);
-  } else {
-    std::uint16_t a;
-    std::memcpy(&a, s, 2);
-    const std::uint8_t b = s[n - 1];
-    std::memcpy(d, &a, 2);
-    d[n - 1] = b;
-  }
-}
-
-}  // namespace
-
 ZipMemberStream::~ZipMemberStream() {
   // Whole unused bytes go back to the buffer, the rest of a byte to the
   // byte reader. After the end the store may hold bits the buffer never
@@ -60,7 +29,7 @@ void ZipMemberStream::Want(unsigned count) {
   }
 }
 
-void ZipMemberStream::CopyBack(std::int32_t distance, std::int32_t length) {
+void ZipMemberStream::CopyBackRuns(std::int32_t distance, std::int32_t length) {
   std::int32_t source = OutTotal() - distance;
   // Before the start of the output the source counts up towards 0.
   for (; length > 0 && source < 0; --length, ++source) PutByte(0);

@@ -65,7 +65,27 @@ class ZipMemberStream final : public OldMethodStream {
 
   // Outputs length bytes copied from distance bytes back (1 to 8193), as
   // CopyBackReference does, by runs within the ring.
-  void CopyBack(std::int32_t distance, std::int32_t length);
+  void CopyBack(std::int32_t distance, std::int32_t length) {
+    // Inlined for the common match, which CopyBackRuns would copy as one
+    // run: it starts at or after the output's start, is no longer than its
+    // distance, and stays within the ring on both sides and within the
+    // member's size. The same run is copied the same way; only the call,
+    // the five-way minimum and the loop are saved.
+    constexpr auto kRing = static_cast<std::int32_t>(ZipOutBufSize);
+    const std::int32_t source = OutTotal() - distance;
+    if (source >= 0 && length >= 2 && length <= distance) {
+      const std::int32_t from = source % kRing;
+      if (from + length <= kRing && ZipOutFill + length <= kRing &&
+          ZipOutTotal + length <= limit_) {
+        CopyRun(ZipOutBuf + ZipOutFill, ZipOutBuf + from, static_cast<std::size_t>(length));
+        ZipOutFill = static_cast<std::uint16_t>(ZipOutFill + length);
+        ZipOutTotal += length;
+        if (ZipOutFill == ZipOutBufSize) ZipFlushOutput();
+        return;
+      }
+    }
+    CopyBackRuns(distance, length);
+  }
 
   // The number of bits to hand without reading the archive (taking what
   // the buffer holds), and those bits, the next one lowest; above them the
@@ -112,6 +132,35 @@ class ZipMemberStream final : public OldMethodStream {
   }
   // Makes count bits ready, reading the archive when the buffer runs out.
   void Want(unsigned count);
+  // CopyBack in runs within the ring, for any match.
+  void CopyBackRuns(std::int32_t distance, std::int32_t length);
+
+  // memmove of n >= 2 bytes. Short runs, the common ones, are moved by two
+  // loads and two stores that may overlap each other, instead of a call:
+  // both loads come first, so overlapping ranges move as memmove moves them.
+  static void CopyRun(std::uint8_t* d, const std::uint8_t* s, std::size_t n) {
+    if (n > 16) {
+      std::memmove(d, s, n);
+    } else if (n >= 8) {
+      std::uint64_t a, b;
+      std::memcpy(&a, s, 8);
+      std::memcpy(&b, s + n - 8, 8);
+      std::memcpy(d, &a, 8);
+      std::memcpy(d + n - 8, &b, 8);
+    } else if (n >= 4) {
+      std::uint32_t a, b;
+      std::memcpy(&a, s, 4);
+      std::memcpy(&b, s + n - 4, 4);
+      std::memcpy(d, &a, 4);
+      std::memcpy(d + n - 4, &b, 4);
+    } else {
+      std::uint16_t a;
+      std::memcpy(&a, s, 2);
+      const std::uint8_t b = s[n - 1];
+      std::memcpy(d, &a, 2);
+      d[n - 1] = b;
+    }
+  }
 
   std::uint64_t bits_;
   unsigned ready_;

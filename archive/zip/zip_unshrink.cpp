@@ -1,5 +1,6 @@
 #include "archive/zip/zip_unshrink.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -36,29 +37,61 @@ struct ShrinkTables {
   }
 };
 
+// The lowest free code above code, or kCodeLimit when there is none below
+// it. After a partial clearing the free codes lie scattered among those
+// kept, and a loop that tests one code at a time mispredicted its end at
+// most steps. Four codes are tested at once instead: a lane of 0xFFFF is a
+// zero lane of the complement, and the lowest lane the zero-lane test flags
+// is the lowest zero lane (a borrow only carries upwards, into lanes above
+// a zero one). The words read lie below kCodeLimit, inside the table.
+std::uint16_t NextFreeAfter(const std::uint16_t* prefix, std::uint16_t code) {
+  std::uint16_t c = static_cast<std::uint16_t>(code + 1);
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; c + 4 <= kCodeLimit; c += 4) {
+      std::uint64_t w;
+      std::memcpy(&w, prefix + c, 8);  // prefix[c] in the low lane
+      w = ~w;
+      const std::uint64_t zero = (w - 0x0001000100010001u) & ~w & 0x8000800080008000u;
+      if (zero != 0) return static_cast<std::uint16_t>(c + std::countr_zero(zero) / 16);
+    }
+  }
+  while (c < kCodeLimit && prefix[c] != kFreeCode) ++c;
+  return c;
+}
+
 // Frees every code from 257 to nextFree - 1 that is no other code's prefix
 // and returns the lowest free code; 0 for a prefix outside the tables.
 // (nextFree goes in and out by value: a reference would keep the decoder's
 // copy in memory for the whole member.)
 std::uint16_t ClearPartially(std::uint16_t* prefix, std::uint16_t nextFree) {
-  // The marks are set without a branch for every prefix, also for those
-  // below 257, whose marks are not read; only a prefix from nextFree on
-  // (seldom) takes one. Freeing is a select, so the loop has no branch.
-  std::uint8_t isPrefix[kEntries];
-  std::memset(isPrefix + kFirstNewCode, 0, nextFree - kFirstNewCode);
+  // freed[c] is 0xFFFF for a code that is no prefix and 0 for a prefix, so
+  // freeing is prefix[c] |= freed[c]: a free code is 0xFFFF, a kept one
+  // keeps its value. A select (isPrefix ? prefix : 0xFFFF) was compiled to
+  // a branch that mispredicted on every other code. The marks are cleared
+  // without a branch for every prefix, also for those below 257, whose
+  // marks are not read; only a prefix from nextFree on (seldom) takes one.
+  std::uint16_t freed[kEntries];
+  std::memset(freed + kFirstNewCode, 0xFF, (nextFree - kFirstNewCode) * sizeof freed[0]);
   for (std::uint16_t c = kFirstNewCode; c < nextFree; ++c) {
     const std::uint16_t p = prefix[c] & ~kUnusedBit & 0xFFFF;
     if (p >= kEntries) [[unlikely]]
       return 0;
-    isPrefix[p] = 1;
+    freed[p] = 0;
     if (p >= nextFree) [[unlikely]]
       prefix[p] &= static_cast<std::uint16_t>(~kUnusedBit);  // a free code reads as defined
   }
-  for (std::uint16_t c = kFirstNewCode; c < nextFree; ++c)
-    prefix[c] = isPrefix[c] ? prefix[c] : kFreeCode;
-  nextFree = kFirstNewCode;
-  while (nextFree < kCodeLimit && prefix[nextFree] != kFreeCode) ++nextFree;
-  return nextFree;
+  // Four codes at a time as one 64-bit OR: the same OR per code, and no
+  // epilogue for the compiler to weigh against vectorising.
+  std::uint16_t c = kFirstNewCode;
+  for (; c + 4 <= nextFree; c += 4) {
+    std::uint64_t v, f;
+    std::memcpy(&v, prefix + c, 8);
+    std::memcpy(&f, freed + c, 8);
+    v |= f;
+    std::memcpy(prefix + c, &v, 8);
+  }
+  for (; c < nextFree; ++c) prefix[c] |= freed[c];
+  return NextFreeAfter(prefix, kFirstNewCode - 1);
 }
 
 // Outputs a code's string: its first character, then the rest collected
@@ -127,9 +160,9 @@ std::uint16_t Decode(Stream& in, const ShrinkTables& t) {
     PutString(in, firstChar, stack, depth);
 
     if (nextFree < kCodeLimit) {
-      prefix[nextFree] = oldCode;
+      prefix[nextFree] = oldCode;  // at most 8191, never kFreeCode
       suffix[nextFree] = firstChar;
-      while (nextFree < kCodeLimit && prefix[nextFree] != kFreeCode) ++nextFree;
+      nextFree = NextFreeAfter(prefix, nextFree);
     }
     oldCode = inCode;
   }
