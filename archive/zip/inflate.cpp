@@ -355,12 +355,31 @@ struct FastTables {
   std::uint32_t dist[1u << kFastDistBits];
 };
 
+// The entry of the literal table at index i for the length entry e: a pair
+// entry when the distance code right after the length's extra bits is
+// settled by the index bits left above them, that is when it is no longer
+// than they are (every index of the distance table dist that starts with
+// those bits then holds its entry); else e itself.
+std::uint32_t PairedEntry(std::uint32_t e, std::uint32_t i, const std::uint32_t* dist) {
+  const unsigned used = e & 63;
+  if (used >= kFastLitBits) return e;
+  const std::uint32_t j = (i >> used) & ((1u << kFastDistBits) - 1);
+  const std::uint32_t d = dist[j];
+  const unsigned dCode = (d >> 8) & 15;
+  if ((d & kFastSlow) || dCode > kFastLitBits - used) return e;
+  const unsigned code = (e >> 8) & 15;
+  const std::uint32_t length = (e >> 16) + ((i & ((1u << used) - 1)) >> code);
+  const std::uint32_t dExtra = (d & 63) - dCode;
+  return kFastPair | (j << 19) | (length << 10) | (dExtra << 6) | (used + dCode);
+}
+
 // Fills a flat table of 2^bits entries from the code lengths of n symbols,
-// numbered as InflateBuildTable numbers them. Entry: the lengths form a
-// code that InflateBuildTable accepted.
+// numbered as InflateBuildTable numbers them; with pairWith (the finished
+// distance table) the lengths of a literal table become pair entries where
+// they can. Entry: the lengths form a code that InflateBuildTable accepted.
 void BuildFastTable(const std::uint16_t* lengths, unsigned n, unsigned simple,
                     const std::uint16_t* base, const std::uint16_t* extra, std::uint32_t* table,
-                    unsigned bits) {
+                    unsigned bits, const std::uint32_t* pairWith = nullptr) {
   const std::uint32_t size = 1u << bits;
   unsigned count[17] = {};
   for (unsigned i = 0; i < n; ++i) ++count[lengths[i]];
@@ -389,31 +408,13 @@ void BuildFastTable(const std::uint16_t* lengths, unsigned n, unsigned simple,
       entry = sym < 256 ? kFastLiteral | (sym << 16) | len : kFastEnd | kFastSlow | len;
     } else if (const unsigned ex = extra[sym - simple]; ex <= 13) {
       entry = (std::uint32_t(base[sym - simple]) << 16) | (len << 8) | (len + ex);
+      if (pairWith) {
+        for (std::uint32_t j = rev; j < size; j += 1u << len)
+          table[j] = PairedEntry(entry, j, pairWith);
+        continue;
+      }
     }
     for (std::uint32_t j = rev; j < size; j += 1u << len) table[j] = entry;
-  }
-}
-
-// Turns every length entry of the literal table whose distance code is
-// settled by the rest of its index into a pair entry. The distance code
-// right after a length's extra bits is determined by the index bits left
-// above them when it is no longer than they are: then every index of the
-// distance table that starts with those bits holds its entry.
-void PairLengthsWithDistances(FastTables& t) {
-  constexpr std::uint32_t notLength = kFastLiteral | kFastSlow;
-  for (std::uint32_t i = 0; i < (1u << kFastLitBits); ++i) {
-    const std::uint32_t e = t.lit[i];
-    if (e & notLength) continue;
-    const unsigned used = e & 63;
-    if (used >= kFastLitBits) continue;
-    const std::uint32_t j = (i >> used) & ((1u << kFastDistBits) - 1);
-    const std::uint32_t d = t.dist[j];
-    const unsigned dCode = (d >> 8) & 15;
-    if ((d & kFastSlow) || dCode > kFastLitBits - used) continue;
-    const unsigned code = (e >> 8) & 15;
-    const std::uint32_t length = (e >> 16) + ((i & ((1u << used) - 1)) >> code);
-    const std::uint32_t dExtra = (d & 63) - dCode;
-    t.lit[i] = kFastPair | (j << 19) | (length << 10) | (dExtra << 6) | (used + dCode);
   }
 }
 
@@ -422,11 +423,10 @@ const FastTables& FixedFastTables() {
   static const FastTables tables = [] {
     FastTables t;
     std::uint16_t lengths[288];
-    for (unsigned i = 0; i < 288; ++i) lengths[i] = i < 144 ? 8 : i < 256 ? 9 : i < 280 ? 7 : 8;
-    BuildFastTable(lengths, 288, 257, kLengthBase, kLengthExtra, t.lit, kFastLitBits);
     for (unsigned i = 0; i < 30; ++i) lengths[i] = 5;
     BuildFastTable(lengths, 30, 0, kDistBase, kDistExtra, t.dist, kFastDistBits);
-    PairLengthsWithDistances(t);
+    for (unsigned i = 0; i < 288; ++i) lengths[i] = i < 144 ? 8 : i < 256 ? 9 : i < 280 ? 7 : 8;
+    BuildFastTable(lengths, 288, 257, kLengthBase, kLengthExtra, t.lit, kFastLitBits, t.dist);
     return t;
   }();
   return tables;
@@ -704,9 +704,9 @@ class Inflater {
     if (!TableStatusOk(InflateBuildTable(lengths + nl, nd, 0, kDistBase, kDistExtra, dist, bd),
                        false))
       return false;
-    BuildFastTable(lengths, nl, 257, kLengthBase, kLengthExtra, fast_.lit, kFastLitBits);
     BuildFastTable(lengths + nl, nd, 0, kDistBase, kDistExtra, fast_.dist, kFastDistBits);
-    PairLengthsWithDistances(fast_);
+    BuildFastTable(lengths, nl, 257, kLengthBase, kLengthExtra, fast_.lit, kFastLitBits,
+                   fast_.dist);
     return Codes(lit, bl, dist, bd, fast_);
   }
 
