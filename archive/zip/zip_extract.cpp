@@ -126,6 +126,8 @@ void ZipExtractEntry(const ZipCentralHeader& header, std::string_view outputPath
   if (ArchiveError == 0) ArchiveError = back;
   if (ArchiveError == 0 && (ZipOutOverrun || ~ZipCrc != header.crc32))
     ArchiveError = ErrEntryBadCrc;
+  // The member is settled: a file it replaced need not be kept any longer.
+  ZipOutFile.Assign("");
   FreeBuffers();
 }
 

@@ -166,6 +166,7 @@ Code CreateFile(System::Impl& m, bool createNew, const Resolved& r, std::string&
       if (fd == -EEXIST) continue;
       if (fd < 0) return MapErrno(-fd, ErrContext::Create);
       m.NoteAdded(r.dirHost, hidden, before);
+      m.replacements.insert(JoinHost(r.dirHost, hidden));
       hostName = existing;
       newHost = hidden;
       fdOut = fd;
@@ -436,6 +437,7 @@ Code File::Close() {
     m.StampOf(dirHost_, before);
     std::string target = JoinHost(dirHost_, hostName_);
     std::string backup = m.HiddenName();
+    m.replacements.erase(JoinHost(dirHost_, newHost_));
     if (code) {
       // The replacement is incomplete: the old file stays as it is.
       m.host->Unlink(JoinHost(dirHost_, newHost_));

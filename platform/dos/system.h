@@ -64,8 +64,12 @@ class System {
   // the given drive, or (drive 0) on the drive with the longest root.
   std::string HostToDos(const std::filesystem::path& host, char drive = 0);
 
-  // Tidies the private temporary drive: removed when empty, otherwise its
-  // host path is printed on stderr. Returns the path left behind, or "".
+  // Ends the run's work outside: a replacement still being written is
+  // removed (the file it was to replace stays as it was), replaced files
+  // kept for an erase are removed (their replacements are complete), and
+  // the private temporary drive is removed when empty, otherwise its host
+  // path is printed on stderr. Returns the path left behind, or "". Also
+  // when the program ends on a signal.
   std::string Shutdown();
 
   using Impl = SystemState;

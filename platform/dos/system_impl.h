@@ -48,6 +48,9 @@ struct SystemState {
   // Replaced files kept for a possible erase of their replacement; what is
   // left when the System ends is removed then.
   std::set<std::string> backups;
+  // Replacements still being written (hidden, beside the file they are to
+  // replace); one the run ends with is removed, and the old file stays.
+  std::set<std::string> replacements;
 
   // Path resolution. The folder levels after the first followUpTo
   // characters of path are not followed through symbolic links: such a

@@ -31,6 +31,10 @@ std::optional<std::filesystem::path> MakePrivateTempDir(
 }
 
 std::string System::Shutdown() {
+  for (const std::string& p : impl_->replacements) impl_->host->Unlink(p);
+  impl_->replacements.clear();
+  for (const std::string& b : impl_->backups) impl_->host->Unlink(b);
+  impl_->backups.clear();
   Config& c = impl_->config;
   if (!c.removeTempDrive) return std::string();
   c.removeTempDrive = false;

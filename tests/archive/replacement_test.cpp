@@ -96,5 +96,30 @@ TEST_F(ReplacementTest, AFailureAfterTheOutputWasMadeKeepsTheOldFile) {
   }
 }
 
+// Once a member is settled, nothing but its file is left where it went: no
+// hidden copy of the file it replaced stays for the rest of the run.
+TEST_F(ReplacementTest, AFinishedMemberLeavesNoCopyOfTheReplacedFile) {
+  const std::string text = Repeated(3000);
+  ZipBuilder stored;
+  stored.members.push_back(Stored("OLD.TXT", text));
+  const struct {
+    const char* what;
+    bool lzh;
+    std::string archive;
+  } cases[] = {
+      {"stored", false, stored.Build()},
+      {"-lh5-", true, lzh_test::Build({lh5_test::Packed("OLD.TXT", text)})},
+      {"-lh0-", true, lzh_test::Build({lzh_test::Stored("OLD.TXT", text)})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write(Out("OLD.TXT"), kOldBytes);
+    archive::ArchiveSetTargetDir("C:\\OUT");
+    EXPECT_EQ(c.lzh ? RunLzh(c.archive) : RunZip(c.archive), 0);
+    EXPECT_EQ(Read(Out("OLD.TXT")), text);
+    EXPECT_EQ(Changes(), std::vector<std::string>{"~c/OUT/OLD.TXT"});
+  }
+}
+
 }  // namespace
 }  // namespace archive_test

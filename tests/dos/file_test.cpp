@@ -303,3 +303,29 @@ TEST_F(DosTest, AFileOutlivingItsSystemLeavesNoReplacedCopyBehind) {
 
 }  // namespace
 }  // namespace dos_test
+
+namespace dos_test {
+namespace {
+
+// The end of a run, also on a signal, leaves the old file of a replacement
+// still being written as it was, and no hidden copy of any kind.
+TEST_F(DosTest, ShutdownRemovesUnfinishedReplacementsAndKeptCopies) {
+  Write(C("busy.txt"), "old busy");
+  Write(C("done.txt"), "old done");
+  Start();
+  File done("C:\\DONE.TXT");
+  ASSERT_EQ(done.Create(), 0);
+  ASSERT_EQ(done.WriteExact("new", 3), 0);
+  ASSERT_EQ(done.Close(), 0);  // its old file is kept for an erase
+  File busy("C:\\BUSY.TXT");
+  ASSERT_EQ(busy.Create(), 0);
+  ASSERT_EQ(busy.WriteExact("partial", 7), 0);
+  EXPECT_EQ(HostNames(C()).size(), 4u);
+  dos::Sys().Shutdown();
+  EXPECT_EQ(HostNames(C()), (std::vector<std::string>{"busy.txt", "done.txt"}));
+  EXPECT_EQ(Read(C("busy.txt")), "old busy");
+  EXPECT_EQ(Read(C("done.txt")), "new");
+}
+
+}  // namespace
+}  // namespace dos_test
