@@ -1,9 +1,11 @@
-// The rule that both extraction drivers apply to each member: a name that
-// was cut when it was read, or that does not fit below the target whole,
-// stops the run with 19963 (it is never written under a different name);
-// a directory member is made with its levels when paths are kept and
-// skipped otherwise; then the confirm handler may skip the member, the
-// start handler hears of it, and a file member is extracted.
+// The rule that both extraction drivers apply to each member: first the
+// caller's selection may pass over it, so a member nobody chose never
+// stops the run; then a name that was cut when it was read, or that does
+// not fit below the target whole, stops the run with 19963 (it is never
+// written under a different name); a directory member is made with its
+// levels when paths are kept and skipped otherwise; then the confirm
+// handler may skip the member, the start handler hears of it, and a file
+// member is extracted.
 #pragma once
 
 #include <cstddef>
@@ -33,12 +35,13 @@ MemberPlan ArchivePlanMember(std::size_t storedLength, std::string_view name,
 // follows ArchiveCreationCode.
 void ArchiveMakeDirectoryMember(const base::PathString& path);
 
-// One member of a driver's run: confirm(path) may skip it, start(path) is
-// told of it, extract(path) writes a file member. The result is in
-// ArchiveError.
-template <typename Confirm, typename Start, typename Extract>
-void ArchiveExtractMember(std::size_t storedLength, std::string_view name, Confirm&& confirm,
-                          Start&& start, Extract&& extract) {
+// One member of a driver's run: select() false passes over it before
+// anything else, confirm(path) may skip it, start(path) is told of it,
+// extract(path) writes a file member. The result is in ArchiveError.
+template <typename Select, typename Confirm, typename Start, typename Extract>
+void ArchiveExtractMember(std::size_t storedLength, std::string_view name, Select&& select,
+                          Confirm&& confirm, Start&& start, Extract&& extract) {
+  if (!select()) return;
   base::PathString path;
   const MemberPlan plan = ArchivePlanMember(storedLength, name, path);
   if (plan == MemberPlan::Stop || plan == MemberPlan::Skip) return;

@@ -42,7 +42,7 @@ void LzhExtractList(LzhEntryList& list) {
     const LzhHeader& h = node->header;
     const char method = LzhMethodChar(h);
     ArchiveExtractMember(
-        h.fullNameLength, h.name,
+        h.fullNameLength, h.name, [&] { return !LzhSelectHandler || LzhSelectHandler(h); },
         [&](const base::PathString& path) {
           return !LzhConfirmHandler || LzhConfirmHandler(node->header, path);
         },

@@ -10,7 +10,12 @@
 
 namespace archive {
 
-// Before each member, with the path it would be written to; false skips it.
+// Before anything else is done with a member, for every member in
+// directory order; false passes over it, so its name is never checked and
+// no other handler hears of it.
+using LzhSelectProc = bool (*)(const LzhHeader& header);
+// Before each selected member, with the path it would be written to; false
+// skips it.
 using LzhConfirmProc = bool (*)(LzhHeader& header, const base::PathString& outputPath);
 // After the member was accepted, before its extraction: the 4th character
 // of the method id and the output path.
@@ -19,12 +24,14 @@ using LzhEntryStartProc = void (*)(char method, const base::PathString& outputPa
 // false cancels the member.
 using LzhProgressProc = bool (*)(std::int32_t done, std::int32_t total);
 
+extern LzhSelectProc LzhSelectHandler;
 extern LzhConfirmProc LzhConfirmHandler;
 extern LzhEntryStartProc LzhEntryStartHandler;
 extern LzhProgressProc LzhProgressHandler;
 
 // Clears every slot; called once at start-up.
 void InitLzhUnit();
+void LzhSetSelectHandler(LzhSelectProc handler);
 void LzhSetConfirmHandler(LzhConfirmProc handler);
 void LzhSetEntryStartHandler(LzhEntryStartProc handler);
 void LzhSetProgressHandler(LzhProgressProc handler);

@@ -57,6 +57,7 @@ void ZipExtractList(const ZipEntryList& list) {
   for (const ZipEntry* e = list.head; e && ArchiveError == 0; e = e->next) {
     ArchiveExtractMember(
         e->header.nameLength, e->name,
+        [&] { return !ZipSelectHandler || ZipSelectHandler(e->header, e->name); },
         [&](const base::PathString& path) {
           return !ZipConfirmHandler || ZipConfirmHandler(e->header, path);
         },

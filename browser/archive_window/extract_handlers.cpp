@@ -2,10 +2,8 @@
 
 #include <cstring>
 
-#include "archive/archive_options.h"
 #include "archive/lzh/lzh_extract.h"
 #include "archive/lzh/lzh_handlers.h"
-#include "archive/member_rule.h"
 #include "archive/zip/zip_extract.h"
 #include "archive/zip/zip_handlers.h"
 #include "archive_window/archive_globals.h"
@@ -23,7 +21,7 @@ struct Run {
   ArchiveState* state = nullptr;
   ExtractChoice choice;
   const kit::PickList* marks = nullptr;
-  std::uint32_t offered = 0;  // the entry the engine offered last
+  std::uint32_t offered = 0;  // the entry the engine asked about last
   bool started = false;
 };
 Run run;
@@ -44,39 +42,15 @@ bool SameHeader(const archive::LzhHeader& a, const archive::LzhHeader& b) {
          a.crc == b.crc && a.name == b.name;
 }
 
-// Whether the engine passes over entry n without asking, by its own rule
-// (directories while stored paths are dropped).
-bool PassedOver(std::uint32_t n) {
-  const ArchiveState& s = *run.state;
-  std::size_t length = 0;
-  base::PathString name;
-  if (s.Kind == ArchiveKindZip) {
-    length = s.Index.Zip(n)->header.nameLength;
-    name = s.Index.Zip(n)->name;
-  } else {
-    length = s.Index.Lzh(n)->header.fullNameLength;
-    name = s.Index.Lzh(n)->header.name;
-  }
-  const std::uint16_t error = archive::ArchiveError;
-  base::PathString path;
-  const bool skipped = archive::ArchivePlanMember(length, name, path) == archive::MemberPlan::Skip;
-  archive::ArchiveError = error;
-  return skipped;
-}
-
-// The entry the engine offers now: the one after the last, passing over
-// the ones it leaves out unasked.
+// The entry the engine asks about now: it asks about every member of its
+// directory read in turn, before it does anything else with one.
 std::uint32_t NextOffered() {
   const auto last = static_cast<std::uint32_t>(run.state->EntryCount);
-  std::uint32_t n = run.offered + 1;
-  if (!archive::ArchiveOptionsTest(archive::ArcOptKeepPaths)) {
-    while (n <= last && PassedOver(n)) ++n;
-  }
-  run.offered = n;
+  const std::uint32_t n = ++run.offered;
   return n <= last ? n : 0;
 }
 
-// The checks after the member was found chosen.
+// The checks before a chosen member is written.
 bool MayWrite(const base::PathString& outName) {
   ArchiveState& s = *run.state;
   if (s.Cancelled) return false;
@@ -96,15 +70,21 @@ bool Chosen(std::uint32_t n) { return IsChosen(run.choice, *run.state, run.marks
 
 }  // namespace
 
-bool ZipOverwriteQuery(const archive::ZipCentralHeader& header, const base::PathString& outName) {
+bool ZipSelectMember(const archive::ZipCentralHeader& header, const base::PathString&) {
   const std::uint32_t n = NextOffered();
-  if (n == 0 || !Chosen(n) || !SameHeader(header, run.state->Index.Zip(n)->header)) return false;
+  return n != 0 && Chosen(n) && SameHeader(header, run.state->Index.Zip(n)->header);
+}
+
+bool LzhSelectMember(const archive::LzhHeader& header) {
+  const std::uint32_t n = NextOffered();
+  return n != 0 && Chosen(n) && SameHeader(header, run.state->Index.Lzh(n)->header);
+}
+
+bool ZipOverwriteQuery(const archive::ZipCentralHeader&, const base::PathString& outName) {
   return MayWrite(outName);
 }
 
-bool LzhOverwriteQuery(archive::LzhHeader& header, const base::PathString& outName) {
-  const std::uint32_t n = NextOffered();
-  if (n == 0 || !Chosen(n) || !SameHeader(header, run.state->Index.Lzh(n)->header)) return false;
+bool LzhOverwriteQuery(archive::LzhHeader&, const base::PathString& outName) {
   return MayWrite(outName);
 }
 
@@ -129,11 +109,13 @@ void RunExtraction(ArchiveState& state, const ExtractChoice& choice, const kit::
   if (state.Kind == ArchiveKindLzh) {
     archive::LzhSetEntryStartHandler(LzhFileStarted);
     archive::LzhSetProgressHandler(ExtractProgress);
+    archive::LzhSetSelectHandler(LzhSelectMember);
     archive::LzhSetConfirmHandler(LzhOverwriteQuery);
     archive::LzhExtractMatching(ExtractSpecList);
   } else if (state.Kind == ArchiveKindZip) {
     archive::ZipSetEntryStartHandler(ZipFileStarted);
     archive::ZipSetProgressHandler(ExtractProgress);
+    archive::ZipSetSelectHandler(ZipSelectMember);
     archive::ZipSetConfirmHandler(ZipOverwriteQuery);
     archive::ZipExtractMatching(ExtractSpecList);
   }

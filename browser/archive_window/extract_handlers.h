@@ -1,9 +1,11 @@
 // The handlers that the archive engine calls during an extraction or a
-// member view: the confirm handler before each member, the entry-start
-// handler when one begins and the progress handler after each output
-// block. The engine offers the members of its own directory read, which
-// keeps the listing's order, so the n-th member it offers is compared with
-// entry n and written only when that entry is chosen.
+// member view: the select handler first for every member, the confirm
+// handler before each selected one, the entry-start handler when one
+// begins and the progress handler after each output block. The engine asks
+// about the members of its own directory read, which keeps the listing's
+// order, so the n-th member it asks about is compared with entry n and
+// selected only when that entry is chosen; a member not chosen is passed
+// over before the engine looks at its name.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +29,8 @@ void RunExtraction(ArchiveState& state, const ExtractChoice& choice, const kit::
 bool RunStartedMember();
 
 // The handlers, with the engine's contracts.
+bool ZipSelectMember(const archive::ZipCentralHeader& header, const base::PathString& name);
+bool LzhSelectMember(const archive::LzhHeader& header);
 bool ZipOverwriteQuery(const archive::ZipCentralHeader& header, const base::PathString& outName);
 bool LzhOverwriteQuery(archive::LzhHeader& header, const base::PathString& outName);
 bool ExtractProgress(std::int32_t done, std::int32_t total);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -433,6 +434,58 @@ TEST_F(LzhExtractTest, Handlers) {
   EXPECT_EQ(g_progress.size(), 2u);
   EXPECT_FALSE(OutExists("A.TXT"));
   EXPECT_FALSE(OutExists("B.TXT"));
+}
+
+// The select handler is asked first, for every member in directory order;
+// a member it passes over is never checked, so an unchosen name too long to
+// be written does not stop the run, while a chosen one still does.
+std::vector<std::string> g_asked;
+std::vector<bool> g_answers;
+bool Select(const LzhHeader& header) {
+  const bool answer = g_answers[g_asked.size()];
+  g_asked.push_back(header.name.str());
+  return answer;
+}
+
+TEST_F(LzhExtractTest, SelectionComesBeforeTheNameRule) {
+  const std::string longName = std::string(100, 'x') + ".txt";
+  drive_.Put("S.LZH",
+             Build({Stored("OK.TXT", "ok"), Stored(longName, "long", 1), Stored("ZZ.TXT", "zz")}));
+  LzhSetSelectHandler(Select);
+  LzhSetConfirmHandler(Confirm);
+  LzhSetEntryStartHandler(Started);
+  struct Case {
+    std::vector<bool> answers;
+    std::uint16_t error;
+    std::vector<std::string> written;  // also the confirmed ones
+    std::size_t asked;                 // up to the member that stops the run
+  } cases[] = {
+      {{false, false, true}, 0, {"ZZ.TXT"}, 3},
+      {{true, false, false}, 0, {"OK.TXT"}, 3},
+      {{true, false, true}, 0, {"OK.TXT", "ZZ.TXT"}, 3},
+      {{true, true, true}, ErrEntryCreateFailed, {"OK.TXT"}, 2},
+      {{false, true, true}, ErrEntryCreateFailed, {}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.answers));
+    fs::remove_all(drive_.Host("OUT"));
+    fs::create_directory(drive_.Host("OUT"));
+    g_asked.clear();
+    g_confirmed.clear();
+    g_started.clear();
+    g_answers = c.answers;
+    EXPECT_EQ(Extract("S.LZH"), c.error);
+    std::vector<std::string> confirmed;
+    for (const std::string& name : c.written) confirmed.push_back("C:\\OUT\\" + name);
+    for (const char* name : {"OK.TXT", "ZZ.TXT"}) {
+      const bool listed = std::find(c.written.begin(), c.written.end(), name) != c.written.end();
+      EXPECT_EQ(OutExists(name), listed) << name;
+    }
+    EXPECT_EQ(g_confirmed, confirmed);
+    EXPECT_EQ(g_started.size(), c.written.size());
+    const std::vector<std::string> all = {"OK.TXT", longName.substr(0, 79), "ZZ.TXT"};
+    EXPECT_EQ(g_asked, std::vector<std::string>(all.begin(), all.begin() + c.asked));
+  }
 }
 
 // An -lh1- output of exactly 4096 bytes is one block: one progress call.

@@ -1,5 +1,6 @@
 #include "archive/zip/zip_extract.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,53 @@ TEST_F(ZipExtractDriverTest, NamesThatDoNotFitAreNotCut) {
     if (e.is_regular_file() && e.path().extension() != ".ZIP") ++files;
   }
   EXPECT_EQ(files, 0u);
+}
+
+// The select handler is asked first, for every member in directory order;
+// a member it passes over is never checked, so an unchosen name too long to
+// be written does not stop the run, while a chosen one still does.
+TEST_F(ZipExtractDriverTest, SelectionComesBeforeTheNameRule) {
+  static std::vector<std::string> asked;
+  static std::vector<bool> answers;
+  ZipSetSelectHandler([](const ZipCentralHeader&, const base::PathString& name) {
+    const bool answer = answers[asked.size()];
+    asked.push_back(name.str());
+    return answer;
+  });
+  const std::string longName = std::string(200, 'x') + ".txt";
+  const std::string bytes =
+      ZipBuilder{{Stored("OK.TXT", "ok"), Stored(longName, "long"), Stored("ZZ.TXT", "zz")}, "", ""}
+          .Build();
+  struct Case {
+    std::vector<bool> answers;
+    std::uint16_t error;
+    std::vector<std::string> written;  // also the confirmed ones
+    std::size_t asked;                 // up to the member that stops the run
+  } cases[] = {
+      {{false, false, true}, 0, {"ZZ.TXT"}, 3},
+      {{true, false, false}, 0, {"OK.TXT"}, 3},
+      {{true, false, true}, 0, {"OK.TXT", "ZZ.TXT"}, 3},
+      {{true, true, true}, ErrEntryCreateFailed, {"OK.TXT"}, 2},
+      {{false, true, true}, ErrEntryCreateFailed, {}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.answers));
+    fs::remove_all(Out());
+    g_log = archive_test::HandlerLog{};
+    asked.clear();
+    answers = c.answers;
+    EXPECT_EQ(ExtractBytes(bytes), c.error);
+    std::vector<std::string> confirmed;
+    for (const std::string& name : c.written) confirmed.push_back("C:\\OUT\\" + name);
+    for (const char* name : {"OK.TXT", "ZZ.TXT"}) {
+      const bool listed = std::find(c.written.begin(), c.written.end(), name) != c.written.end();
+      EXPECT_EQ(fs::exists(Out(name)), listed) << name;
+    }
+    EXPECT_EQ(g_log.confirmed, confirmed);
+    EXPECT_EQ(g_log.started.size(), c.written.size());
+    const std::vector<std::string> all = {"OK.TXT", longName.substr(0, 79), "ZZ.TXT"};
+    EXPECT_EQ(asked, std::vector<std::string>(all.begin(), all.begin() + c.asked));
+  }
 }
 
 // Every file below the temporary folder, except the archives.

@@ -99,6 +99,71 @@ TEST_F(ExtractionTest, ChosenMembersAreExactlyTheOnesWritten) {
   }
 }
 
+// A member whose name is too long to be written stops the run only when it
+// is chosen; one that is not chosen is passed over before its name is
+// looked at, in a ZIP and in an LZH archive alike.
+TEST_F(ExtractionTest, UnchosenMemberWithATooLongNameDoesNotStopTheRun) {
+  const std::string zipLong = std::string(200, 'x') + ".txt";
+  const std::string lzhLong = std::string(100, 'x') + ".txt";
+  const std::vector<std::string> failure = {"Entpack-Fehler!", "Ausgabe- bzw. Zieldatei kann",
+                                            "nicht erzeugt werden!"};
+  struct Case {
+    const char* what;
+    bool lzh;
+    bool okFirst;                      // ok.txt before the long member and zz.txt
+    std::vector<std::uint32_t> marks;  // none: the first pass, every member chosen
+    std::set<std::string> written;
+    bool fails;
+  } cases[] = {
+      {"ZIP, zz.txt marked", false, false, {2}, {"ZZ.TXT"}, false},
+      {"ZIP, ok.txt marked", false, true, {1}, {"OK.TXT"}, false},
+      {"ZIP, ok.txt and zz.txt marked", false, true, {1, 3}, {"OK.TXT", "ZZ.TXT"}, false},
+      {"ZIP, nothing marked: the long member stops the run", false, true, {}, {"OK.TXT"}, true},
+      {"ZIP, the long member marked", false, false, {1}, {}, true},
+      {"LZH, zz.txt marked", true, false, {2}, {"ZZ.TXT"}, false},
+      {"LZH, ok.txt marked", true, true, {1}, {"OK.TXT"}, false},
+      {"LZH, nothing marked: the long member stops the run", true, true, {}, {"OK.TXT"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(D("TMP"));
+    if (c.lzh) {
+      std::vector<lzh_test::Member> members = {lzh_test::Stored(lzhLong, "long", 1),
+                                               lzh_test::Stored("zz.txt", "zz")};
+      if (c.okFirst) members.insert(members.begin(), lzh_test::Stored("ok.txt", "ok"));
+      testing_support::WriteFileBytes(D("P.LZH"), lzh_test::Build(members));
+      ASSERT_TRUE(browser::OpenLzhArchive("D:\\P.LZH", state_));
+    } else {
+      ZipBuilder zip;
+      zip.members = {Stored(zipLong, "long"), Stored("zz.txt", "zz")};
+      if (c.okFirst) zip.members.insert(zip.members.begin(), Stored("ok.txt", "ok"));
+      OpenZip(zip);
+    }
+    if (!c.marks.empty()) {
+      run.key(kit::KeyEsc);
+      run.check([&] {
+        for (std::uint32_t n : c.marks) browser::ArchivePickList->Select(n);
+      });
+      run.key(kit::AltKeyWord('E'));
+    }
+    Target("D:\\TMP");
+    if (c.fails) {
+      Message(failure);
+    } else {
+      run.check([&] { EXPECT_FALSE(run.contains("Entpack-Fehler!")) << run.dump(); });
+    }
+    run.key(kit::KeyEsc);
+    RunWindow();
+    if (c.lzh) {
+      browser::CloseLzhArchive(state_);
+    } else {
+      browser::CloseZipArchive(state_);
+    }
+    EXPECT_EQ(Tree(D("TMP")), c.written);
+  }
+  EXPECT_EQ(testing_support::ReadFileBytes(D("TMP/ok.txt")), "ok");
+}
+
 TEST_F(ExtractionTest, FilesKeepTheirBytesAndTimesAndTheTargetIsOfferedAgain) {
   ZipBuilder zip;
   zip.members = {Directory("DOCS/"), Stored("DOCS/A.TXT", "zwoelf Bytes")};

@@ -56,6 +56,24 @@ TEST_F(MemberViewTest, MemberAfterDirectoryEntriesIsFound) {
   EXPECT_TRUE(Tree(T()).empty());
 }
 
+// A member before the one under the bar whose name is too long to be
+// written is passed over unchosen; the view goes on.
+TEST_F(MemberViewTest, MemberAfterOneWithATooLongNameIsShown) {
+  ZipBuilder zip;
+  zip.members = {Stored(std::string(200, 'x') + ".txt", "long"), Stored("zz.txt", "Inhalt zz")};
+  OpenZip(zip);
+  ViewItem(2);
+  run.check([this] {
+    EXPECT_TRUE(run.contains("Inhalt zz")) << run.dump();
+    EXPECT_FALSE(run.contains("Entpack-Fehler!")) << run.dump();
+  });
+  Leave();
+  RunWindow();
+  EXPECT_EQ(browser::CurrentOutputName, "T:\\zz.txt");
+  EXPECT_EQ(state_.Progress.FileNumber, 1);
+  EXPECT_TRUE(Tree(T()).empty());
+}
+
 TEST_F(MemberViewTest, FileOfTheSameNameInTheTemporaryDirectoryIsLeftAlone) {
   ZipBuilder zip;
   zip.members = {Stored("A.TXT", "aus dem Archiv")};

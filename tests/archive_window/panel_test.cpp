@@ -67,6 +67,30 @@ TEST_F(ArchiveWindowTest, PanelShowsTheFullNameAndTheMarkedSums) {
   ASSERT_TRUE(OpenZipAndRun("D:\\P.ZIP"));
 }
 
+// Marking while moving counts the item the bar reaches at once.
+TEST_F(ArchiveWindowTest, PanelCountsBothMarksOfAShiftMove) {
+  archive_test::ZipBuilder zip;
+  zip.members = {Sized("A.DAT", 10000), Sized("B.DAT", 2000), Sized("C.DAT", 345),
+                 Sized("D.DAT", 1222222)};
+  PutZip("P.ZIP", zip);
+  struct Step {
+    int key;
+    const char* panel;
+  } steps[] = {
+      {kit::KeyShiftDown, " 2 Eintr\x84ge markiert = 12.000 / 1.234.567 Bytes"},
+      {kit::KeyShiftDown, " 3 Eintr\x84ge markiert = 12.345 / 1.234.567 Bytes"},
+      {kit::KeyEnd, " 3 Eintr\x84ge markiert = 12.345 / 1.234.567 Bytes"},
+      {kit::KeyShiftUp, " 4 Eintr\x84ge markiert = 1.234.567 / 1.234.567 Bytes"},
+  };
+  run.key(kit::KeyHome);
+  for (const Step& step : steps) {
+    run.key(step.key);
+    run.check([&] { EXPECT_EQ(Panel(kPanelMarked), Padded(step.panel)) << step.key; });
+  }
+  run.key(kit::KeyEsc);
+  ASSERT_TRUE(OpenZipAndRun("D:\\P.ZIP"));
+}
+
 // Opening clears what the last archive showed: an archive of directories
 // only has no bar, and its member fields and panel stay empty.
 TEST_F(ArchiveWindowTest, AnArchiveOfDirectoriesShowsNoOldMemberData) {

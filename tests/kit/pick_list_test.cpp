@@ -226,6 +226,25 @@ TEST_F(PickListTest, SetFirstVisibleClampsAndKeepsTheBarVisible) {
   }
 }
 
+// Shift+Down and Shift+Up mark the item they leave and the one they reach
+// before the move hook is called, so the hook sees both marks (also over a
+// protected item); at the list's end only the bar's item is marked and the
+// bar does not move, so the hook is not called.
+TEST_F(PickListTest, MarkingMovesCallTheMoveHookWithBothMarks) {
+  std::set<std::uint32_t> prot = {4};
+  isProtected = [&](std::uint32_t i) { return prot.count(i) != 0; };
+  Build(PickChoice::Multiple, 6);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> seen;  // bar, marks
+  list.SetMoveHook([&](PickList& l) { seen.emplace_back(l.Current(), l.SelectedCount()); });
+  run.keys({KeyShiftDown, KeyShiftDown, KeyShiftDown, KeyEnd, KeyShiftDown, KeyShiftUp});
+  Run();
+  using P = std::pair<std::uint32_t, std::uint32_t>;
+  // The first showing; 1 → 2, 2 → 3, 3 → 5 over 4; End to 6 unmarked; 6 at
+  // the end, no move; 6 → 5.
+  EXPECT_EQ(seen, (std::vector<P>{{1, 0}, {2, 2}, {3, 3}, {5, 4}, {6, 4}, {5, 5}}));
+  EXPECT_EQ(Marked(), (std::vector<std::uint32_t>{1, 2, 3, 5, 6}));
+}
+
 TEST_F(PickListTest, MarksByKeysRangesAndClicksAndTheirEnumeration) {
   std::set<std::uint32_t> prot = {12};
   isProtected = [&](std::uint32_t i) { return prot.count(i) != 0; };
