@@ -20,6 +20,7 @@
 #include "base/heap.h"
 #include "dos/packed_time.h"
 #include "lzh_test_archive.h"
+#include "selection_cases.h"
 
 namespace archive {
 namespace {
@@ -454,19 +455,8 @@ TEST_F(LzhExtractTest, SelectionComesBeforeTheNameRule) {
   LzhSetSelectHandler(Select);
   LzhSetConfirmHandler(Confirm);
   LzhSetEntryStartHandler(Started);
-  struct Case {
-    std::vector<bool> answers;
-    std::uint16_t error;
-    std::vector<std::string> written;  // also the confirmed ones
-    std::size_t asked;                 // up to the member that stops the run
-  } cases[] = {
-      {{false, false, true}, 0, {"ZZ.TXT"}, 3},
-      {{true, false, false}, 0, {"OK.TXT"}, 3},
-      {{true, false, true}, 0, {"OK.TXT", "ZZ.TXT"}, 3},
-      {{true, true, true}, ErrEntryCreateFailed, {"OK.TXT"}, 2},
-      {{false, true, true}, ErrEntryCreateFailed, {}, 2},
-  };
-  for (const Case& c : cases) {
+
+  for (const archive_test::SelectionCase& c : archive_test::SelectionCases()) {
     SCOPED_TRACE(::testing::PrintToString(c.answers));
     fs::remove_all(drive_.Host("OUT"));
     fs::create_directory(drive_.Host("OUT"));

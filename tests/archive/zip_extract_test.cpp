@@ -6,6 +6,7 @@
 
 #include "archive/zip/zip_input.h"
 #include "archive/zip/zip_output.h"
+#include "selection_cases.h"
 #include "zip_builder.h"
 #include "zip_extract_fixture.h"
 
@@ -311,19 +312,8 @@ TEST_F(ZipExtractDriverTest, SelectionComesBeforeTheNameRule) {
   const std::string bytes =
       ZipBuilder{{Stored("OK.TXT", "ok"), Stored(longName, "long"), Stored("ZZ.TXT", "zz")}, "", ""}
           .Build();
-  struct Case {
-    std::vector<bool> answers;
-    std::uint16_t error;
-    std::vector<std::string> written;  // also the confirmed ones
-    std::size_t asked;                 // up to the member that stops the run
-  } cases[] = {
-      {{false, false, true}, 0, {"ZZ.TXT"}, 3},
-      {{true, false, false}, 0, {"OK.TXT"}, 3},
-      {{true, false, true}, 0, {"OK.TXT", "ZZ.TXT"}, 3},
-      {{true, true, true}, ErrEntryCreateFailed, {"OK.TXT"}, 2},
-      {{false, true, true}, ErrEntryCreateFailed, {}, 2},
-  };
-  for (const Case& c : cases) {
+
+  for (const archive_test::SelectionCase& c : archive_test::SelectionCases()) {
     SCOPED_TRACE(::testing::PrintToString(c.answers));
     fs::remove_all(Out());
     g_log = archive_test::HandlerLog{};
