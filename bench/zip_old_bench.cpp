@@ -179,6 +179,25 @@ void BM_ExplodeLiteralsOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ExplodeLiteralsOnly)->Unit(benchmark::kMillisecond);
 
+// Extracts every member of the archive to C:\ without paths, once per
+// iteration; a failure ends the benchmark with its code.
+void ExtractEachIteration(benchmark::State& state, const std::string& archivePath) {
+  for (auto _ : state) {
+    archive::ZipOpen(archivePath);
+    archive::FileSpecList specs;
+    archive::FileSpecListInit(specs);
+    archive::ArchiveSetTargetDir("C:\\");
+    archive::ArchiveOptionsClear(archive::ArcOptKeepPaths);
+    archive::ZipExtractMatching(specs);
+    const auto code = archive::ArchiveError;
+    archive::ZipClose();
+    if (code != 0) {
+      state.SkipWithError(("extraction failed with " + std::to_string(code)).c_str());
+      break;
+    }
+  }
+}
+
 void BM_ExtractImplodedMember_50MB(benchmark::State& state) {
   namespace fs = std::filesystem;
   const RealMember m = ReadRealMember();
@@ -219,20 +238,7 @@ void BM_ExtractImplodedMember_50MB(benchmark::State& state) {
   }
   {
     dos::ScopedSystem sys(dos::TestConfig({{'C', root}}));
-    for (auto _ : state) {
-      archive::ZipOpen("C:\\BIG.ZIP");
-      archive::FileSpecList specs;
-      archive::FileSpecListInit(specs);
-      archive::ArchiveSetTargetDir("C:\\");
-      archive::ArchiveOptionsClear(archive::ArcOptKeepPaths);
-      archive::ZipExtractMatching(specs);
-      const auto code = archive::ArchiveError;
-      archive::ZipClose();
-      if (code != 0) {
-        state.SkipWithError(("extraction failed with " + std::to_string(code)).c_str());
-        break;
-      }
-    }
+    ExtractEachIteration(state, "C:\\BIG.ZIP");
   }
   state.SetBytesProcessed(state.iterations() * first.OutTotal());
   fs::remove_all(root);
@@ -291,20 +297,7 @@ void BM_ExtractShrunkMembers_2000(benchmark::State& state) {
   std::int64_t bytes = 0;
   {
     dos::ScopedSystem sys(dos::TestConfig({{'C', root}, {'D', zip.parent_path()}}));
-    for (auto _ : state) {
-      archive::ZipOpen("D:\\" + zip.filename().string());
-      archive::FileSpecList specs;
-      archive::FileSpecListInit(specs);
-      archive::ArchiveSetTargetDir("C:\\");
-      archive::ArchiveOptionsClear(archive::ArcOptKeepPaths);
-      archive::ZipExtractMatching(specs);
-      const auto code = archive::ArchiveError;
-      archive::ZipClose();
-      if (code != 0) {
-        state.SkipWithError(("extraction failed with " + std::to_string(code)).c_str());
-        break;
-      }
-    }
+    ExtractEachIteration(state, "D:\\" + zip.filename().string());
   }
   for (const auto& e : fs::directory_iterator(root))
     bytes += static_cast<std::int64_t>(e.file_size());

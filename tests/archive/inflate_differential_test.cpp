@@ -27,7 +27,6 @@ constexpr int kDistBase[30] = {1,    2,    3,    4,    5,    7,    9,    13,    
                                1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
 constexpr int kDistExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
-constexpr int kClOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
 
 // The plain decoder. Bits past the end of the data read as zero; a stream
 // that uses one has run past its end, which shows at the next check: after
@@ -137,7 +136,7 @@ class PlainInflater {
     if (past_ || nl > 286 || nd > 30) return false;
     std::vector<int> cl(19, 0);
     for (unsigned i = 0; i < nb; ++i)
-      cl[static_cast<std::size_t>(kClOrder[i])] = static_cast<int>(Bits(3));
+      cl[static_cast<std::size_t>(archive_test::kCodeLengthOrder[i])] = static_cast<int>(Bits(3));
     if (past_) return false;
     Code lens;
     if (Make(cl, lens) != 0) return false;
@@ -330,12 +329,7 @@ class StreamMaker {
       if (Below(3)) clSyms.push_back(r);
     const std::vector<int> cl = RandomCode(19, clSyms, 7);
     const auto clCodes = archive_test::CanonicalCodes(cl);
-    w.Bits(final, 1)
-        .Bits(2, 2)
-        .Bits(static_cast<std::uint32_t>(nl - 257), 5)
-        .Bits(static_cast<std::uint32_t>(nd - 1), 5);
-    w.Bits(19 - 4, 4);
-    for (int s : kClOrder) w.Bits(static_cast<std::uint32_t>(cl[static_cast<std::size_t>(s)]), 3);
+    w.DynamicHeader(final, nl, nd, cl);
     auto put = [&](int s) {
       w.Code(clCodes[static_cast<std::size_t>(s)], cl[static_cast<std::size_t>(s)]);
     };

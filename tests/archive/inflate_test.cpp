@@ -21,8 +21,6 @@ using testing_support::RunCommand;
 using testing_support::ShellQuote;
 namespace fs = std::filesystem;
 
-constexpr int kClOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
-
 std::string Pattern(std::size_t n, unsigned seed = 7) {
   std::string s(n, '\0');
   std::uint32_t x = seed;
@@ -35,12 +33,7 @@ std::string Pattern(std::size_t n, unsigned seed = 7) {
 // sequence of (symbol, extra value, extra bits).
 void DynamicHeader(DeflateWriter& w, bool final, int nl, int nd, const std::vector<int>& cl,
                    const std::vector<std::tuple<int, int, int>>& seq) {
-  w.Bits(final, 1)
-      .Bits(2, 2)
-      .Bits(static_cast<std::uint32_t>(nl - 257), 5)
-      .Bits(static_cast<std::uint32_t>(nd - 1), 5);
-  w.Bits(19 - 4, 4);
-  for (int s : kClOrder) w.Bits(static_cast<std::uint32_t>(cl[static_cast<std::size_t>(s)]), 3);
+  w.DynamicHeader(final, nl, nd, cl);
   auto codes = CanonicalCodes(cl);
   for (auto [sym, extra, bits] : seq) {
     w.Code(codes[static_cast<std::size_t>(sym)], cl[static_cast<std::size_t>(sym)]);

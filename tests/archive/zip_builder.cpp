@@ -112,6 +112,16 @@ DeflateWriter& DeflateWriter::FixedLiteral(int s) {
   return Code(0xC0 + static_cast<std::uint32_t>(s - 280), 8);
 }
 
+DeflateWriter& DeflateWriter::DynamicHeader(bool final, int nl, int nd,
+                                            const std::vector<int>& cl) {
+  Bits(final, 1).Bits(2, 2);
+  Bits(static_cast<std::uint32_t>(nl - 257), 5).Bits(static_cast<std::uint32_t>(nd - 1), 5);
+  Bits(19 - 4, 4);
+  for (int s : kCodeLengthOrder)
+    Bits(static_cast<std::uint32_t>(cl[static_cast<std::size_t>(s)]), 3);
+  return *this;
+}
+
 DeflateWriter& DeflateWriter::Align() {
   if (fill_) Bits(0, 8 - fill_);
   return *this;

@@ -44,6 +44,10 @@ struct ZipBuilder {
 void Put16(std::string& s, std::uint16_t v);
 void Put32(std::string& s, std::uint32_t v);
 
+// The order in which a dynamic block sends its code-length code's lengths.
+inline constexpr int kCodeLengthOrder[19] = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
+                                             11, 4,  12, 3, 13, 2, 14, 1, 15};
+
 // Deflate streams written bit by bit.
 class DeflateWriter {
  public:
@@ -51,6 +55,10 @@ class DeflateWriter {
   DeflateWriter& Code(std::uint32_t code, int length);  // a Huffman code, first bit highest
   DeflateWriter& FixedLiteral(int symbol);  // literal/length symbol 0..287 of the fixed code
   DeflateWriter& FixedDistance(int symbol) { return Code(static_cast<std::uint32_t>(symbol), 5); }
+  // A dynamic block's header up to its code lengths: final flag, type, nl
+  // literal/length and nd distance counts, and all 19 lengths cl of the
+  // code-length code.
+  DeflateWriter& DynamicHeader(bool final, int nl, int nd, const std::vector<int>& cl);
   DeflateWriter& Align();                        // to the next byte boundary
   DeflateWriter& Raw(const std::string& bytes);  // whole bytes (after Align)
   std::string Finish();

@@ -13,11 +13,12 @@ void PickList::MarkMove(int dir) {
   marks_.Select(current_);
   // The item the bar goes to is marked before the bar moves, so the move
   // hook counts both marks and the new bar is drawn marked.
-  const std::int64_t next = std::clamp<std::int64_t>(std::int64_t{current_} + dir, 1, count_);
-  const std::uint32_t to = NearestSelectable(static_cast<std::uint32_t>(next), dir);
+  const auto next =
+      static_cast<std::uint32_t>(std::clamp<std::int64_t>(std::int64_t{current_} + dir, 1, count_));
+  const std::uint32_t to = NearestSelectable(next, dir);
   if (to != 0 && to != current_) marks_.Select(to);
   const std::uint32_t before = current_;
-  MoveBy(dir);
+  MoveBar(next, dir);
   if (current_ == before && IsCurrent()) DrawRowOf(current_);
 }
 
