@@ -87,7 +87,7 @@ AliasStem MakeAliasStem(std::string_view host) {
   AliasStem stem;
   std::string_view base = name.substr(0, dot);
   stem.base = AliasChars(base);
-  if (stem.base.empty()) stem.base = "_";
+  if (stem.base.empty()) stem.base.push_back('_');
   if (stem.base.size() > 8) stem.base.resize(8);
   if (dot != std::string_view::npos) {
     std::string_view ext = name.substr(dot + 1);
@@ -103,10 +103,16 @@ AliasStem MakeAliasStem(std::string_view host) {
 }
 
 std::string AliasCandidate(const AliasStem& stem, unsigned n) {
-  std::string tail = "~" + std::to_string(n);
+  // Texts are appended piece by piece: joining a literal and a temporary
+  // with + trips a false overlap warning of the optimiser.
+  std::string tail(1, '~');
+  tail += std::to_string(n);
   std::size_t keep = tail.size() >= 8 ? 0 : 8 - tail.size();
   std::string out = stem.base.substr(0, keep) + tail;
-  if (!stem.ext.empty()) out += "." + stem.ext;
+  if (!stem.ext.empty()) {
+    out += '.';
+    out += stem.ext;
+  }
   return out;
 }
 

@@ -83,7 +83,10 @@ std::string System::HostToDos(const std::filesystem::path& host, char drive) {
     int err = 0;
     NameIndex* idx = m.IndexOf(dir, err);
     if (!idx || !idx->Contains(name)) return std::string();
-    out += "\\" + idx->Shown(name);
+    // Appended piece by piece: "\\" + a temporary string trips a false
+    // overlap warning of the optimiser.
+    out += '\\';
+    out += idx->Shown(name);
     dir = JoinHost(dir, name);
   }
   return out;
