@@ -26,6 +26,15 @@ constexpr std::uint32_t kInflateRequest = 65536;
 // are never read again: a short copy may write whole 16-byte steps past
 // its end. A write that runs past the ring's end goes on into kRingSpill
 // bytes behind it, which are then moved to the ring's start.
+//
+// The ring's one rule: nothing writes a window byte that has not been
+// handed on to the output ring. Decoded bytes wait in the window from
+// fwdPos_ to pos_; a write of n bytes at pos_ (with a short copy's
+// overshoot, and the spill moved to the start) is safe only while the
+// pending bytes and the write together fit the ring. The code loops keep
+// fewer than kForwardAt bytes pending before a symbol, and a symbol writes
+// at most 258 + 16, so they always fit; the stored block, which writes up
+// to an input block at once, hands every pending byte on before it writes.
 constexpr std::uint32_t kRingSlack = 64;
 constexpr std::uint32_t kRingSize = kWindowSize + kRingSlack;
 constexpr std::uint32_t kRingSpill = 64;
@@ -579,12 +588,14 @@ class Inflater {
           {len, static_cast<std::uint32_t>(ZipInCount - ZipInPos + 1), kRingSize - pos_});
       const std::uint8_t* const from = ZipInBuf + ZipInPos - 1;
       ZipInPos = static_cast<std::uint16_t>(ZipInPos + n);
-      // The bytes go to the output ring straight from the input block, after
-      // those still waiting in the window; only those that the window must
-      // hold at the end of the block (its last 32768) are copied into it.
-      if (len - n < kWindowSize) std::memcpy(win_ + pos_, from, n);
+      // The bytes still waiting in the window are handed on first: the copy
+      // below may cover them where they wrap past the ring's end. Then the
+      // block's bytes go to the output ring straight from the input block;
+      // only those that the window must hold at the end of the block (its
+      // last 32768) are copied into it.
       Forward();
       if (ArchiveError) return false;
+      if (len - n < kWindowSize) std::memcpy(win_ + pos_, from, n);
       ZipPutBytes(from, n);
       out_ += n;
       fwd_ += n;
