@@ -151,12 +151,8 @@ TEST_F(ArchiveWindowTest, MembersBeyondTwoGigabytesShowNoNegativeNumber) {
                  Sized("BIG2.ISO", 0x80000000u, 0xC0000000u)};
   PutZip("G.ZIP", zip);
   run.check([&] {
-    EXPECT_EQ(ListRow(1).substr(12, 15),
-              " \xB3"
-              "3.221.225.472");
-    EXPECT_EQ(ListRow(2).substr(12, 15),
-              " \xB3"
-              "2.147.483.648");
+    EXPECT_EQ(ListRow(1).substr(12, 15), " \xB3 3221225472 \xB3");
+    EXPECT_EQ(ListRow(2).substr(12, 15), " \xB3 2147483648 \xB3");
     EXPECT_EQ(Field(16), "        34%");
   });
   // The second mark shows with the next drawing of the panel.

@@ -96,6 +96,35 @@ TEST_F(ArchiveWindowTest, LinesAndMemberFieldsOfEveryKindOfEntry) {
   ASSERT_TRUE(OpenZipAndRun("d:\\p.zip"));
 }
 
+// The size column has 11 places: from 1,000,000,000 bytes on the dotted
+// number would pass them, and the digits stand alone.
+TEST_F(ArchiveWindowTest, SizesOfAGigabyteAndMoreKeepTheColumns) {
+  const struct {
+    std::uint32_t size;
+    const char* shown;
+  } cases[] = {{12'345, "     12.345"},
+               {999'999'999, "999.999.999"},
+               {1'000'000'000, " 1000000000"},
+               {2'147'483'648, " 2147483648"},
+               {4'294'967'295, " 4294967295"}};
+  archive_test::ZipBuilder zip;
+  for (const auto& c : cases) {
+    BuiltMember m = Stored("A.DAT", "");
+    m.size = c.size;  // the window reads only the headers
+    zip.members.push_back(m);
+  }
+  PutZip("G.ZIP", zip);
+  run.check([&] {
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+      EXPECT_EQ(ListRow(static_cast<int>(i) + 1), std::string("A       .DAT \xB3") +
+                                                      cases[i].shown +
+                                                      " \xB3 01.01.25 \xB3 12:00:00 \xB3 ---A")
+          << cases[i].size;
+  });
+  run.key(kit::KeyEsc);
+  ASSERT_TRUE(OpenZipAndRun("D:\\G.ZIP"));
+}
+
 // LZH lines: files of both header levels and a directory member, which is
 // a protected path line; the CRC field shows the CRC-16.
 TEST_F(ArchiveWindowTest, LzhLinesAndTheDirectoryMember) {
