@@ -125,6 +125,28 @@ TEST_F(ArchiveWindowTest, SizesOfAGigabyteAndMoreKeepTheColumns) {
   ASSERT_TRUE(OpenZipAndRun("D:\\G.ZIP"));
 }
 
+// The bytes 0x01 to 0x03 are the line's attribute switches: in a stored
+// name they show as '_' and keep their column, in file, directory and
+// volume-label lines alike, and the name keeps the normal attribute.
+TEST_F(ArchiveWindowTest, SwitchBytesInNamesShowAsUnderscores) {
+  archive_test::ZipBuilder zip;
+  zip.members = {Stored("A\x01"
+                        "B\x02.T\x03X",
+                        "x"),
+                 With(Stored("D\x02IR/", ""), 0x10), With(Stored("V\x03OL", ""), 0x08),
+                 Stored("NEXT.TXT", "y")};
+  PutZip("S.ZIP", zip);
+  run.key(kit::KeyEnd).check([&] {
+    EXPECT_EQ(ListRow(1), "A_B_    .T_X \xB3          1 \xB3 01.01.25 \xB3 12:00:00 \xB3 ---A");
+    EXPECT_EQ(ListRow(2), "PFAD-INFO: D_IR/" + std::string(38, ' '));
+    EXPECT_EQ(ListRow(3), "V_OL         \xB3 <VOLUMEID> \xB3          \xB3          \xB3 xxxx");
+    for (int col = 0; col < 12; ++col)
+      EXPECT_EQ(run.attr(kListTop, kListCol + col), 0x30) << "column " << col;
+  });
+  run.key(kit::KeyEsc);
+  ASSERT_TRUE(OpenZipAndRun("D:\\S.ZIP"));
+}
+
 // LZH lines: files of both header levels and a directory member, which is
 // a protected path line; the CRC field shows the CRC-16.
 TEST_F(ArchiveWindowTest, LzhLinesAndTheDirectoryMember) {
