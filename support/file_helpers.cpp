@@ -57,6 +57,13 @@ std::int32_t FileSizeOf(std::string_view name) {
   return rec.size;
 }
 
+std::int64_t FileSizeOf64(std::string_view name) {
+  const base::PathString n(name);
+  dos::FindRec rec;
+  if (dos::Sys().FindFirst(n, dos::kAttrAny, rec) != dos::kOk) return 0;
+  return rec.bytes;
+}
+
 bool DeleteFileForced(std::string_view name) {
   const base::PathString n(name);
   FlushForFloppy(n);

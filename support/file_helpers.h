@@ -29,6 +29,9 @@ bool IsDirectory(std::string_view path);
 // The size of the first directory entry of any kind that matches name (cut
 // to 79, wildcards allowed); 0 when none matches.
 std::int32_t FileSizeOf(std::string_view name);
+// The same size without the search's cap at 0x7FFFFFFF, for showing: files
+// of 2 GiB and more exist on the host.
+std::int64_t FileSizeOf64(std::string_view name);
 
 // Clears the attributes of name (cut to 79) and erases it; true when no
 // such file exists afterwards.

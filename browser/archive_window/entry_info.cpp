@@ -59,7 +59,9 @@ void DrawPanel(const ArchiveState& state) {
   name.resize(kPanelWidth);
   kit::FastWrite(name, in.y2 - 5, col, a);
   kit::FastFill(kPanelWidth, ' ', in.y2 - 4, col, a);
-  kit::FastWrite(state.MarkedText, in.y2 - 4, col, a);
+  // Large sums make the summary longer than the panel: it is cut at the
+  // list's frame.
+  kit::FastWrite(state.MarkedText.view().substr(0, kPanelWidth), in.y2 - 4, col, a);
 }
 
 }  // namespace

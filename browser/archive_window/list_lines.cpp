@@ -16,6 +16,15 @@ namespace {
 // The column separator, drawn in item attribute 2.
 constexpr std::string_view kSep = " \x02\xB3\x02";
 
+// A stored name's bytes 0x01 to 0x03 would switch the line's attributes and
+// take no column: in a line they show as '_'.
+template <std::size_t N>
+base::Str<N> Plain(base::Str<N> text) {
+  for (char& c : text)
+    if (c >= 0x01 && c <= 0x03) c = '_';
+  return text;
+}
+
 // DD.MM.YY of a DOS date word.
 base::Str<10> DateText(std::uint16_t date) {
   base::Str<10> text = support::FormatDate(date & 0x1F, (date >> 5) & 0x0F, 1980 + (date >> 9));
@@ -34,13 +43,16 @@ base::Str<8> TimeText(std::uint16_t time) {
 
 base::String255 FileLine(std::string_view name, std::uint32_t size, std::uint16_t date,
                          std::uint16_t time, std::uint8_t attr) {
-  return base::Concat<255>(EntryNameColumn(name), kSep, support::FormatNumber64(size, true, 11),
-                           kSep, " ", DateText(date), kSep, " ", TimeText(time), kSep, " ",
-                           AttrText(attr));
+  // From 1,000,000,000 bytes on the dotted size passes its 11 columns: the
+  // digits stand alone (at most 10).
+  base::String255 sizeText = support::FormatNumber64(size, true, 11);
+  if (sizeText.size() > 11) sizeText = support::FormatNumber64(size, false, 11);
+  return base::Concat<255>(Plain(EntryNameColumn(name)), kSep, sizeText, kSep, " ", DateText(date),
+                           kSep, " ", TimeText(time), kSep, " ", AttrText(attr));
 }
 
 base::String255 DirectoryLine(std::string_view name) {
-  return base::Concat<255>("PFAD-\x02INFO\x02: ", ShortenStoredName(name, 43));
+  return base::Concat<255>("PFAD-\x02INFO\x02: ", Plain(ShortenStoredName(name, 43)));
 }
 
 }  // namespace
@@ -119,7 +131,7 @@ void ArchiveListLine(const ArchiveState& state, std::uint32_t item, std::uint8_t
       type = kit::PickItemProtected;
       break;
     case support::AttrVolume: {
-      base::Str<12> label = e->name.view().substr(0, 12);
+      base::Str<12> label = Plain(base::Str<12>(e->name.view().substr(0, 12)));
       label.resize(12);
       text =
           base::Concat<255>(label, " \xB3 <VOLUMEID> \xB3         ", " \xB3          \xB3 xxxx ");

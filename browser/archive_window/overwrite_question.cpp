@@ -51,7 +51,7 @@ OverwriteAnswer AskOverwrite(std::string_view name) {
   support::DialtextAddLine(
       " - Gr\x94\xE1"
       "e : " +
-          support::FormatNumber(support::FileSizeOf(path), true, 0).str() + " Bytes",
+          support::FormatNumber64(support::FileSizeOf64(path), true, 0).str() + " Bytes",
       box);
   support::DialtextAddLine(" ", box);
   support::DialtextAddCentredLine(

@@ -1,5 +1,6 @@
 #include "dirlist/description.h"
 
+#include <iterator>
 #include <string>
 
 #include "base/upper_case.h"
@@ -27,6 +28,23 @@ void RedrawMemo() {
   DescriptionMemo->Reread();
   DescriptionMemo->SetPosition(1, 1);
   DescriptionMemo->Redraw();
+}
+
+// The field holds 10 characters: from 100,000,000 bytes on the dotted form
+// would be cut, so the digits stand alone; from 10,000,000,000 bytes (files
+// on the host) the size is given in whole KB, MB, GB or TB, whichever unit
+// first fits.
+base::Str<20> SizeFieldText(std::int64_t size) {
+  constexpr std::string_view kUnits[] = {"", " KB", " MB", " GB", " TB"};
+  base::Str<20> text;
+  for (std::size_t unit = 0; unit < std::size(kUnits); ++unit) {
+    const std::int64_t n = size >> (10 * unit);
+    for (bool dots : {true, false}) {
+      text = base::Concat<20>(support::FormatNumber64(n, dots, 0), kUnits[unit]);
+      if (text.size() <= kSizeFieldWidth) return text;
+    }
+  }
+  return text;
 }
 
 // Reads the description of e into the buffer; false on any I/O error.
@@ -102,13 +120,8 @@ void DirListMoved(kit::PickList& list) {
       // A path that would pass 79 characters would name another file when
       // cut; its size stays unknown.
       const std::string path = EntryPath(DirAt(i));
-      if (path.size() <= base::PathString::capacity) {
-        // The field holds 10 characters: from 100,000,000 bytes on the dotted
-        // form would be cut, so the digits stand alone (at most 10).
-        const std::int32_t size = support::FileSizeOf(path);
-        SizeText = support::FormatNumber(size, true, 0);
-        if (SizeText.size() > kSizeFieldWidth) SizeText = support::FormatNumber(size, false, 0);
-      }
+      if (path.size() <= base::PathString::capacity)
+        SizeText = SizeFieldText(support::FileSizeOf64(path));
     }
   }
   EntryText =

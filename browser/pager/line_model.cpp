@@ -184,7 +184,8 @@ void TextPager::CountLines() {
   state_.lineCount = static_cast<std::int32_t>(1 + w.steps);
 }
 
-void TextPager::MoveToPos(std::int32_t pos) {
+bool TextPager::MoveToPos(std::int32_t pos) {
+  bool moved = true;
   {
     RecoveryGuard guard(*this);
     try {
@@ -212,10 +213,12 @@ void TextPager::MoveToPos(std::int32_t pos) {
       }
       ScanFromTop();
     } catch (const PageReadFailed&) {
+      moved = false;
     }
   }
   state_.busy = 0;
   NotifyBusy();
+  return moved;
 }
 
 void TextPager::SetTop(std::int32_t pos, std::int32_t line) {

@@ -19,8 +19,7 @@ void TextPager::ToggleHex() {
     state_.topPos = 0;
     state_.topLine = 1;
   }
-  MoveToPos(old);
-  DrawContents();
+  if (MoveToPos(old)) DrawContents();
 }
 
 void TextPager::ToggleSevenBit() {

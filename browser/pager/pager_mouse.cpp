@@ -48,8 +48,7 @@ bool TextPager::HandleMouse(kit::Command command) {
           GotoEnd(true);
           DrawContents();
         } else {
-          MoveToPos(static_cast<std::int32_t>(p));
-          DrawContents();
+          if (MoveToPos(static_cast<std::int32_t>(p))) DrawContents();
         }
       } else {
         state_.hOffset =

@@ -179,7 +179,10 @@ class TextPager : public kit::CommandWindow {
   // Display column after the first n bytes of the top line.
   std::int32_t DisplayColumn(std::int32_t n);
   void CountLines();
-  void MoveToPos(std::int32_t pos);
+  // Moves the top to the line holding pos. False when a page read failed
+  // on the way (it was reported): the move is abandoned, and the caller
+  // does not redraw, which would only read the failing page again.
+  bool MoveToPos(std::int32_t pos);
   void SetTop(std::int32_t pos, std::int32_t line);
   bool NarrowHex() const;
   int RowBytes() const { return NarrowHex() ? 8 : 16; }

@@ -48,7 +48,11 @@ void ViewerLoop(TextPager& pager, std::string_view fileName) {
         }
         break;
       case CmdViewerHelp: ViewerHelp(); break;
-      case CmdViewerHex: pager.ToggleHex(); break;
+      case CmdViewerHex:
+        // The switch runs as the pager's own command, inside its loop: a
+        // page read that fails on the way ends the loop, and the viewer.
+        pager.Processor()->StuffCommand(PagerCmdToggleHex);
+        break;
       case CmdViewerPrint: PrintWholeFile(fileName); break;
       case kit::CmdEnter:
       case kit::CmdEscape:

@@ -1,4 +1,5 @@
 // Find first/next of the DOS layer over a snapshot of one folder.
+#include <algorithm>
 #include <cerrno>
 
 #include "dos/dos_names.h"
@@ -21,6 +22,7 @@ void Take(FindRec& rec) {
   rec.attr = e.attr;
   rec.size = e.size;
   rec.time = e.time;
+  rec.bytes = e.bytes;
 }
 
 }  // namespace
@@ -51,9 +53,8 @@ Code System::FindFirst(std::string_view pattern, std::uint8_t mask, FindRec& rec
     if (!S_ISDIR(est.st_mode) && !S_ISREG(est.st_mode)) return false;
     e.name = shown;
     e.attr = m.AttrOf(hostName, hp, est);
-    e.size = S_ISDIR(est.st_mode)       ? 0
-             : est.st_size > 0x7FFFFFFF ? 0x7FFFFFFF
-                                        : static_cast<std::int32_t>(est.st_size);
+    e.bytes = S_ISDIR(est.st_mode) ? 0 : static_cast<std::int64_t>(est.st_size);
+    e.size = static_cast<std::int32_t>(std::min<std::int64_t>(e.bytes, 0x7FFFFFFF));
     e.time = ToLong(PackHostTime(est.st_mtim.tv_sec, utc));
     return true;
   };

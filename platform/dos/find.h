@@ -24,6 +24,7 @@ struct FindEntry {
   std::uint8_t attr = 0;
   std::int32_t size = 0;   // capped at 0x7FFFFFFF
   std::uint32_t time = 0;  // packed: date high, time low
+  std::int64_t bytes = 0;  // the whole size, for display
 };
 
 struct FindRec {
@@ -31,6 +32,7 @@ struct FindRec {
   std::uint8_t attr = 0;
   std::int32_t size = 0;
   std::uint32_t time = 0;  // packed: date high, time low
+  std::int64_t bytes = 0;  // the whole size, for display
   Packed packed() const { return FromLong(time); }
 
   // The snapshot taken by FindFirst, walked by FindNext.

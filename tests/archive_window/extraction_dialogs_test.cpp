@@ -244,6 +244,27 @@ TEST_F(OverwriteQuestionTest, LongNameIsShownWhole) {
   EXPECT_EQ(AskOverwrite("D:\\TMP\\kapitel05.txt"), AnswerNo);
 }
 
+// The size of the file to be replaced is its own, also past 2 and 4 GiB.
+TEST_F(OverwriteQuestionTest, LargeFilesShowTheirWholeSize) {
+  const struct {
+    std::uintmax_t size;
+    const char* shown;
+  } cases[] = {{2'147'483'647, "2.147.483.647"},
+               {2'147'483'648, "2.147.483.648"},
+               {5'000'000'000, "5.000.000.000"}};
+  for (const auto& c : cases) {
+    std::filesystem::resize_file(dir_ / "tmp" / "docs" / "a.txt", c.size);  // sparse
+    run.check([&] {
+      EXPECT_TRUE(run.contains(std::string(" - Gr\x94\xE1"
+                                           "e : ") +
+                               c.shown + " Bytes"))
+          << run.dump();
+    });
+    run.type("n");
+    EXPECT_EQ(AskOverwrite("D:\\TMP\\DOCS\\A.TXT"), AnswerNo) << c.shown;
+  }
+}
+
 TEST(ExtractErrorText, CodesModulo10000PickTheirLines) {
   struct Case {
     std::uint16_t code;

@@ -118,6 +118,32 @@ TEST_F(ArchiveWindowTest, AnArchiveOfDirectoriesShowsNoOldMemberData) {
   EXPECT_TRUE(state.HasNonFiles) << "known at open, whatever was drawn";
 }
 
+// Sums of large members make the summary longer than the panel's 56
+// columns: it is cut there, and the frame beside it stays.
+TEST_F(ArchiveWindowTest, TheMarkedSummaryIsCutAtThePanelsEdge) {
+  archive_test::ZipBuilder zip;
+  zip.members = {Sized("A.ISO", 0xFFFFFFFFu), Sized("B.ISO", 0xFFFFFFFFu),
+                 Sized("C.ISO", 0xFFFFFFFFu)};
+  PutZip("G.ZIP", zip);
+  const struct {
+    int key;
+    std::string summary;  // 57 and 59 characters
+  } steps[] = {
+      {kit::KeySpace, " 1 Eintrag markiert = 4.294.967.295 / 12.884.901.885 Bytes"},
+      {kit::KeySpace, " 2 Eintr\x84ge markiert = 8.589.934.590 / 12.884.901.885 Bytes"},
+  };
+  for (const auto& step : steps) {
+    run.key(step.key).key(kit::KeyUp).key(kit::KeyDown);  // the panel drawn after the mark
+    run.check([&] {
+      ASSERT_GT(step.summary.size(), 56u);
+      EXPECT_EQ(Panel(kPanelMarked), step.summary.substr(0, 56));
+      EXPECT_EQ(run.rowText(kPanelMarked, 62, 62), "\xBA") << "the list's right frame";
+    });
+  }
+  run.key(kit::KeyEsc);
+  ASSERT_TRUE(OpenZipAndRun("D:\\G.ZIP"));
+}
+
 // Members past 2 GiB: every size, ratio and sum is positive.
 TEST_F(ArchiveWindowTest, MembersBeyondTwoGigabytesShowNoNegativeNumber) {
   archive_test::ZipBuilder zip;
@@ -125,12 +151,8 @@ TEST_F(ArchiveWindowTest, MembersBeyondTwoGigabytesShowNoNegativeNumber) {
                  Sized("BIG2.ISO", 0x80000000u, 0xC0000000u)};
   PutZip("G.ZIP", zip);
   run.check([&] {
-    EXPECT_EQ(ListRow(1).substr(12, 15),
-              " \xB3"
-              "3.221.225.472");
-    EXPECT_EQ(ListRow(2).substr(12, 15),
-              " \xB3"
-              "2.147.483.648");
+    EXPECT_EQ(ListRow(1).substr(12, 15), " \xB3 3221225472 \xB3");
+    EXPECT_EQ(ListRow(2).substr(12, 15), " \xB3 2147483648 \xB3");
     EXPECT_EQ(Field(16), "        34%");
   });
   // The second mark shows with the next drawing of the panel.

@@ -96,6 +96,57 @@ TEST_F(ArchiveWindowTest, LinesAndMemberFieldsOfEveryKindOfEntry) {
   ASSERT_TRUE(OpenZipAndRun("d:\\p.zip"));
 }
 
+// The size column has 11 places: from 1,000,000,000 bytes on the dotted
+// number would pass them, and the digits stand alone.
+TEST_F(ArchiveWindowTest, SizesOfAGigabyteAndMoreKeepTheColumns) {
+  const struct {
+    std::uint32_t size;
+    const char* shown;
+  } cases[] = {{12'345, "     12.345"},
+               {999'999'999, "999.999.999"},
+               {1'000'000'000, " 1000000000"},
+               {2'147'483'648, " 2147483648"},
+               {4'294'967'295, " 4294967295"}};
+  archive_test::ZipBuilder zip;
+  for (const auto& c : cases) {
+    BuiltMember m = Stored("A.DAT", "");
+    m.size = c.size;  // the window reads only the headers
+    zip.members.push_back(m);
+  }
+  PutZip("G.ZIP", zip);
+  run.check([&] {
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+      EXPECT_EQ(ListRow(static_cast<int>(i) + 1), std::string("A       .DAT \xB3") +
+                                                      cases[i].shown +
+                                                      " \xB3 01.01.25 \xB3 12:00:00 \xB3 ---A")
+          << cases[i].size;
+  });
+  run.key(kit::KeyEsc);
+  ASSERT_TRUE(OpenZipAndRun("D:\\G.ZIP"));
+}
+
+// The bytes 0x01 to 0x03 are the line's attribute switches: in a stored
+// name they show as '_' and keep their column, in file, directory and
+// volume-label lines alike, and the name keeps the normal attribute.
+TEST_F(ArchiveWindowTest, SwitchBytesInNamesShowAsUnderscores) {
+  archive_test::ZipBuilder zip;
+  zip.members = {Stored("A\x01"
+                        "B\x02.T\x03X",
+                        "x"),
+                 With(Stored("D\x02IR/", ""), 0x10), With(Stored("V\x03OL", ""), 0x08),
+                 Stored("NEXT.TXT", "y")};
+  PutZip("S.ZIP", zip);
+  run.key(kit::KeyEnd).check([&] {
+    EXPECT_EQ(ListRow(1), "A_B_    .T_X \xB3          1 \xB3 01.01.25 \xB3 12:00:00 \xB3 ---A");
+    EXPECT_EQ(ListRow(2), "PFAD-INFO: D_IR/" + std::string(38, ' '));
+    EXPECT_EQ(ListRow(3), "V_OL         \xB3 <VOLUMEID> \xB3          \xB3          \xB3 xxxx");
+    for (int col = 0; col < 12; ++col)
+      EXPECT_EQ(run.attr(kListTop, kListCol + col), 0x30) << "column " << col;
+  });
+  run.key(kit::KeyEsc);
+  ASSERT_TRUE(OpenZipAndRun("D:\\S.ZIP"));
+}
+
 // LZH lines: files of both header levels and a directory member, which is
 // a protected path line; the CRC field shows the CRC-16.
 TEST_F(ArchiveWindowTest, LzhLinesAndTheDirectoryMember) {

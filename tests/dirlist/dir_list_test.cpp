@@ -91,15 +91,18 @@ TEST_F(DirListTest, FieldsAndDescriptionFollowTheBar) {
 }
 
 // The size field holds 10 characters: a size whose dotted form is longer
-// shows its digits alone rather than a cut number.
+// shows its digits alone rather than a cut number, and one of more than 10
+// digits (files on the host) the whole KB or MB. Sizes past 2 GiB are the
+// files' own, not the search's cap.
 TEST_F(DirListTest, LargeSizesFitTheFieldWithoutDots) {
   const struct {
     const char* name;
     std::uintmax_t size;
     const char* shown;
-  } cases[] = {{"A.DAT", 12'345'678, "12.345.678"},
-               {"B.DAT", 123'456'789, "123456789"},
-               {"C.DAT", 2'147'483'647, "2147483647"}};
+  } cases[] = {{"A.DAT", 12'345'678, "12.345.678"},    {"B.DAT", 123'456'789, "123456789"},
+               {"C.DAT", 2'147'483'647, "2147483647"}, {"D.DAT", 2'147'483'648, "2147483648"},
+               {"E.DAT", 5'000'000'000, "5000000000"}, {"F.DAT", 10'000'000'000, "9765625 KB"},
+               {"G.DAT", 12'345'678'901, "11.773 MB"}};
   testing_support::TempDir top;
   for (const auto& c : cases) {
     Write(top / c.name, "");
@@ -107,7 +110,7 @@ TEST_F(DirListTest, LargeSizesFitTheFieldWithoutDots) {
   }
   config_.drives['E'] = top.path();
   kit::HeadlessSession& run = NewSession();
-  for (int i = 0; i < 3; ++i)
+  for (std::size_t i = 0; i < std::size(cases); ++i)
     run.key(i == 0 ? kit::KeyHome : kit::KeyDown).check([&, i] {
       EXPECT_EQ(Size(), cases[i].shown) << cases[i].name;
     });

@@ -198,18 +198,31 @@ TEST_F(DosTest, SpecialFilesDoNotExistForTheDosSide) {
   EXPECT_EQ(z.Open(0), dos::kAccessDenied);
 }
 
+// The search caps the size and keeps the whole one for display; such files
+// are not opened.
 TEST_F(DosTest, FilesOver2GiBAreCappedAndRefused) {
-  int fd = ::open(C("big.bin").c_str(), O_CREAT | O_WRONLY, 0644);
-  ASSERT_GE(fd, 0);
-  bool sparse = ::ftruncate(fd, 0x90000000LL) == 0;
-  ::close(fd);
-  if (!sparse) GTEST_SKIP() << "no sparse files here";
+  const struct {
+    const char* host;
+    const char* dos;
+    long long size;
+  } cases[] = {{"big.bin", "C:\\BIG.BIN", 0x90000000LL},
+               {"huge.bin", "C:\\HUGE.BIN", 0x123456789LL}};  // past 4 GiB
+  for (const auto& c : cases) {
+    int fd = ::open(C(c.host).c_str(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    bool sparse = ::ftruncate(fd, c.size) == 0;
+    ::close(fd);
+    if (!sparse) GTEST_SKIP() << "no sparse files here";
+  }
   Start();
-  dos::FindRec r;
-  ASSERT_EQ(dos::Sys().FindFirst("C:\\BIG.BIN", 0, r), 0);
-  EXPECT_EQ(r.size, 0x7FFFFFFF);
-  dos::File f("C:\\BIG.BIN");
-  EXPECT_EQ(f.Open(0), dos::kAccessDenied);
+  for (const auto& c : cases) {
+    dos::FindRec r;
+    ASSERT_EQ(dos::Sys().FindFirst(c.dos, 0, r), 0) << c.dos;
+    EXPECT_EQ(r.size, 0x7FFFFFFF) << c.dos;
+    EXPECT_EQ(r.bytes, c.size) << c.dos;
+    dos::File f(c.dos);
+    EXPECT_EQ(f.Open(0), dos::kAccessDenied) << c.dos;
+  }
   // A write that would carry a file past 0x7FFFFFFF is short.
   dos::File g("C:\\EDGE.BIN");
   ASSERT_EQ(g.Create(), 0);

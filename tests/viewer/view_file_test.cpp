@@ -230,6 +230,60 @@ TEST_F(ViewFileTest, AReadErrorWhilePagingShowsOneBoxAndClosesTheViewer) {
   EXPECT_EQ(file.Open(dos::kOpenRead), 0);
 }
 
+// Alt-H walks to the old place in the other display: from the end when the
+// text line count is known and the place lies in the second half, else from
+// the start. A read that fails on that walk shows one red box, and the
+// viewer closes, whether one page read fails or every read after it.
+TEST_F(ViewFileTest, AReadErrorDuringAltHShowsOneBoxAndClosesTheViewer) {
+  world.Write("V\\A.TXT", Lines(60000));  // about 770 KB, three read-ahead windows
+  // Text display: the count is known from the end, then line 36000; Alt-H.
+  const auto countKnown = [&] {
+    run.keys({kit::KeyCtrlPgDn, kit::KeyCtrlJ, kit::KeyCtrlL, kit::KeyCtrlY});
+    run.type("36000").key(kit::KeyEnter).key(kit::KeyAltH);
+  };
+  // Alt-H at the start; the end; PgUp pages up from there.
+  const auto countUnknown = [&](int pgUps) {
+    run.keys({kit::KeyAltH, kit::KeyCtrlPgDn});
+    for (int i = 0; i < pgUps; ++i) run.key(kit::KeyPgUp);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> before;  // ends in hexadecimal display
+    const char* hexTop;            // the top row's position then, past the middle
+    int failing;                   // reads that fail from the toggle on
+  } cases[] = {
+      {"count known, one page", countKnown, "06F910", 2},
+      {"count known, every read", countKnown, "06F910", 1000},
+      {"count unknown, one page", [&] { countUnknown(0); }, "0BBA90", 2},
+      {"count unknown, every read", [&] { countUnknown(0); }, "0BBA90", 1000},
+      {"count unknown, the first page no longer cached", [&] { countUnknown(12); }, "0BAAD0", 1000},
+  };
+  for (const Case& c : cases) {
+    world.faults().failNth.clear();
+    c.before();
+    run.check([&] {
+      EXPECT_EQ(run.rowText(2, 2, 7), c.hexTop) << c.what;
+      for (int i = 0; i < c.failing; ++i)
+        world.faults().failNth.push_back({dos::HostOp::Read, "A.TXT", 1, EIO});
+    });
+    run.key(kit::KeyAltH).check([&] {
+      const auto at = run.find("Fehler beim Lesen der Datei");
+      ASSERT_TRUE(at.has_value()) << c.what;
+      EXPECT_EQ(run.attr(at->first, at->second), 0x4E) << c.what;
+    });
+    // The Enter closes the box. Once the viewer has closed, nothing waits
+    // for the check and the Esc after it.
+    std::string waited;
+    run.key(kit::KeyEnter).check([&] {
+      waited = run.contains("Fehler beim Lesen der Datei") ? "a second box" : "the viewer";
+    });
+    run.key(kit::KeyEsc);
+    View();
+    EXPECT_EQ(waited, "") << c.what;
+    if (waited.empty()) kit::ReadKey();  // the check and the Esc, left over
+  }
+}
+
 TEST_F(ViewFileTest, KeysThatCloseTheViewer) {
   struct Case {
     const char* what;
