@@ -139,7 +139,7 @@ fs::path CachedLzhArchive(const std::string& name, const std::string& methodLeve
 
 void RunOurLzhExtraction(benchmark::State& state, const fs::path& archive, std::size_t memberSize) {
   if (archive.empty()) {
-    state.SkipWithError("make-lzh could not run (needs jlha-utils and a JDK)");
+    state.SkipWithError("needs make-lzh (jlha-utils and a JDK)");
     return;
   }
   const fs::path work = WorkDir("ours");

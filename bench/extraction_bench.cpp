@@ -177,7 +177,7 @@ void BM_Deflated200MBHandlersShare(benchmark::State& state) {
   const std::size_t size = Quick() ? (2u << 20) : (200u << 20);
   const fs::path zip = bench_support::CachedDeflatedMember(size);
   if (zip.empty()) {
-    state.SkipWithError("zip is not available");
+    state.SkipWithError("needs zip");
     return;
   }
   const double unzip = UnzipSeconds(zip, bench_support::WorkDir("extract-big-unzip"));

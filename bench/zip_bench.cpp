@@ -200,7 +200,7 @@ void BM_ZipExtract200MB(benchmark::State& state) {
   const std::size_t size = Quick() ? (2u << 20) : (200u << 20);
   const fs::path zip = bench_support::CachedDeflatedMember(size);
   if (zip.empty()) {
-    state.SkipWithError("zip is not available");
+    state.SkipWithError("needs zip");
     return;
   }
   const fs::path out = bench_support::WorkDir("extract-out");
@@ -241,7 +241,7 @@ void BM_ZipInflateDropped200MB(benchmark::State& state) {
   const std::size_t size = Quick() ? (2u << 20) : (200u << 20);
   const fs::path zip = bench_support::CachedDeflatedMember(size);
   if (zip.empty()) {
-    state.SkipWithError("zip is not available");
+    state.SkipWithError("needs zip");
     return;
   }
   const fs::path out = bench_support::WorkDir("extract-out");

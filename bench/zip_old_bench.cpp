@@ -133,7 +133,7 @@ RealMember ReadRealMember() {
 void BM_ExplodeRealMember(benchmark::State& state) {
   const RealMember m = ReadRealMember();
   if (m.data.empty()) {
-    state.SkipWithError("the shared folder of real archives is missing");
+    state.SkipWithError("needs the shared folder of real archives");
     return;
   }
   const auto flags = m.flags;
@@ -202,7 +202,7 @@ void BM_ExtractImplodedMember_50MB(benchmark::State& state) {
   namespace fs = std::filesystem;
   const RealMember m = ReadRealMember();
   if (m.data.empty()) {
-    state.SkipWithError("the shared folder of real archives is missing");
+    state.SkipWithError("needs the shared folder of real archives");
     return;
   }
   const std::int32_t size = 50 << 20;
@@ -279,7 +279,7 @@ void BM_ExtractShrunkMembers_2000(benchmark::State& state) {
   const int members = bench_support::Quick() ? 4 : 2000;
   const fs::path zip = ShrunkArchive(members);
   if (zip.empty()) {
-    state.SkipWithError("the shared folder of real archives is missing");
+    state.SkipWithError("needs the shared folder of real archives");
     return;
   }
   const fs::path root = bench_support::WorkDir("zip-shrink");
