@@ -1,10 +1,13 @@
 #include "bench_support.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -25,9 +28,32 @@ bool Quick() { return std::getenv("FB_BENCH_QUICK") != nullptr; }
 
 std::size_t SizeOrQuick(std::size_t size) { return Quick() ? std::size_t{1} << 16 : size; }
 
+namespace {
+
+// What a run that stopped early left behind: the private names (".partPID",
+// "-runPID") of processes that no longer exist.
+void RemoveLeftovers(const fs::path& dir) {
+  static const std::regex kPrivate(R"(.*(\.part|-run)([0-9]+)(\.dat)?)");
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    std::smatch m;
+    const std::string name = entry.path().filename().string();
+    if (!std::regex_match(name, m, kPrivate)) continue;
+    const long pid = std::stol(m[2].str());
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
+  }
+}
+
+}  // namespace
+
 fs::path CacheDir() {
-  const char* tmp = std::getenv("TMPDIR");
-  fs::path dir = fs::path(tmp && *tmp ? tmp : "/tmp") / "filebrowser-bench";
+  static const fs::path dir = [] {
+    const char* tmp = std::getenv("TMPDIR");
+    const fs::path d = fs::path(tmp && *tmp ? tmp : "/tmp") / "filebrowser-bench";
+    fs::create_directories(d);
+    RemoveLeftovers(d);
+    return d;
+  }();
   fs::create_directories(dir);
   return dir;
 }
@@ -49,7 +75,7 @@ fs::path CachedEntry(const fs::path& path, const std::function<bool(const fs::pa
 }
 
 fs::path WorkDir(const std::string& name) {
-  const fs::path dir = CacheDir() / (name + "-" + std::to_string(::getpid()));
+  const fs::path dir = CacheDir() / (name + "-run" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;

@@ -31,8 +31,9 @@ std::filesystem::path CacheDir();
 std::filesystem::path CachedEntry(const std::filesystem::path& path,
                                   const std::function<bool(const std::filesystem::path&)>& make);
 
-// An empty work folder `name`-PID in CacheDir(), private to this process:
-// what an earlier run left there is removed first.
+// An empty work folder `name`-runPID in CacheDir(), private to this process.
+// The private names of runs that stopped early are removed when CacheDir()
+// is first asked for.
 std::filesystem::path WorkDir(const std::string& name);
 
 std::string Quote(const std::string& s);
