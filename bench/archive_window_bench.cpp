@@ -10,12 +10,12 @@
 // With FB_BENCH_QUICK set (the smoke test) the archive has 500 members.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "archive_window/archive_globals.h"
@@ -48,22 +48,16 @@ int Members() { return bench_support::Quick() ? 500 : 50000; }
 fs::path ListingArchive() {
   const int n = Members();
   const fs::path path = bench_support::CacheDir() / ("archwin-" + std::to_string(n) + "-v1.zip");
-  if (fs::exists(path)) return path;
-  archive_test::ZipBuilder zip;
-  char name[64];
-  for (int i = 0; i < n; ++i) {
-    std::snprintf(name, sizeof name, "dir%03d/sub/file%05d.txt", i % 1000, i);
-    zip.members.push_back(archive_test::Stored(name, "m" + std::to_string(i)));
-  }
-  const fs::path part = path.string() + ".part" + std::to_string(::getpid());
-  {
-    FILE* f = std::fopen(part.c_str(), "wb");
-    const std::string bytes = zip.Build();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-  }
-  fs::rename(part, path);
-  return path;
+  return bench_support::CachedEntry(path, [n](const fs::path& part) {
+    archive_test::ZipBuilder zip;
+    char name[64];
+    for (int i = 0; i < n; ++i) {
+      std::snprintf(name, sizeof name, "dir%03d/sub/file%05d.txt", i % 1000, i);
+      zip.members.push_back(archive_test::Stored(name, "m" + std::to_string(i)));
+    }
+    std::ofstream(part, std::ios::binary) << zip.Build();
+    return true;
+  });
 }
 
 std::string DosName(const fs::path& p) { return "C:\\" + p.filename().string(); }

@@ -1,10 +1,13 @@
 #include "bench_support.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -25,9 +28,55 @@ bool Quick() { return std::getenv("FB_BENCH_QUICK") != nullptr; }
 
 std::size_t SizeOrQuick(std::size_t size) { return Quick() ? std::size_t{1} << 16 : size; }
 
+namespace {
+
+// What a run that stopped early left behind: the private names (".partPID",
+// "-runPID") of processes that no longer exist.
+void RemoveLeftovers(const fs::path& dir) {
+  static const std::regex kPrivate(R"(.*(\.part|-run)([0-9]+)(\.dat)?)");
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    std::smatch m;
+    const std::string name = entry.path().filename().string();
+    if (!std::regex_match(name, m, kPrivate)) continue;
+    const long pid = std::stol(m[2].str());
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
+  }
+}
+
+}  // namespace
+
 fs::path CacheDir() {
-  const char* tmp = std::getenv("TMPDIR");
-  fs::path dir = fs::path(tmp && *tmp ? tmp : "/tmp") / "filebrowser-bench";
+  static const fs::path dir = [] {
+    const char* tmp = std::getenv("TMPDIR");
+    const fs::path d = fs::path(tmp && *tmp ? tmp : "/tmp") / "filebrowser-bench";
+    fs::create_directories(d);
+    RemoveLeftovers(d);
+    return d;
+  }();
+  fs::create_directories(dir);
+  return dir;
+}
+
+fs::path CachedEntry(const fs::path& path, const std::function<bool(const fs::path&)>& make) {
+  if (fs::exists(path)) return path;
+  const fs::path part = path.string() + ".part" + std::to_string(::getpid());
+  std::error_code ec;
+  fs::remove_all(part, ec);
+  if (!make(part)) {
+    fs::remove_all(part, ec);
+    return {};
+  }
+  // A folder cannot replace another one that a run beside this one put in
+  // place first: that one is as good.
+  fs::rename(part, path, ec);
+  if (ec) fs::remove_all(part, ec);
+  return fs::exists(path) ? path : fs::path();
+}
+
+fs::path WorkDir(const std::string& name) {
+  const fs::path dir = CacheDir() / (name + "-run" + std::to_string(::getpid()));
+  fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
 }
@@ -74,21 +123,16 @@ void WriteMember(const fs::path& path, std::size_t size) {
 }  // namespace
 
 fs::path CachedDeflatedMember(std::size_t size) {
-  const std::string tag = "big-" + std::to_string(size) + "-v1";
-  fs::path zip = CacheDir() / (tag + ".zip");
-  if (fs::exists(zip)) return zip;
-  fs::path dir = CacheDir() / (tag + ".src");
-  fs::create_directories(dir);
-  WriteMember(dir / "BIG.DAT", size);
-  fs::path part = CacheDir() / (tag + ".part.zip");
-  fs::remove(part);
-  if (std::system(
-          ("cd " + Quote(dir.string()) + " && zip -q -6 " + Quote(part.string()) + " BIG.DAT")
-              .c_str()) != 0)
-    return {};
-  fs::rename(part, zip);
-  fs::remove_all(dir);
-  return zip;
+  const fs::path zip = CacheDir() / ("big-" + std::to_string(size) + "-v1.zip");
+  return CachedEntry(zip, [size](const fs::path& part) {
+    const fs::path dir = WorkDir("big-src");
+    WriteMember(dir / "BIG.DAT", size);
+    const bool ok = std::system(("cd " + Quote(dir.string()) + " && zip -q -6 " +
+                                 Quote(fs::absolute(part).string()) + " BIG.DAT")
+                                    .c_str()) == 0;
+    fs::remove_all(dir);
+    return ok;
+  });
 }
 
 fs::path MakeLzhTool() {
@@ -99,33 +143,32 @@ fs::path MakeLzhTool() {
          "make-lzh";
 }
 
+std::string MakeLzhCommand() {
+  const std::string tool = Quote(MakeLzhTool().string());
+  if (std::system("command -v flock >/dev/null 2>&1") != 0) return tool;
+  return "flock " + Quote((fs::temp_directory_path() / "filebrowser-make-lzh.lock").string()) +
+         " " + tool;
+}
+
 fs::path CachedLzhArchive(const std::string& name, const std::string& methodLevel,
                           const std::function<void(const fs::path&)>& writeSource) {
-  const fs::path dir = CacheDir();
-  const fs::path archive = dir / (name + ".lzh");
-  if (fs::exists(archive)) return archive;
-  fs::create_directories(dir);
-  const std::string own = std::to_string(::getpid());
-  const fs::path source = dir / (name + "." + own + ".dat");
-  writeSource(source);
-  const fs::path partial = dir / (name + "." + own + ".part");
-  const std::string cmd = "TZ=UTC " + Quote(MakeLzhTool().string()) + " " +
-                          Quote(partial.string()) + " " + methodLevel +
-                          ":BIG.DAT=" + Quote(source.string()) + " >/dev/null 2>&1";
-  const bool ok = std::system(cmd.c_str()) == 0;
-  fs::remove(source);
-  if (!ok) return {};
-  fs::rename(partial, archive);
-  return archive;
+  return CachedEntry(CacheDir() / (name + ".lzh"), [&](const fs::path& part) {
+    const fs::path source = part.string() + ".dat";
+    writeSource(source);
+    const std::string cmd = "TZ=UTC " + MakeLzhCommand() + " " + Quote(part.string()) + " " +
+                            methodLevel + ":BIG.DAT=" + Quote(source.string()) + " >/dev/null 2>&1";
+    const bool ok = std::system(cmd.c_str()) == 0;
+    fs::remove(source);
+    return ok;
+  });
 }
 
 void RunOurLzhExtraction(benchmark::State& state, const fs::path& archive, std::size_t memberSize) {
   if (archive.empty()) {
-    state.SkipWithError("make-lzh could not run (needs jlha-utils and a JDK)");
+    state.SkipWithError("needs make-lzh (jlha-utils and a JDK)");
     return;
   }
-  const fs::path work = CacheDir() / ("ours." + std::to_string(::getpid()));
-  fs::create_directories(work);
+  const fs::path work = WorkDir("ours");
   dos::ScopedSystem sys(dos::TestConfig({{'C', work}, {'D', archive.parent_path()}}));
   for (auto _ : state) {
     archive::LzhOpen("D:\\" + archive.filename().string());
@@ -150,8 +193,7 @@ void RunLhasaExtraction(benchmark::State& state, const fs::path& archive, std::s
     state.SkipWithError("needs make-lzh and lhasa");
     return;
   }
-  const fs::path work = CacheDir() / ("lhasa." + std::to_string(::getpid()));
-  fs::create_directories(work);
+  const fs::path work = WorkDir("lhasa");
   const std::string cmd =
       "lhasa -xfqw=" + Quote(work.string()) + " " + Quote(archive.string()) + " >/dev/null 2>&1";
   for (auto _ : state) {

@@ -19,12 +19,31 @@ bool Quick();
 std::size_t SizeOrQuick(std::size_t size);
 
 // Large inputs are made once and kept here ($TMPDIR or /tmp); made if missing.
+// Every entry is keyed by what it holds (size, member count, a version
+// stamp in its name) and appears only whole (see CachedEntry).
 std::filesystem::path CacheDir();
+
+// The cache entry `path` (a file or a folder), made when missing: `make`
+// writes it under a name private to this process, which is then renamed
+// into place. So an entry that exists is complete: a run that stops halfway
+// leaves only its private name behind, and of runs side by side each makes
+// its own and the first rename wins. Empty when make returns false.
+std::filesystem::path CachedEntry(const std::filesystem::path& path,
+                                  const std::function<bool(const std::filesystem::path&)>& make);
+
+// An empty work folder `name`-runPID in CacheDir(), private to this process.
+// The private names of runs that stopped early are removed when CacheDir()
+// is first asked for.
+std::filesystem::path WorkDir(const std::string& name);
 
 std::string Quote(const std::string& s);
 
 // The LZH writer beside the project (FB_SHARED_TOOLS_DIR overrides its folder).
 std::filesystem::path MakeLzhTool();
+// The shell command that runs it, behind the lock the tests take too: the
+// tool keeps its compiled class in the temporary folder, which runs side by
+// side must not write at the same time.
+std::string MakeLzhCommand();
 
 // The cached archive `name` in CacheDir(), holding one member BIG.DAT
 // written by make-lzh with `methodLevel` (e.g. "-lh5-:1") from the content

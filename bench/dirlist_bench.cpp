@@ -29,17 +29,18 @@ namespace fs = std::filesystem;
 // directory C:\, so the list holds the parent entry too: 1501 entries.
 const fs::path& BigTree() {
   static const fs::path root = [] {
-    fs::path r = bench_support::CacheDir() / "fb-dirlist-1501";
-    if (!fs::exists(r / "BIG" / "FILES.BBS")) {
-      fs::create_directories(r / "BIG");
-      std::ofstream bbs(r / "BIG" / "FILES.BBS", std::ios::binary);
-      for (int i = 0; i < 1500; ++i) {
-        const std::string name = "F" + std::to_string(100000 + i) + ".TXT";
-        std::ofstream(r / "BIG" / name) << "x";
-        bbs << name << " Die Beschreibung der Datei " << name << "\r\n";
-      }
-    }
-    return r;
+    // v2: v1 was made in place, so a stopped run left it half made.
+    return bench_support::CachedEntry(
+        bench_support::CacheDir() / "fb-dirlist-1501-v2", [](const fs::path& r) {
+          fs::create_directories(r / "BIG");
+          std::ofstream bbs(r / "BIG" / "FILES.BBS", std::ios::binary);
+          for (int i = 0; i < 1500; ++i) {
+            const std::string name = "F" + std::to_string(100000 + i) + ".TXT";
+            std::ofstream(r / "BIG" / name) << "x";
+            bbs << name << " Die Beschreibung der Datei " << name << "\r\n";
+          }
+          return true;
+        });
   }();
   return root;
 }
@@ -47,17 +48,17 @@ const fs::path& BigTree() {
 // C:\BBS\FILES.BBS: 1501 descriptions of 10 KB each.
 const fs::path& BigFilesBbs() {
   static const fs::path root = [] {
-    fs::path r = bench_support::CacheDir() / "fb-filesbbs-15mb";
-    if (!fs::exists(r / "BBS" / "FILES.BBS")) {
-      fs::create_directories(r / "BBS");
-      std::string words;
-      while (words.size() < 10240 - 16) words += "Wort fuer Wort ";
-      words.resize(10240);
-      std::ofstream bbs(r / "BBS" / "FILES.BBS", std::ios::binary);
-      for (int i = 0; i < 1501; ++i) bbs << "F" << (100000 + i) << ".TXT " << words << "\r\n";
-      std::ofstream(r / "BBS" / "F100700.TXT") << "x";
-    }
-    return r;
+    return bench_support::CachedEntry(
+        bench_support::CacheDir() / "fb-filesbbs-15mb-v2", [](const fs::path& r) {
+          fs::create_directories(r / "BBS");
+          std::string words;
+          while (words.size() < 10240 - 16) words += "Wort fuer Wort ";
+          words.resize(10240);
+          std::ofstream bbs(r / "BBS" / "FILES.BBS", std::ios::binary);
+          for (int i = 0; i < 1501; ++i) bbs << "F" << (100000 + i) << ".TXT " << words << "\r\n";
+          std::ofstream(r / "BBS" / "F100700.TXT") << "x";
+          return true;
+        });
   }();
   return root;
 }

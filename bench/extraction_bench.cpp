@@ -6,15 +6,16 @@
 // - one 200 MB deflated member, through the handlers and the progress
 //   window and through the bare engine: the handlers' share, and the run
 //   beside `unzip -o -qq`;
-// - F3 on a member in the middle of the 50,000 until the viewer is called.
+// - F3 on a member in the middle of the 50,000, its first screen in the
+//   viewer and Esc.
 // With FB_BENCH_QUICK set (the smoke test) the inputs are small.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "archive/archive_error.h"
@@ -56,23 +57,17 @@ int Members() { return Quick() ? 500 : 50000; }
 fs::path SmallFilesArchive() {
   const int n = Members();
   const fs::path path = CacheDir() / ("extract-" + std::to_string(n) + "-v1.zip");
-  if (fs::exists(path)) return path;
-  archive_test::ZipBuilder zip;
-  char name[64];
-  for (int i = 0; i < n; ++i) {
-    std::snprintf(name, sizeof name, "dir%03d/sub/file%05d.txt", i % 1000, i);
-    std::string data(260, static_cast<char>('a' + i % 26));
-    zip.members.push_back(archive_test::Stored(name, data));
-  }
-  const fs::path part = path.string() + ".part" + std::to_string(::getpid());
-  {
-    FILE* f = std::fopen(part.c_str(), "wb");
-    const std::string bytes = zip.Build();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-  }
-  fs::rename(part, path);
-  return path;
+  return bench_support::CachedEntry(path, [n](const fs::path& part) {
+    archive_test::ZipBuilder zip;
+    char name[64];
+    for (int i = 0; i < n; ++i) {
+      std::snprintf(name, sizeof name, "dir%03d/sub/file%05d.txt", i % 1000, i);
+      std::string data(260, static_cast<char>('a' + i % 26));
+      zip.members.push_back(archive_test::Stored(name, data));
+    }
+    std::ofstream(part, std::ios::binary) << zip.Build();
+    return true;
+  });
 }
 
 double Seconds(std::chrono::steady_clock::time_point t0) {
@@ -96,12 +91,12 @@ double UnzipSeconds(const fs::path& zip, const fs::path& out) {
   return best;
 }
 
-// C: over the cache folder, T: a folder in it, a headless kit of 80 x 25,
-// and the archive open in the window's state.
+// C: over the cache folder, T: an empty work folder of this run, a headless
+// kit of 80 x 25, and the archive open in the window's state.
 struct Run {
-  dos::ScopedSystem system{[] {
-    fs::create_directories(CacheDir() / "extract-t");
-    dos::Config c = dos::TestConfig({{'C', CacheDir()}, {'T', CacheDir() / "extract-t"}});
+  fs::path temp = bench_support::WorkDir("extract-t");
+  dos::ScopedSystem system{[this] {
+    dos::Config c = dos::TestConfig({{'C', CacheDir()}, {'T', temp}});
     c.env["TMP"] = "T:\\";
     return c;
   }()};
@@ -124,14 +119,15 @@ struct Run {
     archive::InitZipUnit();
     archive::ArchiveOptions = 0;
     archive::ArchiveSetTargetDir("");
+    fs::remove_all(temp);
   }
   bool ok() const { return archive.Open; }
 };
 
 void BM_ExtractAll50kThroughHandlers(benchmark::State& state) {
   const fs::path zip = SmallFilesArchive();
-  const fs::path out = CacheDir() / "extract-ours";
-  const double unzip = UnzipSeconds(zip, CacheDir() / "extract-unzip");
+  const fs::path out = bench_support::WorkDir("extract-ours");
+  const double unzip = UnzipSeconds(zip, bench_support::WorkDir("extract-unzip"));
   Run run(zip);
   if (!run.ok()) {
     state.SkipWithError("open failed");
@@ -142,7 +138,7 @@ void BM_ExtractAll50kThroughHandlers(benchmark::State& state) {
     state.PauseTiming();
     fs::remove_all(out);
     fs::create_directories(out);
-    run.kit.key(kit::KeyCtrlY).type("C:\\EXTRACT-OURS").key(kit::KeyEnter);
+    run.kit.key(kit::KeyCtrlY).type("C:\\" + out.filename().string()).key(kit::KeyEnter);
     state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
     browser::ExtractArchive(run.archive);
@@ -181,16 +177,18 @@ void BM_Deflated200MBHandlersShare(benchmark::State& state) {
   const std::size_t size = Quick() ? (2u << 20) : (200u << 20);
   const fs::path zip = bench_support::CachedDeflatedMember(size);
   if (zip.empty()) {
-    state.SkipWithError("zip is not available");
+    state.SkipWithError("needs zip");
     return;
   }
-  const double unzip = UnzipSeconds(zip, CacheDir() / "extract-big-unzip");
+  const double unzip = UnzipSeconds(zip, bench_support::WorkDir("extract-big-unzip"));
   Run run(zip);
   if (!run.ok()) {
     state.SkipWithError("open failed");
     return;
   }
-  archive::ArchiveSetTargetDir("C:\\extract-big");
+  const fs::path out = bench_support::WorkDir("extract-big");
+  const std::string target = "C:\\" + out.filename().string() + "\\";
+  archive::ArchiveSetTargetDir(target);
   archive::ArchiveOptionsSet(archive::ArcOptKeepPaths);
   archive::FileSpecList none;
   archive::FileSpecListInit(none);
@@ -204,8 +202,7 @@ void BM_Deflated200MBHandlersShare(benchmark::State& state) {
     if (engine < 0 || s < engine) engine = s;
     run.archive.OverwriteAll = true;
     run.archive.Cancelled = false;
-    browser::OpenProgressWindow(1, run.archive.Path, "C:\\extract-big\\", size,
-                                run.archive.Progress);
+    browser::OpenProgressWindow(1, run.archive.Path, target, size, run.archive.Progress);
     t0 = std::chrono::steady_clock::now();
     browser::RunExtraction(run.archive, browser::ChooseForExtraction(run.archive, nullptr),
                            nullptr);
@@ -214,7 +211,7 @@ void BM_Deflated200MBHandlersShare(benchmark::State& state) {
     if (handlers < 0 || s < handlers) handlers = s;
     if (archive::ArchiveError) state.SkipWithError("extraction failed");
   }
-  fs::remove_all(CacheDir() / "extract-big");
+  fs::remove_all(out);
   state.SetBytesProcessed(state.iterations() * 2 * static_cast<std::int64_t>(size));
   state.counters["engine_ms"] = engine * 1000;
   state.counters["handlers_ms"] = handlers * 1000;
@@ -233,8 +230,16 @@ void BM_ViewMemberOf50k(benchmark::State& state) {
     return;
   }
   run.list.SetCurrent(run.list.ItemCount() / 2);
-  for (auto _ : state) browser::ViewArchiveEntry(run.archive);
-  if (!fs::is_empty(CacheDir() / "extract-t")) state.SkipWithError("the viewed member stayed");
+  bool shown = true;
+  for (auto _ : state) {
+    // The viewer waits for a key: its first screen is checked, Esc leaves it.
+    state.PauseTiming();
+    run.kit.check([&] { shown = shown && run.kit.contains("Datei: T:\\file"); }).key(kit::KeyEsc);
+    state.ResumeTiming();
+    browser::ViewArchiveEntry(run.archive);
+  }
+  if (!shown) state.SkipWithError("the viewer did not show the member");
+  if (!fs::is_empty(run.temp)) state.SkipWithError("the viewed member stayed");
 }
 BENCHMARK(BM_ViewMemberOf50k)->Unit(benchmark::kMillisecond)->UseRealTime();
 

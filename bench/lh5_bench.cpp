@@ -106,14 +106,13 @@ using bench_support::Quote;
 
 // make-lzh's packed size for the input, or 0 when it cannot run.
 std::size_t MakeLzhPackedSize(const std::string& input, const std::string& name) {
-  const fs::path dir = bench_support::CacheDir();
-  const fs::path source = dir / (name + ".dat");
-  const fs::path archive = dir / (name + ".lzh");
+  const fs::path dir = bench_support::WorkDir(name);
+  const fs::path source = dir / "A.DAT";
+  const fs::path archive = dir / "A.LZH";
   std::ofstream(source, std::ios::binary)
       .write(input.data(), static_cast<std::streamsize>(input.size()));
-  const std::string cmd = Quote(bench_support::MakeLzhTool().string()) + " " +
-                          Quote(archive.string()) + " -lh5-:0:A.DAT=" + Quote(source.string()) +
-                          " >/dev/null 2>&1";
+  const std::string cmd = bench_support::MakeLzhCommand() + " " + Quote(archive.string()) +
+                          " -lh5-:0:A.DAT=" + Quote(source.string()) + " >/dev/null 2>&1";
   std::size_t packed = 0;
   if (std::system(cmd.c_str()) == 0) {
     std::ifstream in(archive, std::ios::binary);
@@ -125,8 +124,7 @@ std::size_t MakeLzhPackedSize(const std::string& input, const std::string& name)
       for (int i = 3; i >= 0; --i) packed = (packed << 8) | static_cast<unsigned char>(a[7 + i]);
     }
   }
-  fs::remove(source);
-  fs::remove(archive);
+  fs::remove_all(dir);
   return packed;
 }
 

@@ -7,14 +7,18 @@
 #   text-2g.txt    the same text doubled and cut to 2 GiB - 1 bytes (only
 #                  for the full size);
 #   text-lf.txt    text-crlf.txt with LF line ends only.
-# Files already there are kept. Nothing of this is committed.
+# Files already there are kept: each is written under a name private to
+# this run and renamed when complete, so a file there is whole, and runs
+# side by side never write the same file. Nothing of this is committed.
 set -eu
 dir=$1
 mib=${2:-1024}
 mkdir -p "$dir"
 cd "$dir"
+part=part.$$
+trap 'rm -f ./*."$part"' EXIT
 if [ ! -f text-crlf.txt ]; then
-  python3 - "$mib" > text-crlf.txt.part <<'PY'
+  python3 - "$mib" > text-crlf.txt.$part <<'PY'
 import random, sys
 mib = int(sys.argv[1])
 total = mib * 1024 * 1024
@@ -42,13 +46,13 @@ while written < total:
     out.write(piece)
     written += len(piece)
 PY
-  mv text-crlf.txt.part text-crlf.txt
+  mv text-crlf.txt.$part text-crlf.txt
 fi
 if [ "$mib" -ge 1024 ] && [ ! -f text-2g.txt ]; then
-  cat text-crlf.txt text-crlf.txt | head -c 2147483647 > text-2g.txt.part
-  mv text-2g.txt.part text-2g.txt
+  cat text-crlf.txt text-crlf.txt | head -c 2147483647 > text-2g.txt.$part
+  mv text-2g.txt.$part text-2g.txt
 fi
 if [ ! -f text-lf.txt ]; then
-  tr -d '\r' < text-crlf.txt > text-lf.txt.part
-  mv text-lf.txt.part text-lf.txt
+  tr -d '\r' < text-crlf.txt > text-lf.txt.$part
+  mv text-lf.txt.$part text-lf.txt
 fi

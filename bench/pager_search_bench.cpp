@@ -57,7 +57,7 @@ struct SearchRun {
 
 bool Ready(benchmark::State& state, const std::string& name) {
   if (bench_support::PagerTextDir().empty() || !fs::exists(bench_support::PagerTextDir() / name)) {
-    state.SkipWithError("the benchmark texts could not be made (needs python3)");
+    state.SkipWithError("needs python3 to make the benchmark texts");
     return false;
   }
   return true;

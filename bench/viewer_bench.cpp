@@ -25,16 +25,21 @@ namespace fs = std::filesystem;
 fs::path TextFile(std::size_t bytes) {
   const fs::path dir = bench_support::CacheDir() / "viewer";
   const fs::path file = dir / ("TEXT" + std::to_string(bytes / 1024) + ".TXT");
-  if (fs::exists(file) && fs::file_size(file) >= bytes) return file;
+  // Earlier runs wrote it in place: a shorter one is half made.
+  std::error_code ec;
+  if (fs::exists(file) && fs::file_size(file) < bytes) fs::remove(file, ec);
   fs::create_directories(dir);
-  std::ofstream out(file, std::ios::binary);
-  std::string line;
-  for (std::size_t n = 1, written = 0; written < bytes; ++n) {
-    line = "Zeile " + std::to_string(n) + ": der schnelle braune Fuchs springt ueber den Hund\r\n";
-    out << line;
-    written += line.size();
-  }
-  return file;
+  return bench_support::CachedEntry(file, [bytes](const fs::path& part) {
+    std::ofstream out(part, std::ios::binary);
+    std::string line;
+    for (std::size_t n = 1, written = 0; written < bytes; ++n) {
+      line =
+          "Zeile " + std::to_string(n) + ": der schnelle braune Fuchs springt ueber den Hund\r\n";
+      out << line;
+      written += line.size();
+    }
+    return static_cast<bool>(out);
+  });
 }
 
 void BM_ViewFileToFirstScreen(benchmark::State& state) {

@@ -110,7 +110,10 @@ for w in $works; do
   case $w in
   deflate | drop)
     zip=$cache/big-209715200-v1.zip gz=$cache/big-209715200-v1.gz
-    if [ -e "$zip" ] && [ ! -e "$gz" ] && have gzip; then unzip -p "$zip" | gzip -6 >"$gz"; fi
+    if [ -e "$zip" ] && [ ! -e "$gz" ] && have gzip; then
+      unzip -p "$zip" | gzip -6 >"$gz.part.$$" && mv "$gz.part.$$" "$gz"
+      rm -f "$gz.part.$$"
+    fi
     if [ "$w" = deflate ]; then
       mapfile -d '' args < <(ours_and_before zip "$zip" "$out")
       have unzip && args+=(-- unzip unzip -qo "$zip" -d "$out")

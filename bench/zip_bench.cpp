@@ -65,70 +65,76 @@ void PutLe(std::string& s, std::uint32_t v, int bytes) {
 
 // An archive of n stored members of a few bytes each.
 fs::path ManyMembers(std::size_t n) {
-  fs::path path = CacheDir() / ("many-" + std::to_string(n) + "-v1.zip");
-  if (fs::exists(path)) return path;
-  std::string local, central;
-  for (std::size_t i = 0; i < n; ++i) {
-    std::string name = "dir" + std::to_string(i % 100) + "/member" + std::to_string(i) + ".txt";
-    std::string data = "m" + std::to_string(i);
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : data) {
-      crc ^= c;
-      for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  // v2: the v1 entry was written in place, so a stopped run left it half made.
+  const fs::path path = CacheDir() / ("many-" + std::to_string(n) + "-v2.zip");
+  return bench_support::CachedEntry(path, [n](const fs::path& part) {
+    std::string local, central;
+    for (std::size_t i = 0; i < n; ++i) {
+      std::string name = "dir" + std::to_string(i % 100) + "/member" + std::to_string(i) + ".txt";
+      std::string data = "m" + std::to_string(i);
+      std::uint32_t crc = 0xFFFFFFFFu;
+      for (unsigned char c : data) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+      }
+      crc = ~crc;
+      std::uint32_t offset = static_cast<std::uint32_t>(local.size());
+      PutLe(local, 0x04034B50, 4);
+      for (std::uint32_t v : {10u, 0u, 0u, 0x6000u, 0x5A21u}) PutLe(local, v, 2);
+      PutLe(local, crc, 4);
+      PutLe(local, static_cast<std::uint32_t>(data.size()), 4);
+      PutLe(local, static_cast<std::uint32_t>(data.size()), 4);
+      PutLe(local, static_cast<std::uint32_t>(name.size()), 2);
+      PutLe(local, 0, 2);
+      local += name + data;
+      PutLe(central, 0x02014B50, 4);
+      for (std::uint32_t v : {20u, 10u, 0u, 0u, 0x6000u, 0x5A21u}) PutLe(central, v, 2);
+      PutLe(central, crc, 4);
+      PutLe(central, static_cast<std::uint32_t>(data.size()), 4);
+      PutLe(central, static_cast<std::uint32_t>(data.size()), 4);
+      PutLe(central, static_cast<std::uint32_t>(name.size()), 2);
+      for (int k = 0; k < 4; ++k) PutLe(central, 0, 2);
+      PutLe(central, 0x20, 4);
+      PutLe(central, offset, 4);
+      central += name;
     }
-    crc = ~crc;
-    std::uint32_t offset = static_cast<std::uint32_t>(local.size());
-    PutLe(local, 0x04034B50, 4);
-    for (std::uint32_t v : {10u, 0u, 0u, 0x6000u, 0x5A21u}) PutLe(local, v, 2);
-    PutLe(local, crc, 4);
-    PutLe(local, static_cast<std::uint32_t>(data.size()), 4);
-    PutLe(local, static_cast<std::uint32_t>(data.size()), 4);
-    PutLe(local, static_cast<std::uint32_t>(name.size()), 2);
-    PutLe(local, 0, 2);
-    local += name + data;
-    PutLe(central, 0x02014B50, 4);
-    for (std::uint32_t v : {20u, 10u, 0u, 0u, 0x6000u, 0x5A21u}) PutLe(central, v, 2);
-    PutLe(central, crc, 4);
-    PutLe(central, static_cast<std::uint32_t>(data.size()), 4);
-    PutLe(central, static_cast<std::uint32_t>(data.size()), 4);
-    PutLe(central, static_cast<std::uint32_t>(name.size()), 2);
-    for (int k = 0; k < 4; ++k) PutLe(central, 0, 2);
-    PutLe(central, 0x20, 4);
-    PutLe(central, offset, 4);
-    central += name;
-  }
-  std::string end;
-  PutLe(end, 0x06054B50, 4);
-  PutLe(end, 0, 4);
-  PutLe(end, static_cast<std::uint32_t>(n & 0xFFFF), 2);
-  PutLe(end, static_cast<std::uint32_t>(n & 0xFFFF), 2);
-  PutLe(end, static_cast<std::uint32_t>(central.size()), 4);
-  PutLe(end, static_cast<std::uint32_t>(local.size()), 4);
-  PutLe(end, 0, 2);
-  std::ofstream(path, std::ios::binary) << local << central << end;
-  return path;
+    std::string end;
+    PutLe(end, 0x06054B50, 4);
+    PutLe(end, 0, 4);
+    PutLe(end, static_cast<std::uint32_t>(n & 0xFFFF), 2);
+    PutLe(end, static_cast<std::uint32_t>(n & 0xFFFF), 2);
+    PutLe(end, static_cast<std::uint32_t>(central.size()), 4);
+    PutLe(end, static_cast<std::uint32_t>(local.size()), 4);
+    PutLe(end, 0, 2);
+    std::ofstream(part, std::ios::binary) << local << central << end;
+    return true;
+  });
 }
 
 // A file of pseudo-random bytes that holds no end-record signature.
 fs::path NotAZip(std::size_t size) {
-  fs::path path = CacheDir() / ("notzip-" + std::to_string(size) + "-v1.bin");
-  if (fs::exists(path) && fs::file_size(path) == size) return path;
-  std::ofstream out(path, std::ios::binary);
-  std::vector<std::uint64_t> block(1 << 17);
-  std::uint64_t x = 88172645463325252ull;
-  for (std::size_t done = 0; done < size;) {
-    for (auto& w : block) {
-      x ^= x << 13;
-      x ^= x >> 7;
-      x ^= x << 17;
-      // Every byte has bit 3 set, so the bytes 05 and 06 never occur.
-      w = x | 0x0808080808080808ull;
+  const fs::path path = CacheDir() / ("notzip-" + std::to_string(size) + "-v1.bin");
+  // Earlier runs wrote it in place: one of another size is half made.
+  std::error_code ec;
+  if (fs::exists(path) && fs::file_size(path) != size) fs::remove(path, ec);
+  return bench_support::CachedEntry(path, [size](const fs::path& part) {
+    std::ofstream out(part, std::ios::binary);
+    std::vector<std::uint64_t> block(1 << 17);
+    std::uint64_t x = 88172645463325252ull;
+    for (std::size_t done = 0; done < size;) {
+      for (auto& w : block) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        // Every byte has bit 3 set, so the bytes 05 and 06 never occur.
+        w = x | 0x0808080808080808ull;
+      }
+      std::size_t n = std::min(size - done, block.size() * 8);
+      out.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(n));
+      done += n;
     }
-    std::size_t n = std::min(size - done, block.size() * 8);
-    out.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(n));
-    done += n;
-  }
-  return path;
+    return static_cast<bool>(out);
+  });
 }
 
 // Times the loop body's own runs; the ratio against the tool compares the
@@ -194,16 +200,15 @@ void BM_ZipExtract200MB(benchmark::State& state) {
   const std::size_t size = Quick() ? (2u << 20) : (200u << 20);
   const fs::path zip = bench_support::CachedDeflatedMember(size);
   if (zip.empty()) {
-    state.SkipWithError("zip is not available");
+    state.SkipWithError("needs zip");
     return;
   }
-  const fs::path out = CacheDir() / "extract-out";
-  fs::create_directories(out);
+  const fs::path out = bench_support::WorkDir("extract-out");
   const double tool =
       ToolSeconds("unzip -q -o -d " + Quote(out.string()) + " " + Quote(zip.string()));
   Drive drive;
   archive::InitZipUnit();
-  archive::ArchiveSetTargetDir("C:\\extract-out");
+  archive::ArchiveSetTargetDir("C:\\" + out.filename().string());
   archive::ArchiveOptions = archive::ArcOptKeepPaths;
   archive::FileSpecList none;
   archive::FileSpecListInit(none);
@@ -228,6 +233,7 @@ void BM_ZipExtract200MB(benchmark::State& state) {
   Report(state, ours, tool);
   archive::ArchiveOptions = 0;
   archive::ArchiveSetTargetDir("");
+  fs::remove_all(out);
 }
 BENCHMARK(BM_ZipExtract200MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -235,14 +241,14 @@ void BM_ZipInflateDropped200MB(benchmark::State& state) {
   const std::size_t size = Quick() ? (2u << 20) : (200u << 20);
   const fs::path zip = bench_support::CachedDeflatedMember(size);
   if (zip.empty()) {
-    state.SkipWithError("zip is not available");
+    state.SkipWithError("needs zip");
     return;
   }
-  fs::create_directories(CacheDir() / "extract-out");
+  const fs::path out = bench_support::WorkDir("extract-out");
   dos::ScopedSystem system{dos::TestConfig({{'C', CacheDir()}}),
                            std::make_unique<archive_test::SinkHost>()};
   archive::InitZipUnit();
-  archive::ArchiveSetTargetDir("C:\\extract-out");
+  archive::ArchiveSetTargetDir("C:\\" + out.filename().string());
   archive::ArchiveOptions = archive::ArcOptKeepPaths;
   archive::FileSpecList none;
   archive::FileSpecListInit(none);
@@ -255,6 +261,7 @@ void BM_ZipInflateDropped200MB(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
   archive::ArchiveOptions = 0;
   archive::ArchiveSetTargetDir("");
+  fs::remove_all(out);
 }
 BENCHMARK(BM_ZipInflateDropped200MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -133,7 +133,7 @@ RealMember ReadRealMember() {
 void BM_ExplodeRealMember(benchmark::State& state) {
   const RealMember m = ReadRealMember();
   if (m.data.empty()) {
-    state.SkipWithError("the shared folder of real archives is missing");
+    state.SkipWithError("needs the shared folder of real archives");
     return;
   }
   const auto flags = m.flags;
@@ -202,7 +202,7 @@ void BM_ExtractImplodedMember_50MB(benchmark::State& state) {
   namespace fs = std::filesystem;
   const RealMember m = ReadRealMember();
   if (m.data.empty()) {
-    state.SkipWithError("the shared folder of real archives is missing");
+    state.SkipWithError("needs the shared folder of real archives");
     return;
   }
   const std::int32_t size = 50 << 20;
@@ -219,22 +219,17 @@ void BM_ExtractImplodedMember_50MB(benchmark::State& state) {
   const std::int32_t rest = first.OutTotal() % archive::kZipRingSize;
   archive::Crc32Update(first.crc, first.Ring(), static_cast<std::size_t>(rest));
 
-  char pattern[] = "/tmp/zip-old-bench.XXXXXX";
-  if (!::mkdtemp(pattern)) {
-    state.SkipWithError("mkdtemp failed");
-    return;
-  }
-  const fs::path root = pattern;
+  const fs::path root = bench_support::WorkDir("zip-old");
   {
     const std::string zip = OneMemberZip("BIG.TXT", 6, m.flags, ~first.crc,
                                          static_cast<std::uint32_t>(first.OutTotal()), data);
     std::ofstream(root / "BIG.ZIP", std::ios::binary) << zip;
     // Kept for the whole-process runs of bench/whole_process.sh.
     const fs::path kept = bench_support::CacheDir() / "implode-52428800-v1.zip";
-    if (!bench_support::Quick() && !fs::exists(kept)) {
-      std::ofstream(kept.string() + ".part", std::ios::binary) << zip;
-      fs::rename(kept.string() + ".part", kept);
-    }
+    if (!bench_support::Quick())
+      bench_support::CachedEntry(kept, [&zip](const fs::path& part) {
+        return static_cast<bool>(std::ofstream(part, std::ios::binary) << zip);
+      });
   }
   {
     dos::ScopedSystem sys(dos::TestConfig({{'C', root}}));
@@ -251,33 +246,32 @@ std::filesystem::path ShrunkArchive(int members) {
   namespace fs = std::filesystem;
   const fs::path path =
       bench_support::CacheDir() / ("shrink-" + std::to_string(members) + "-v1.zip");
-  if (fs::exists(path)) return path;
-  std::ifstream f(LegacyDir() / "Zip.shrink.zip", std::ios::binary);
-  const std::string zip((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  std::vector<archive_test::BuiltMember> shrunk;
-  for (std::size_t at = 0; at + 30 <= zip.size() && Get(zip, at, 4) == 0x04034B50;) {
-    archive_test::BuiltMember m;
-    m.flags = static_cast<std::uint16_t>(Get(zip, at + 6, 2));
-    m.method = static_cast<std::uint16_t>(Get(zip, at + 8, 2));
-    m.crc = Get(zip, at + 14, 4);
-    m.size = Get(zip, at + 22, 4);
-    const std::size_t packed = Get(zip, at + 18, 4);
-    const std::size_t data = at + 30 + Get(zip, at + 26, 2) + Get(zip, at + 28, 2);
-    m.data = zip.substr(data, packed);
-    m.version = 10;
-    if (m.method == 1) shrunk.push_back(std::move(m));
-    at = data + packed;
-  }
-  if (shrunk.empty()) return {};
-  archive_test::ZipBuilder out;
-  for (int i = 0; i < members; ++i) {
-    archive_test::BuiltMember m = shrunk[static_cast<std::size_t>(i) % shrunk.size()];
-    m.name = "M" + std::to_string(10000 + i).substr(1) + ".DAT";
-    out.members.push_back(std::move(m));
-  }
-  std::ofstream(path.string() + ".part", std::ios::binary) << out.Build();
-  fs::rename(path.string() + ".part", path);
-  return path;
+  return bench_support::CachedEntry(path, [members](const fs::path& part) {
+    std::ifstream f(LegacyDir() / "Zip.shrink.zip", std::ios::binary);
+    const std::string zip((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<archive_test::BuiltMember> shrunk;
+    for (std::size_t at = 0; at + 30 <= zip.size() && Get(zip, at, 4) == 0x04034B50;) {
+      archive_test::BuiltMember m;
+      m.flags = static_cast<std::uint16_t>(Get(zip, at + 6, 2));
+      m.method = static_cast<std::uint16_t>(Get(zip, at + 8, 2));
+      m.crc = Get(zip, at + 14, 4);
+      m.size = Get(zip, at + 22, 4);
+      const std::size_t packed = Get(zip, at + 18, 4);
+      const std::size_t data = at + 30 + Get(zip, at + 26, 2) + Get(zip, at + 28, 2);
+      m.data = zip.substr(data, packed);
+      m.version = 10;
+      if (m.method == 1) shrunk.push_back(std::move(m));
+      at = data + packed;
+    }
+    if (shrunk.empty()) return false;
+    archive_test::ZipBuilder out;
+    for (int i = 0; i < members; ++i) {
+      archive_test::BuiltMember m = shrunk[static_cast<std::size_t>(i) % shrunk.size()];
+      m.name = "M" + std::to_string(10000 + i).substr(1) + ".DAT";
+      out.members.push_back(std::move(m));
+    }
+    return static_cast<bool>(std::ofstream(part, std::ios::binary) << out.Build());
+  });
 }
 
 void BM_ExtractShrunkMembers_2000(benchmark::State& state) {
@@ -285,15 +279,10 @@ void BM_ExtractShrunkMembers_2000(benchmark::State& state) {
   const int members = bench_support::Quick() ? 4 : 2000;
   const fs::path zip = ShrunkArchive(members);
   if (zip.empty()) {
-    state.SkipWithError("the shared folder of real archives is missing");
+    state.SkipWithError("needs the shared folder of real archives");
     return;
   }
-  char pattern[] = "/tmp/zip-shrink-bench.XXXXXX";
-  if (!::mkdtemp(pattern)) {
-    state.SkipWithError("mkdtemp failed");
-    return;
-  }
-  const fs::path root = pattern;
+  const fs::path root = bench_support::WorkDir("zip-shrink");
   std::int64_t bytes = 0;
   {
     dos::ScopedSystem sys(dos::TestConfig({{'C', root}, {'D', zip.parent_path()}}));

@@ -148,5 +148,22 @@ TEST_F(MemberViewTest, TemporaryDirectoryWithoutRoomGivesTheCapacityMessage) {
   EXPECT_EQ(browser::ExtractTarget, "C:\\ZIPS");
 }
 
+// A TMP folder that does not exist is not made: the bare output name
+// cannot be created there, the error is reported and nothing is written.
+TEST_F(MemberViewTest, TmpNamingAMissingFolderReportsThePathAndMakesNothing) {
+  Restart([](dos::Config& c) { c.env["TMP"] = "T:\\NEU\\SUB"; });
+  ZipBuilder zip;
+  zip.members = {Stored("A.TXT", "Inhalt A")};
+  OpenZip(zip);
+  ViewItem(1);
+  Message({"Entpack-Fehler!",
+           "R\x81"
+           "ckmeldung: Pfad nicht gefunden!"});
+  Leave();
+  RunWindow();
+  EXPECT_TRUE(Tree(T()).empty());
+  EXPECT_EQ(browser::ExtractTarget, "C:\\ZIPS");
+}
+
 }  // namespace
 }  // namespace browser_test
