@@ -57,13 +57,18 @@ int HeldFolder::StatEntry(const std::string& hostName, struct stat& st) {
 bool HeldFolder::Lookup(std::string_view dosName, bool alias, std::string& hostName) {
   if (dosName.empty() || HasReservedChar(dosName)) return false;
   std::string exact = Cp437ToHostName(dosName);
-  struct stat st {};
-  if (host_->StatAt(dir(), exact, st) == 0) {
+  NameIndex* idx = Index();
+  if (!idx) {
+    // A folder that cannot be listed still answers for exact names.
+    struct stat st {};
+    if (host_->StatAt(dir(), exact, st) != 0) return false;
     hostName = exact;
     return true;
   }
-  NameIndex* idx = Index();
-  if (!idx) return false;
+  if (idx->Contains(exact)) {
+    hostName = exact;
+    return true;
+  }
   std::string folded = Fold(dosName);
   if (const std::string* h = idx->FoldMatch(folded)) {
     hostName = *h;
