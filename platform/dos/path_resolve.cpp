@@ -166,6 +166,14 @@ void System::Impl::ForgetHeld() {
 }
 
 Code System::Impl::Hold(std::string_view path, Resolved& out, std::size_t followUpTo) {
+  // Outside a HoldFolders scope the chain serves this call alone; the
+  // caller keeps the folder it asked for in out.folder.
+  struct ForgetAfter {
+    System::Impl& m;
+    ~ForgetAfter() {
+      if (m.holdScopes == 0) m.ForgetHeld();
+    }
+  } forget{*this};
   if (holdScopes == 0) ForgetHeld();
   Plan plan;
   if (Code c = MakePlan(config, path, followUpTo, out, plan)) return c;
