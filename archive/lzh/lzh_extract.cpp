@@ -11,6 +11,7 @@
 #include "archive/output_file.h"
 #include "archive/output_name.h"
 #include "base/heap.h"
+#include "dos/system.h"
 
 namespace archive {
 
@@ -36,6 +37,8 @@ void LzhExtractMatching(const FileSpecList& specs) {
 }
 
 void LzhExtractList(LzhEntryList& list) {
+  // The output folders are found once for the whole run.
+  dos::HoldFolders held;
   ArchiveError = 0;
   LzhProgressSet = LzhProgressHandler != nullptr;
   for (LzhEntry* node = list.head; node && ArchiveError == 0; node = node->next) {

@@ -15,6 +15,7 @@
 #include "archive/zip/zip_output.h"
 #include "base/heap.h"
 #include "dos/codes.h"
+#include "dos/system.h"
 
 namespace archive {
 namespace {
@@ -53,6 +54,8 @@ void ZipExtractMatching(const FileSpecList& specs) {
 }
 
 void ZipExtractList(const ZipEntryList& list) {
+  // The output folders are found once for the whole run.
+  dos::HoldFolders held;
   ArchiveError = 0;
   for (const ZipEntry* e = list.head; e && ArchiveError == 0; e = e->next) {
     ArchiveExtractMember(

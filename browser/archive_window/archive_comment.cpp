@@ -3,6 +3,7 @@
 #include "archive/archive_options.h"
 #include "archive_window/temp_dir.h"
 #include "dos/file.h"
+#include "dos/system.h"
 #include "kit/input/command_numbers.h"
 #include "kit/screen/screen.h"
 #include "support/box_kind.h"
@@ -59,6 +60,7 @@ void ShowArchiveComment(const base::PathString&, const std::uint8_t* comment,
     const base::PathString file =
         base::Concat<79>(support::AddTrailingBackslash(dir), CommentFileName);
     if (WriteCommentFile(file, comment, length)) {
+      (void)dos::Sys().RemoveAtEnd(file);  // removed also if the run ends meanwhile
       ViewFile(3, 2, 78, static_cast<std::uint8_t>(kit::ScreenRows() - 2), true, true, file);
       support::DeleteFileForced(file);
     } else {

@@ -13,6 +13,7 @@
 #include "archive_window/extract_handlers.h"
 #include "archive_window/progress_window.h"
 #include "archive_window/temp_dir.h"
+#include "dos/system.h"
 #include "kit/screen/screen.h"
 #include "support/box_kind.h"
 #include "support/drive_helpers.h"
@@ -45,6 +46,9 @@ void ViewInto(ArchiveState& state, std::uint32_t item) {
   archive::ArchiveOptionsClear(archive::ArcOptKeepPaths | archive::ArcOptPassComment);
   archive::ArchiveSetTargetDir(ExtractTarget);
   RunExtraction(state, choice, nullptr);
+  // What the engine made of the member is the view's own file, also if the
+  // run ends before it is deleted.
+  if (!CurrentOutputName.empty()) (void)dos::Sys().RemoveAtEnd(CurrentOutputName);
   CloseProgressWindow(state.Progress);
 
   const bool failed = ReportExtractError(CurrentOutputName);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <utility>
 
+#include "base/end_tidy.h"
 #include "dos/dos_names.h"
 #include "dos/errno_map.h"
 #include "dos/system.h"
@@ -46,6 +47,9 @@ File& File::operator=(File&& o) noexcept {
   timeSet_ = o.timeSet_;
   writtenAfterTime_ = o.writtenAfterTime_;
   time_ = o.time_;
+  folder_ = std::move(o.folder_);
+  tidy_ = std::exchange(o.tidy_, -1);
+  backupTidy_ = std::exchange(o.backupTidy_, -1);
   dirHost_ = std::move(o.dirHost_);
   hostName_ = std::move(o.hostName_);
   newHost_ = std::move(o.newHost_);
@@ -59,11 +63,14 @@ File& File::operator=(File&& o) noexcept {
 void File::Assign(std::string_view name) {
   if (IsOpen()) Close();
   DropBackup();
+  folder_.reset();
   oldKept_ = false;
   name_ = std::string(name);
 }
 
 void File::Reset() {
+  base::TidyDrop(tidy_);
+  tidy_ = -1;
   fd_ = -1;
   device_ = 0;
   pos_ = 0;
@@ -76,16 +83,17 @@ void File::Reset() {
 }
 
 void File::DropBackup() {
-  if (backupHost_.empty() || !SystemAlive(sys_)) {
+  base::TidyDrop(backupTidy_);
+  backupTidy_ = -1;
+  if (backupHost_.empty() || !folder_ || !SystemAlive(sys_)) {
     backupHost_.clear();
     return;
   }
   System::Impl& m = sys_->impl();
   DirStamp before;
-  m.StampOf(dirHost_, before);
-  std::string path = JoinHost(dirHost_, backupHost_);
-  if (m.host->Unlink(path) == 0) m.NoteRemoved(dirHost_, backupHost_, before);
-  m.backups.erase(path);
+  folder_->Stamp(before);
+  if (m.host->UnlinkAt(folder_->dir(), backupHost_) == 0)
+    m.Changed(*folder_, before, std::string(), backupHost_);
   backupHost_.clear();
 }
 
@@ -101,6 +109,7 @@ Code File::Open(std::uint8_t mode) {
   if ((mode & 7) > 2) return kInvalidAccess;
   if (IsOpen()) Close();
   DropBackup();
+  folder_.reset();
   sys_ = &Sys();
   System::Impl& m = sys_->impl();
   if (Device d = DeviceOf(name_); d != Device::None) return OpenDevice(static_cast<int>(d));
@@ -145,28 +154,29 @@ Code File::Open(std::uint8_t mode) {
 namespace {
 
 Code CreateFile(System::Impl& m, bool createNew, const Resolved& r, std::string& hostName,
-                std::string& newHost, int& fdOut) {
+                std::string& newHost, int& fdOut, int& tidy) {
   if (r.namesDir) return r.trailingSep ? kPathNotFound : kAccessDenied;
   if (r.finalInvalid || HasReservedChar(r.final)) return kAccessDenied;
+  HeldFolder& folder = *r.folder;
   struct stat st {};
   DirStamp before;
-  m.StampOf(r.dirHost, before);
+  folder.Stamp(before);
   std::string existing;
-  if (m.Lookup(r.dirHost, r.final, false, existing)) {
+  if (folder.Lookup(r.final, false, existing)) {
     if (createNew) return kFileExists;
-    std::string hp = JoinHost(r.dirHost, existing);
-    if (int e = m.host->Lstat(hp, st); e < 0) return MapErrno(-e, ErrContext::Create);
+    if (int e = folder.StatEntry(existing, st); e < 0) return MapErrno(-e, ErrContext::Create);
     if (S_ISLNK(st.st_mode) || !S_ISREG(st.st_mode)) return kAccessDenied;
-    if (m.IsReadOnly(hp, st)) return kAccessDenied;
+    if ((st.st_mode & 0222) == 0 || m.host->AccessWriteAt(folder.dir(), existing) < 0)
+      return kAccessDenied;
     // The old file stays until the new one is complete.
     for (int tries = 0; tries < 100; ++tries) {
       std::string hidden = m.HiddenName();
-      int fd = m.host->Open(JoinHost(r.dirHost, hidden), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW,
-                            st.st_mode & 0777);
+      int fd = m.host->OpenAt(folder.dir(), hidden, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW,
+                              st.st_mode & 0777);
       if (fd == -EEXIST) continue;
       if (fd < 0) return MapErrno(-fd, ErrContext::Create);
-      m.NoteAdded(r.dirHost, hidden, before);
-      m.replacements.insert(JoinHost(r.dirHost, hidden));
+      m.Changed(folder, before, hidden);
+      tidy = base::TidyAddFile(m.owner, folder.fd(), hidden, base::TidyReplacement);
       hostName = existing;
       newHost = hidden;
       fdOut = fd;
@@ -175,10 +185,13 @@ Code CreateFile(System::Impl& m, bool createNew, const Resolved& r, std::string&
     return kAccessDenied;
   }
   hostName = Cp437ToHostName(r.final);
-  int fd =
-      m.host->Open(JoinHost(r.dirHost, hostName), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
-  if (fd < 0) return MapErrno(-fd, createNew ? ErrContext::CreateNew : ErrContext::Create);
-  m.NoteAdded(r.dirHost, hostName, before);
+  int fd = m.host->OpenAt(folder.dir(), hostName, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+  if (fd < 0) {
+    if (fd == -ENOENT) m.ForgetHeld();  // the folder held is gone
+    return MapErrno(-fd, createNew ? ErrContext::CreateNew : ErrContext::Create);
+  }
+  m.Changed(folder, before, hostName);
+  tidy = base::TidyAddFile(m.owner, folder.fd(), hostName, base::TidyNewFile);
   newHost.clear();
   fdOut = fd;
   return kOk;
@@ -195,15 +208,18 @@ Code File::CreateNew() { return MakeFile(true, kFollowWholePath); }
 Code File::MakeFile(bool createNew, std::size_t followUpTo) {
   if (IsOpen()) Close();
   DropBackup();
+  folder_.reset();
   sys_ = &Sys();
   System::Impl& m = sys_->impl();
   if (Device d = DeviceOf(name_); d != Device::None) return OpenDevice(static_cast<int>(d));
   Resolved r;
-  if (Code c = m.Resolve(name_, r, FinalKind::Navigate, followUpTo)) return c;
+  if (Code c = m.Hold(name_, r, followUpTo)) return c;
   std::string hostName, newHost;
-  int fd = -1;
-  if (Code c = CreateFile(m, createNew, r, hostName, newHost, fd)) return c;
+  int fd = -1, tidy = -1;
+  if (Code c = CreateFile(m, createNew, r, hostName, newHost, fd, tidy)) return c;
   Reset();
+  tidy_ = tidy;
+  folder_ = r.folder;
   fd_ = fd;
   access_ = kOpenReadWrite;
   drive_ = r.drive;
@@ -433,33 +449,29 @@ Code File::Close() {
   if (!newHost_.empty()) {
     // Put the finished replacement in place; keep the old file until the
     // object moves on, so that erasing it brings the old one back.
+    HeldFolder& f = *folder_;
+    const HostDir dir = f.dir();
     DirStamp before;
-    m.StampOf(dirHost_, before);
-    std::string target = JoinHost(dirHost_, hostName_);
+    f.Stamp(before);
     std::string backup = m.HiddenName();
-    m.replacements.erase(JoinHost(dirHost_, newHost_));
     if (code) {
       // The replacement is incomplete: the old file stays as it is.
-      m.host->Unlink(JoinHost(dirHost_, newHost_));
+      m.host->UnlinkAt(dir, newHost_);
       oldKept = true;
-    } else if (int e = m.host->Rename(target, JoinHost(dirHost_, backup)); e < 0) {
-      m.host->Unlink(JoinHost(dirHost_, newHost_));
+    } else if (int e = m.host->RenameAt(dir, hostName_, backup); e < 0) {
+      m.host->UnlinkAt(dir, newHost_);
       code = MapErrno(-e, ErrContext::Other);
       oldKept = true;
-    } else if (int e2 = m.host->Rename(JoinHost(dirHost_, newHost_), target); e2 < 0) {
-      m.host->Rename(JoinHost(dirHost_, backup), target);
-      m.host->Unlink(JoinHost(dirHost_, newHost_));
+    } else if (int e2 = m.host->RenameAt(dir, newHost_, hostName_); e2 < 0) {
+      m.host->RenameAt(dir, backup, hostName_);
+      m.host->UnlinkAt(dir, newHost_);
       code = MapErrno(-e2, ErrContext::Other);
       oldKept = true;
     } else {
       backupHost_ = backup;
-      m.backups.insert(JoinHost(dirHost_, backup));
+      backupTidy_ = base::TidyAddFile(m.owner, f.fd(), backup, base::TidyKeptCopy);
     }
-    m.NoteRemoved(dirHost_, newHost_, before);
-    if (!backupHost_.empty()) {
-      auto it = m.indexes.find(dirHost_);
-      if (it != m.indexes.end()) m.NoteAdded(dirHost_, backupHost_, it->second.stamp());
-    }
+    m.Changed(f, before, backupHost_, newHost_);
   }
   Reset();
   oldKept_ = oldKept;
@@ -472,20 +484,24 @@ Code File::Erase() {
     oldKept_ = false;
     return kOk;  // nothing of the failed replacement is left
   }
-  if (!backupHost_.empty() && SystemAlive(sys_)) {
+  if (folder_ && SystemAlive(sys_)) {
+    // The file this object made, in the folder it was made in.
     System::Impl& m = sys_->impl();
-    std::string target = JoinHost(dirHost_, hostName_);
+    std::shared_ptr<HeldFolder> f = std::move(folder_);
+    if (backupHost_.empty()) return m.EraseIn(*f, hostName_);
     DirStamp before;
-    m.StampOf(dirHost_, before);
+    f->Stamp(before);
     Code code = kOk;
-    if (int e = m.host->Rename(JoinHost(dirHost_, backupHost_), target); e < 0)
+    if (int e = m.host->RenameAt(f->dir(), backupHost_, hostName_); e < 0)
       code = MapErrno(-e, ErrContext::Other);
     else
-      m.NoteRemoved(dirHost_, backupHost_, before);
-    m.backups.erase(JoinHost(dirHost_, backupHost_));
+      m.Changed(*f, before, std::string(), backupHost_);
+    base::TidyDrop(backupTidy_);
+    backupTidy_ = -1;
     backupHost_.clear();
     return code;
   }
+  backupHost_.clear();
   return Sys().Erase(name_);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 namespace dos {
 
 class System;
+class HeldFolder;
 
 // Open modes: the low 3 bits are the access (0 read, 1 write, 2 both); the
 // sharing bits are accepted and ignored.
@@ -83,11 +85,14 @@ class File {
   bool timeSet_ = false;
   bool writtenAfterTime_ = false;
   Packed time_;
-  std::string dirHost_;     // host directory of the file
-  std::string hostName_;    // host name of the file in it
-  std::string newHost_;     // the replacement being written, when replacing
-  std::string backupHost_;  // the replaced file, kept until the object moves on
-  bool oldKept_ = false;    // a replacement failed at Close: the old file is back in place
+  std::shared_ptr<HeldFolder> folder_;  // the folder of a file this object made
+  int tidy_ = -1;                       // end-tidy entry of the file while it is being written
+  int backupTidy_ = -1;                 // end-tidy entry of backupHost_
+  std::string dirHost_;                 // host directory of the file
+  std::string hostName_;                // host name of the file in it
+  std::string newHost_;                 // the replacement being written, when replacing
+  std::string backupHost_;              // the replaced file, kept until the object moves on
+  bool oldKept_ = false;  // a replacement failed at Close: the old file is back in place
 };
 
 }  // namespace dos

@@ -13,6 +13,14 @@
 
 namespace dos {
 
+// A folder held open: its descriptor, and the host path it was found at.
+// The calls on it use the descriptor; the path is what a wrapping host may
+// log or match (it may lead elsewhere by now).
+struct HostDir {
+  int fd;
+  const std::string& path;
+};
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -33,6 +41,16 @@ class Host {
   virtual int Statvfs(const std::string& path, struct statvfs& st) = 0;
   virtual int AccessWrite(const std::string& path) = 0;  // faccessat(W_OK, AT_EACCESS)
   virtual int Fcntl(int fd, int cmd, long arg) = 0;
+  // Calls on one entry (a single name) of a held folder; symbolic links
+  // are never followed: StatAt gives the link itself, OpenAt fails on one
+  // with ELOOP when flags hold O_NOFOLLOW.
+  virtual int OpenAt(HostDir dir, const std::string& name, int flags, mode_t mode) = 0;
+  virtual int StatAt(HostDir dir, const std::string& name, struct stat& st) = 0;
+  virtual int ReadDirAt(HostDir dir, std::vector<std::string>& names) = 0;
+  virtual int MakeDirAt(HostDir dir, const std::string& name, mode_t mode) = 0;
+  virtual int UnlinkAt(HostDir dir, const std::string& name) = 0;  // not a folder
+  virtual int RenameAt(HostDir dir, const std::string& from, const std::string& to) = 0;
+  virtual int AccessWriteAt(HostDir dir, const std::string& name) = 0;
   // Puts out what a buffering host still holds for fd; 0 or the -errno of
   // a write that failed on the way.
   virtual int Flush(int fd) {

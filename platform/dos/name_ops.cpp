@@ -83,17 +83,20 @@ Code System::MakeDir(std::string_view path, std::size_t followUpTo) {
   Impl& m = *impl_;
   if (DeviceOf(path) != Device::None) return kAccessDenied;
   Resolved r;
-  if (Code c = m.Resolve(path, r, FinalKind::Navigate, followUpTo)) return c;
+  if (Code c = m.Hold(path, r, followUpTo)) return c;
   if (r.trailingSep) return kPathNotFound;
   if (r.namesDir || r.finalInvalid || HasReservedChar(r.final)) return kAccessDenied;
+  HeldFolder& folder = *r.folder;
   std::string hostName;
-  if (m.Lookup(r.dirHost, r.final, true, hostName)) return kAccessDenied;
+  if (folder.Lookup(r.final, true, hostName)) return kAccessDenied;
   hostName = Cp437ToHostName(r.final);
   DirStamp before;
-  m.StampOf(r.dirHost, before);
-  if (int e = m.host->MakeDir(JoinHost(r.dirHost, hostName), 0777); e < 0)
+  folder.Stamp(before);
+  if (int e = m.host->MakeDirAt(folder.dir(), hostName, 0777); e < 0) {
+    if (e == -ENOENT) m.ForgetHeld();  // the folder held is gone
     return MapErrno(-e, ErrContext::MakeDir);
-  m.NoteAdded(r.dirHost, hostName, before);
+  }
+  m.Changed(folder, before, hostName);
   return kOk;
 }
 
@@ -101,21 +104,27 @@ Code System::Erase(std::string_view path) {
   Impl& m = *impl_;
   if (DeviceOf(path) != Device::None) return kAccessDenied;
   Resolved r;
-  if (Code c = m.Resolve(path, r)) return c;
+  if (Code c = m.Hold(path, r)) return c;
   if (r.namesDir) return r.trailingSep ? kPathNotFound : kAccessDenied;
+  HeldFolder& folder = *r.folder;
   std::string hostName;
-  if (r.finalInvalid || !m.Lookup(r.dirHost, r.final, true, hostName)) return kFileNotFound;
-  std::string hp = JoinHost(r.dirHost, hostName);
+  if (r.finalInvalid || !folder.Lookup(r.final, true, hostName)) return kFileNotFound;
+  return m.EraseIn(folder, hostName);
+}
+
+Code System::Impl::EraseIn(HeldFolder& folder, const std::string& hostName) {
   struct stat st {};
-  if (int e = m.host->Lstat(hp, st); e < 0) return MapErrno(-e, ErrContext::Other);
+  if (int e = folder.StatEntry(hostName, st); e < 0) return MapErrno(-e, ErrContext::Other);
   if (!S_ISLNK(st.st_mode)) {
     if (!S_ISREG(st.st_mode)) return kAccessDenied;
-    if (m.IsReadOnly(hp, st)) return kAccessDenied;
+    if ((st.st_mode & 0222) == 0 || host->AccessWriteAt(folder.dir(), hostName) < 0)
+      return kAccessDenied;
   }
   DirStamp before;
-  m.StampOf(r.dirHost, before);
-  if (int e = m.host->Unlink(hp); e < 0) return MapErrno(-e, ErrContext::Other);
-  m.NoteRemoved(r.dirHost, hostName, before);
+  folder.Stamp(before);
+  if (int e = host->UnlinkAt(folder.dir(), hostName); e < 0) return MapErrno(-e, ErrContext::Other);
+  Changed(folder, before, std::string(), hostName);
+  DropTemporary(folder, hostName);
   return kOk;
 }
 

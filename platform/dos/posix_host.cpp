@@ -46,6 +46,11 @@ class PosixHost final : public Host {
     names.clear();
     DIR* d = ::opendir(path.c_str());
     if (!d) return -errno;
+    return ReadAll(d, names);
+  }
+
+ private:
+  static int ReadAll(DIR* d, std::vector<std::string>& names) {
     for (;;) {
       errno = 0;
       dirent* e = ::readdir(d);
@@ -57,6 +62,8 @@ class PosixHost final : public Host {
     ::closedir(d);
     return err ? -err : 0;
   }
+
+ public:
   int MakeDir(const std::string& path, mode_t mode) override {
     return Retry([&] { return ::mkdir(path.c_str(), mode); });
   }
@@ -83,6 +90,38 @@ class PosixHost final : public Host {
   }
   int Fcntl(int fd, int cmd, long arg) override {
     return Retry([&] { return ::fcntl(fd, cmd, arg); });
+  }
+  int OpenAt(HostDir dir, const std::string& name, int flags, mode_t mode) override {
+    return Retry([&] { return ::openat(dir.fd, name.c_str(), flags | O_CLOEXEC, mode); });
+  }
+  int StatAt(HostDir dir, const std::string& name, struct stat& st) override {
+    return Retry([&] { return ::fstatat(dir.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW); });
+  }
+  int ReadDirAt(HostDir dir, std::vector<std::string>& names) override {
+    names.clear();
+    // A descriptor of its own: the stream takes it over and closes it.
+    int fd = Retry([&] { return ::openat(dir.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    if (fd < 0) return fd;
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+      int err = errno;
+      ::close(fd);
+      return -err;
+    }
+    return ReadAll(d, names);
+  }
+  int MakeDirAt(HostDir dir, const std::string& name, mode_t mode) override {
+    return Retry([&] { return ::mkdirat(dir.fd, name.c_str(), mode); });
+  }
+  int UnlinkAt(HostDir dir, const std::string& name) override {
+    return Retry([&] { return ::unlinkat(dir.fd, name.c_str(), 0); });
+  }
+  int RenameAt(HostDir dir, const std::string& from, const std::string& to) override {
+    return Retry([&] { return ::renameat(dir.fd, from.c_str(), dir.fd, to.c_str()); });
+  }
+  int AccessWriteAt(HostDir dir, const std::string& name) override {
+    return Retry(
+        [&] { return ::faccessat(dir.fd, name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW); });
   }
   int Close(int fd) override {
     // close is not retried: the descriptor is gone after EINTR on Linux.

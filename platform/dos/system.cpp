@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "base/end_tidy.h"
 #include "dos/system_impl.h"
 #include "dos/write_behind.h"
 
@@ -22,6 +23,7 @@ bool SystemAlive(const System* sys) { return sys && LiveSystems().count(sys) != 
 
 System::System(Config config, std::unique_ptr<Host> host) : impl_(std::make_unique<Impl>()) {
   LiveSystems().insert(this);
+  impl_->owner = this;
   Config& c = impl_->config;
   for (auto& [letter, root] : config.drives)
     c.drives[static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))] = root;
@@ -37,11 +39,19 @@ System::System(Config config, std::unique_ptr<Host> host) : impl_(std::make_uniq
   c.removeTempDrive = config.removeTempDrive;
   impl_->real = host ? std::move(host) : MakeWriteBehindHost(MakePosixHost());
   impl_->host = impl_->real.get();
+  // Ready for a signal that ends the program before Shutdown can run.
+  if (auto t = c.drives.find('T'); c.removeTempDrive && t != c.drives.end())
+    base::TidySetFolder(this, t->second.string(), TempDriveNote(t->second.string()));
 }
 
 System::~System() {
-  for (const std::string& b : impl_->backups) impl_->host->Unlink(b);
+  base::TidyNow(this, base::TidyKeptCopy, false);
+  base::TidyDropOwner(this);
+  // The host may rest on what its owner has already let go of: the held
+  // folders are closed past it.
   LiveSystems().erase(this);
+  impl_->temporaries.clear();
+  impl_->ForgetHeld();
 }
 
 const Config& System::config() const { return impl_->config; }

@@ -64,12 +64,19 @@ class System {
   // the given drive, or (drive 0) on the drive with the longest root.
   std::string HostToDos(const std::filesystem::path& host, char drive = 0);
 
-  // Ends the run's work outside: a replacement still being written is
-  // removed (the file it was to replace stays as it was), replaced files
-  // kept for an erase are removed (their replacements are complete), and
-  // the private temporary drive is removed when empty, otherwise its host
-  // path is printed on stderr. Returns the path left behind, or "". Also
-  // when the program ends on a signal.
+  // Marks an existing file as one of the program's own temporary files:
+  // it is removed when the run ends (Shutdown, or a signal) unless it was
+  // erased before.
+  Code RemoveAtEnd(std::string_view path);
+
+  // Ends the run's work outside: a file still being written is removed (a
+  // new one, or a replacement, whose old file then stays as it was),
+  // replaced files kept for an erase are removed (their replacements are
+  // complete), so are the program's own temporary files, and the private
+  // temporary drive is removed when empty, otherwise its host path is
+  // printed on stderr. Returns the path left behind, or "". Also when the
+  // program ends on a signal; a second signal that ends it at once still
+  // removes the same (see base/end_tidy.h).
   std::string Shutdown();
 
   using Impl = SystemState;
@@ -101,5 +108,22 @@ class ScopedSystem {
 
 // Makes sys current (not owned); returns the one it replaces.
 System* InstallSystem(System* sys);
+
+// While one lives, the current System keeps the folders it held open for
+// one call that writes for the next (see held_folder.h): a run over many
+// files resolves each folder once. Scopes nest.
+class HoldFolders {
+ public:
+  HoldFolders();
+  ~HoldFolders();
+  HoldFolders(const HoldFolders&) = delete;
+  HoldFolders& operator=(const HoldFolders&) = delete;
+
+ private:
+  System* sys_;
+};
+
+// The line printed when the private temporary drive is not empty at the end.
+std::string TempDriveNote(const std::string& hostPath);
 
 }  // namespace dos

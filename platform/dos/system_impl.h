@@ -12,6 +12,7 @@
 
 #include "dos/codes.h"
 #include "dos/config.h"
+#include "dos/held_folder.h"
 #include "dos/host.h"
 #include "dos/link_rule.h"
 #include "dos/name_index.h"
@@ -30,6 +31,16 @@ struct Resolved {
   bool namesDir = false;               // the path names dirHost itself
   bool trailingSep = false;            // the path ends in a separator
   bool finalInvalid = false;           // the final component strips to nothing or dots
+  std::shared_ptr<HeldFolder> folder;  // dirHost held open (Hold only)
+};
+
+// One level of the chain of folders held open: the DOS name it was found
+// by and whether a link could have been followed to it.
+struct HeldLevel {
+  std::string dosName;
+  std::string hostName;
+  bool followed = false;
+  std::shared_ptr<HeldFolder> folder;
 };
 
 enum class FinalKind { Navigate, Pattern };
@@ -40,23 +51,48 @@ bool SystemAlive(const System* sys);
 std::string JoinHost(const std::string& dir, const std::string& name);
 
 struct SystemState {
+  const System* owner = nullptr;
   Config config;
   std::unique_ptr<Host> real;
   Host* host = nullptr;
   std::map<std::string, NameIndex> indexes;
   unsigned hiddenSerial = 0;
-  // Replaced files kept for a possible erase of their replacement; what is
-  // left when the System ends is removed then.
-  std::set<std::string> backups;
-  // Replacements still being written (hidden, beside the file they are to
-  // replace); one the run ends with is removed, and the old file stays.
-  std::set<std::string> replacements;
+  // The folders last held open, from the drive's root down ([0]); kept for
+  // later calls while holdScopes > 0.
+  char heldDrive = 0;
+  std::vector<HeldLevel> held;
+  int holdScopes = 0;
+  // The program's own temporary files, removed at the end of the run (their
+  // entries in the end-tidy list, and the folders they are in).
+  struct Temporary {
+    int handle;
+    std::string hostName;
+    std::shared_ptr<HeldFolder> folder;
+  };
+  std::vector<Temporary> temporaries;
 
   // Path resolution. The folder levels after the first followUpTo
   // characters of path are not followed through symbolic links: such a
   // level gives 5.
   Code Resolve(std::string_view path, Resolved& out, FinalKind kind = FinalKind::Navigate,
                std::size_t followUpTo = kFollowWholePath);
+  // As Resolve, and the folder that holds the final component held open
+  // in out.folder: the levels after the first followUpTo characters are
+  // opened each relative to the one above without following a link (a
+  // link gives 5).
+  Code Hold(std::string_view path, Resolved& out, std::size_t followUpTo = kFollowWholePath);
+  // Lets go of the held chain (a folder in it may be gone).
+  void ForgetHeld();
+  // After the layer's own change in a held folder: its index is kept
+  // current, the index by its path is dropped.
+  void Changed(HeldFolder& f, const DirStamp& before, const std::string& added,
+               const std::string& removed = std::string());
+
+  // Erases a file (or a link) of a held folder, as Erase does.
+  Code EraseIn(HeldFolder& folder, const std::string& hostName);
+  // Forgets the temporary-file entry of hostName in folder, if any.
+  void DropTemporary(HeldFolder& folder, const std::string& hostName);
+
   // The index of a host folder, current with its modification time;
   // nullptr (and err) when the folder cannot be read.
   NameIndex* IndexOf(const std::string& dirHost, int& err);

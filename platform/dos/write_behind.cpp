@@ -92,6 +92,34 @@ class WriteBehindHost final : public Host {
     SettleFor(fd);
     return inner_->Fcntl(fd, cmd, arg);
   }
+  int OpenAt(HostDir dir, const std::string& name, int flags, mode_t mode) override {
+    Settle();
+    return inner_->OpenAt(dir, name, flags, mode);
+  }
+  int StatAt(HostDir dir, const std::string& name, struct stat& st) override {
+    Settle();
+    return inner_->StatAt(dir, name, st);
+  }
+  int ReadDirAt(HostDir dir, std::vector<std::string>& names) override {
+    Settle();
+    return inner_->ReadDirAt(dir, names);
+  }
+  int MakeDirAt(HostDir dir, const std::string& name, mode_t mode) override {
+    Settle();
+    return inner_->MakeDirAt(dir, name, mode);
+  }
+  int UnlinkAt(HostDir dir, const std::string& name) override {
+    Settle();
+    return inner_->UnlinkAt(dir, name);
+  }
+  int RenameAt(HostDir dir, const std::string& from, const std::string& to) override {
+    Settle();
+    return inner_->RenameAt(dir, from, to);
+  }
+  int AccessWriteAt(HostDir dir, const std::string& name) override {
+    Settle();
+    return inner_->AccessWriteAt(dir, name);
+  }
   int Flush(int fd) override {
     SettleFor(fd);
     return TakeKept(fd);

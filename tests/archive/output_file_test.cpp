@@ -47,6 +47,29 @@ class RecordingHost : public dos::Host {
   int Statvfs(const std::string& p, struct statvfs& st) override { return inner_->Statvfs(p, st); }
   int AccessWrite(const std::string& p) override { return inner_->AccessWrite(p); }
   int Fcntl(int fd, int cmd, long arg) override { return inner_->Fcntl(fd, cmd, arg); }
+  int OpenAt(dos::HostDir d, const std::string& n, int flags, mode_t mode) override {
+    int r = inner_->OpenAt(d, n, flags, mode);
+    if (flags & O_CREAT) Note("create", d.path + "/" + n, r < 0 ? r : 0);
+    return r;
+  }
+  int MakeDirAt(dos::HostDir d, const std::string& n, mode_t m) override {
+    int r = inner_->MakeDirAt(d, n, m);
+    Note("mkdir", d.path + "/" + n, r);
+    return r;
+  }
+  int StatAt(dos::HostDir d, const std::string& n, struct stat& st) override {
+    return inner_->StatAt(d, n, st);
+  }
+  int ReadDirAt(dos::HostDir d, std::vector<std::string>& names) override {
+    return inner_->ReadDirAt(d, names);
+  }
+  int UnlinkAt(dos::HostDir d, const std::string& n) override { return inner_->UnlinkAt(d, n); }
+  int RenameAt(dos::HostDir d, const std::string& f, const std::string& t) override {
+    return inner_->RenameAt(d, f, t);
+  }
+  int AccessWriteAt(dos::HostDir d, const std::string& n) override {
+    return inner_->AccessWriteAt(d, n);
+  }
   int Close(int fd) override { return inner_->Close(fd); }
 
  private:

@@ -55,6 +55,27 @@ class SinkHost : public dos::Host {
   int Statvfs(const std::string& p, struct statvfs& st) override { return inner_->Statvfs(p, st); }
   int AccessWrite(const std::string& p) override { return inner_->AccessWrite(p); }
   int Fcntl(int fd, int cmd, long arg) override { return inner_->Fcntl(fd, cmd, arg); }
+  int OpenAt(dos::HostDir d, const std::string& n, int flags, mode_t mode) override {
+    int fd = inner_->OpenAt(d, n, flags, mode);
+    if (fd >= 0 && (flags & O_CREAT)) sinks_[fd] = 0;
+    return fd;
+  }
+  int MakeDirAt(dos::HostDir d, const std::string& n, mode_t m) override {
+    return inner_->MakeDirAt(d, n, m);
+  }
+  int StatAt(dos::HostDir d, const std::string& n, struct stat& st) override {
+    return inner_->StatAt(d, n, st);
+  }
+  int ReadDirAt(dos::HostDir d, std::vector<std::string>& names) override {
+    return inner_->ReadDirAt(d, names);
+  }
+  int UnlinkAt(dos::HostDir d, const std::string& n) override { return inner_->UnlinkAt(d, n); }
+  int RenameAt(dos::HostDir d, const std::string& f, const std::string& t) override {
+    return inner_->RenameAt(d, f, t);
+  }
+  int AccessWriteAt(dos::HostDir d, const std::string& n) override {
+    return inner_->AccessWriteAt(d, n);
+  }
 
  private:
   std::unique_ptr<dos::Host> inner_;

@@ -63,6 +63,26 @@ class LoggingHost : public dos::Host {
   int Statvfs(const std::string& p, struct statvfs& st) override { return real_->Statvfs(p, st); }
   int AccessWrite(const std::string& p) override { return real_->AccessWrite(p); }
   int Fcntl(int fd, int c, long a) override { return real_->Fcntl(fd, c, a); }
+  int OpenAt(dos::HostDir d, const std::string& n, int f, mode_t m) override {
+    return real_->OpenAt(d, n, f, m);
+  }
+  int StatAt(dos::HostDir d, const std::string& n, struct stat& st) override {
+    return real_->StatAt(d, n, st);
+  }
+  int ReadDirAt(dos::HostDir d, std::vector<std::string>& names) override {
+    return real_->ReadDirAt(d, names);
+  }
+  int MakeDirAt(dos::HostDir d, const std::string& n, mode_t m) override {
+    return real_->MakeDirAt(d, n, m);
+  }
+  int UnlinkAt(dos::HostDir d, const std::string& n) override { return real_->UnlinkAt(d, n); }
+  int RenameAt(dos::HostDir d, const std::string& f, const std::string& t) override {
+    log_.push_back("rename");
+    return real_->RenameAt(d, f, t);
+  }
+  int AccessWriteAt(dos::HostDir d, const std::string& n) override {
+    return real_->AccessWriteAt(d, n);
+  }
   int Close(int fd) override {
     log_.push_back("close");
     return real_->Close(fd);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/test_support.h"
 
@@ -82,6 +84,8 @@ class ProgramInTmux {
     }
     return false;
   }
+  // The host folder of C:.
+  fs::path C() const { return dir_ / "c"; }
   // Folders the run left in its temporary folder.
   int LeftInTemp() const {
     int n = 0;
@@ -266,6 +270,123 @@ TEST(Program, EndedBySignalOrWithoutTerminalLeavesNoTemporaryFolder) {
   kill(p.Pid(), SIGTERM);
   EXPECT_TRUE(p.WaitFor("Ende 255")) << p.Screen();
   EXPECT_EQ(p.LeftInTemp(), 0);
+}
+
+// Signals that end the program: one, or two back to back (the second one
+// arrives before the program has come back to the first).
+struct Ending {
+  const char* name;
+  std::vector<int> signals;
+};
+const Ending kEndings[] = {{"TERM", {SIGTERM}}, {"HUP then TERM", {SIGHUP, SIGTERM}}};
+
+void SendAll(pid_t pid, const std::vector<int>& signals) {
+  for (int sig : signals) kill(pid, sig);
+}
+
+// The names in a folder, hidden ones included, sorted.
+std::vector<std::string> Names(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Makes a ZIP archive with Python's zipfile from a script's body, where
+// `z` is the archive open for writing.
+bool MakeZip(const fs::path& zip, const std::string& body) {
+  std::ofstream py(zip.string() + ".py");
+  py << "import zipfile, sys\n"
+     << "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED, compresslevel=1) as z:\n"
+     << body;
+  py.close();
+  const bool made = RunCommand("python3 " + ShellQuote(zip.string() + ".py") + " " +
+                               ShellQuote(zip.string())) == 0;
+  fs::remove(zip.string() + ".py");
+  return made;
+}
+
+// A signal while a member is being written (held at the question that a
+// key press asks): neither the new file nor a replacement stays, the file
+// it was to replace stays as it was, and T: goes.
+TEST(Program, ASignalDuringAnExtractionLeavesNoFileBeingWritten) {
+  FB_REQUIRE("tmux");
+  FB_REQUIRE("python3");
+  testing_support::TempDir tree;
+  ASSERT_TRUE(MakeZip(tree / "GROSS.ZIP",
+                      "    with z.open('BIG.BIN', 'w') as f:\n"
+                      "        for i in range(1536): f.write(bytes(1 << 20))\n"));
+  for (const Ending& ending : kEndings) {
+    for (bool replace : {false, true}) {
+      SCOPED_TRACE(std::string(ending.name) + (replace ? ", replacing" : ", new file"));
+      ProgramInTmux p(tree.path());
+      ASSERT_TRUE(p.Started());
+      if (replace) testing_support::WriteFileBytes(p.C() / "ZIEL" / "BIG.BIN", "old\r\n");
+      ASSERT_TRUE(p.WaitFor("Verzeichnis D:")) << p.Screen();
+      p.Send("Enter");
+      ASSERT_TRUE(p.WaitFor("entpacken nach")) << p.Screen();
+      p.Send("C-y");
+      p.Send("-l " + ShellQuote("c:\\ziel"));
+      // The key waits from the start: the first look at the keyboard asks.
+      if (replace) {
+        p.Send("Enter");
+        ASSERT_TRUE(p.WaitFor("Entpacken abbrechen?")) << "the overwrite question\n" << p.Screen();
+        p.Send("j");
+        // The question lets go of waiting keys: the next one goes once the
+        // replacement is being written.
+        for (int i = 0; i < 400 && Names(p.C() / "ZIEL").size() < 2; ++i)
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        p.Send("x");
+      } else {
+        p.Send("Enter x");
+      }
+      ASSERT_TRUE(p.WaitFor("...Entpacken abbrechen?")) << p.Screen();
+      SendAll(p.Pid(), ending.signals);
+      EXPECT_TRUE(p.WaitFor("Ende 255")) << p.Screen();
+      if (replace) {
+        EXPECT_EQ(Names(p.C() / "ZIEL"), std::vector<std::string>{"BIG.BIN"});
+        EXPECT_EQ(testing_support::ReadFileBytes(p.C() / "ZIEL" / "BIG.BIN"), "old\r\n");
+      } else {
+        EXPECT_EQ(Names(p.C() / "ZIEL"), std::vector<std::string>{});
+      }
+      EXPECT_EQ(p.LeftInTemp(), 0);
+    }
+  }
+}
+
+// The program's own files on T: (a viewed member, the archive comment)
+// go, and T: with them, when a signal ends the program while one is shown.
+TEST(Program, ASignalWhileAMemberOrTheCommentIsShownLeavesNothingOnT) {
+  FB_REQUIRE("tmux");
+  FB_REQUIRE("python3");
+  testing_support::TempDir tree;
+  ASSERT_TRUE(MakeZip(tree / "MIT.ZIP",
+                      "    z.writestr('LIESMICH.TXT', 'Hallo aus dem Archiv\\r\\n')\n"
+                      "    z.comment = b'Ein Kommentar zum Archiv'\n"));
+  for (const Ending& ending : kEndings) {
+    for (bool comment : {false, true}) {
+      SCOPED_TRACE(std::string(ending.name) + (comment ? ", the comment" : ", a member"));
+      ProgramInTmux p(tree.path());
+      ASSERT_TRUE(p.Started());
+      ASSERT_TRUE(p.WaitFor("Verzeichnis D:")) << p.Screen();
+      p.Send("Enter");
+      ASSERT_TRUE(p.WaitFor("Wollen Sie diesen ansehen?")) << p.Screen();
+      if (comment) {
+        p.Send("j");
+        ASSERT_TRUE(p.WaitFor("Ein Kommentar zum Archiv")) << p.Screen();
+      } else {
+        p.Send("n");
+        ASSERT_TRUE(p.WaitFor("entpacken nach")) << p.Screen();
+        p.Send("Escape");
+        ASSERT_TRUE(p.WaitGone("entpacken nach")) << p.Screen();
+        p.Send("F3");
+        ASSERT_TRUE(p.WaitFor("Hallo aus dem Archiv")) << p.Screen();
+      }
+      SendAll(p.Pid(), ending.signals);
+      EXPECT_TRUE(p.WaitFor("Ende 255")) << p.Screen();
+      EXPECT_EQ(p.LeftInTemp(), 0);
+    }
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "archive/zip/zip_handlers.h"
 #include "base/heap.h"
 #include "dos/system.h"
+#include "scaffold/fault_host.h"
 #include "scaffold/test_config.h"
 
 namespace fuzz_support {
@@ -23,6 +24,12 @@ namespace {
 
 // The folder to remove at exit; plain storage outlives every static object.
 char g_folder[4096];
+
+// The faults of the drive's host: a folder swapped for a link.
+dos::Faults& DriveFaults() {
+  static dos::Faults faults;
+  return faults;
+}
 
 void RemoveFolder() {
   std::error_code ec;
@@ -37,7 +44,8 @@ const std::filesystem::path& DriveRoot() {
     if (!mkdtemp(tmpl.data())) std::abort();
     std::filesystem::path r = tmpl;
     std::filesystem::create_directory(r / "c");
-    static dos::ScopedSystem system(dos::TestConfig({{'C', r / "c"}}));
+    static const dos::Config config = dos::TestConfig({{'C', r / "c"}});
+    static dos::ScopedSystem system(config, dos::MakeFaultHost(config, DriveFaults()));
     std::snprintf(g_folder, sizeof g_folder, "%s", tmpl.c_str());
     std::atexit(RemoveFolder);
     return r / "c";
@@ -104,6 +112,7 @@ void PrepareTarget() {
   fs::create_directory(out);
   { std::ofstream(out / "OLD.TXT", std::ios::binary) << kOldBytes; }
   fs::create_directory_symlink(outside, out / "LNK");
+  DriveFaults().swaps.clear();
   g_before = Watched(DriveRoot().parent_path());
 }
 
@@ -112,6 +121,15 @@ void CheckTarget(bool oldReplaced) {
   if (!oldReplaced && OldFileBytes() != kOldBytes) std::abort();     // the old file lost
   std::error_code ec;
   std::filesystem::remove_all(DriveRoot() / "OUT", ec);
+}
+
+void SwapFolderDuringRun(int n, bool erase) {
+  dos::SwapFolder swap;
+  swap.op = erase ? dos::HostOp::Unlink : dos::HostOp::Open;
+  swap.n = n;
+  swap.to = (DriveRoot().parent_path() / "outside").string();
+  swap.below = (DriveRoot() / "OUT").string();
+  DriveFaults().swaps = {swap};
 }
 
 bool IsOldFile(std::string_view outputPath) {

@@ -25,6 +25,10 @@ void PrepareTarget();
 // unless oldReplaced (a member for it was extracted whole); then empties
 // the target.
 void CheckTarget(bool oldReplaced);
+// Swaps a folder below the target for a link to the outside folder in the
+// middle of the run: just before the layer's n-th creation (erase when
+// erase is set) of a file in a folder below C:\OUT. PrepareTarget disarms it.
+void SwapFolderDuringRun(int n, bool erase);
 // Whether an output path may name the old file (its last part does,
 // wherever the path leads).
 bool IsOldFile(std::string_view outputPath);

@@ -30,6 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz_support::ResetEngine();
   fuzz_support::WriteArchive(data, size);
   fuzz_support::PrepareTarget();
+  // One input in three has a folder below the target swapped for a link
+  // before a creation or an erase of the run.
+  if (size % 3 != 0)
+    fuzz_support::SwapFolderDuringRun(1 + static_cast<int>(size / 3 % 4), size % 3 == 2);
   const std::size_t heapBefore = base::HeapInUse();
   g_oldDone = g_oldLast = false;
   archive::ZipSetEntryStartHandler([](std::uint8_t, const base::PathString& path) {

@@ -29,10 +29,10 @@ class FaultHost final : public Host {
     bool changes = (flags & O_ACCMODE) != O_RDONLY || (flags & (O_CREAT | O_TRUNC));
     char d = DriveOf(path);
     if (int e = Gate(HostOp::Open, d, path, changes)) return e;
-    if (faults_.maxOpenFiles > 0 && static_cast<int>(fds_.size()) >= faults_.maxOpenFiles)
-      return -EMFILE;
+    const bool folder = (flags & O_DIRECTORY) != 0;
+    if (!folder && faults_.maxOpenFiles > 0 && Handles() >= faults_.maxOpenFiles) return -EMFILE;
     int fd = inner_.Open(path, flags, mode);
-    if (fd >= 0) fds_[fd] = {d, path};
+    if (fd >= 0) fds_[fd] = {d, path, folder};
     return fd;
   }
   long Read(int fd, void* buf, std::size_t n) override {
@@ -112,6 +112,46 @@ class FaultHost final : public Host {
     return inner_.AccessWrite(path);
   }
   int Fcntl(int fd, int cmd, long arg) override { return inner_.Fcntl(fd, cmd, arg); }
+  int OpenAt(HostDir dir, const std::string& name, int flags, mode_t mode) override {
+    bool changes = (flags & O_ACCMODE) != O_RDONLY || (flags & (O_CREAT | O_TRUNC));
+    const std::string path = Join(dir.path, name);
+    char d = DriveOf(path);
+    if (int e = Gate(HostOp::Open, d, path, changes)) return e;
+    const bool folder = (flags & O_DIRECTORY) != 0;
+    if (!folder && faults_.maxOpenFiles > 0 && Handles() >= faults_.maxOpenFiles) return -EMFILE;
+    int fd = inner_.OpenAt(dir, name, flags, mode);
+    if (fd >= 0) fds_[fd] = {d, path, folder};
+    return fd;
+  }
+  int StatAt(HostDir dir, const std::string& name, struct stat& st) override {
+    const std::string path = Join(dir.path, name);
+    if (int e = Gate(HostOp::Stat, DriveOf(path), path, false)) return e;
+    return inner_.StatAt(dir, name, st);
+  }
+  int ReadDirAt(HostDir dir, std::vector<std::string>& names) override {
+    if (int e = Gate(HostOp::ReadDir, DriveOf(dir.path), dir.path, false)) return e;
+    return inner_.ReadDirAt(dir, names);
+  }
+  int MakeDirAt(HostDir dir, const std::string& name, mode_t mode) override {
+    const std::string path = Join(dir.path, name);
+    if (int e = Gate(HostOp::MakeDir, DriveOf(path), path, true)) return e;
+    return inner_.MakeDirAt(dir, name, mode);
+  }
+  int UnlinkAt(HostDir dir, const std::string& name) override {
+    const std::string path = Join(dir.path, name);
+    if (int e = Gate(HostOp::Unlink, DriveOf(path), path, true)) return e;
+    return inner_.UnlinkAt(dir, name);
+  }
+  int RenameAt(HostDir dir, const std::string& from, const std::string& to) override {
+    const std::string path = Join(dir.path, to);
+    if (int e = Gate(HostOp::Rename, DriveOf(path), path, true)) return e;
+    return inner_.RenameAt(dir, from, to);
+  }
+  int AccessWriteAt(HostDir dir, const std::string& name) override {
+    const std::string path = Join(dir.path, name);
+    if (int e = Gate(HostOp::Stat, DriveOf(path), path, false)) return e;
+    return inner_.AccessWriteAt(dir, name);
+  }
   int Flush(int fd) override { return inner_.Flush(fd); }
   int Close(int fd) override {
     int e = GateFd(HostOp::Close, fd, false);
@@ -124,7 +164,37 @@ class FaultHost final : public Host {
   struct OpenFile {
     char drive;
     std::string path;
+    bool folder = false;  // a folder the layer holds, not a handle of the program
   };
+
+  static std::string Join(const std::string& dir, const std::string& name) {
+    return !dir.empty() && dir.back() == '/' ? dir + name : dir + "/" + name;
+  }
+
+  int Handles() const {
+    int n = 0;
+    for (const auto& [fd, f] : fds_) n += f.folder ? 0 : 1;
+    return n;
+  }
+
+  // Swaps the folder that holds path for a link when a swap is due.
+  void Swap(HostOp op, const std::string& path) {
+    namespace fs = std::filesystem;
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    const std::string folder = path.substr(0, path.find_last_of('/'));
+    for (auto& s : faults_.swaps) {
+      if (s.op != op || !s.swapped.empty()) continue;
+      if (folder.size() <= s.below.size() || folder.compare(0, s.below.size(), s.below) != 0 ||
+          folder[s.below.size()] != '/')
+        continue;
+      if (::fnmatch(s.glob.c_str(), name.c_str(), FNM_CASEFOLD) != 0) continue;
+      if (++s.seen != s.n) continue;
+      std::error_code ec;
+      fs::rename(folder, folder + "~", ec);
+      if (!ec) fs::create_directory_symlink(s.to, folder, ec);
+      s.swapped = folder;
+    }
+  }
 
   char DriveOf(const std::string& path) const {
     char best = 0;
@@ -154,6 +224,7 @@ class FaultHost final : public Host {
   }
 
   int Gate(HostOp op, char drive, const std::string& path, bool changes) {
+    if (!faults_.swaps.empty()) Swap(op, path);
     auto f = faults_.drives.find(drive);
     if (f != faults_.drives.end()) {
       if (f->second.notReady) return -ENXIO;

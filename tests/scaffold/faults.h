@@ -44,9 +44,24 @@ struct FailNth {
   int seen = 0;            // matching calls so far
 };
 
+// A folder swapped for a link between two steps of the layer: just before
+// the n-th matching call, the folder that holds the call's entry is moved
+// aside (its name with "~" appended) and a symbolic link to `to` is put in
+// its place. Only a folder strictly below `below` is swapped, and only once.
+struct SwapFolder {
+  HostOp op = HostOp::Open;
+  std::string glob = "*";  // matched, case-folded, against the entry's name
+  int n = 1;
+  std::string to;       // host path the link leads to
+  std::string below;    // host path
+  int seen = 0;         // matching calls below `below` so far
+  std::string swapped;  // host path of the folder swapped, once done
+};
+
 struct Faults {
   std::map<char, DriveFaults> drives;  // by upper-case letter
   std::vector<FailNth> failNth;
+  std::vector<SwapFolder> swaps;
   int maxOpenFiles = 0;  // 0: no limit
 };
 

@@ -20,6 +20,7 @@
 #include <unordered_map>
 
 #include "base/cp437.h"
+#include "base/end_tidy.h"
 #include "kit/input/keyboard.h"
 #include "kit/screen/colour_set.h"
 #include "kit/terminal/terminal_colours.h"
@@ -66,6 +67,8 @@ void OnSignal(int sig) {
     ssize_t n = write(STDOUT_FILENO, kEmergencyReset, sizeof kEmergencyReset - 1);
     (void)n;
     RestoreTty();  // tcsetattr is async-signal-safe
+    // What the run made outside goes as it would have at a normal end.
+    base::TidyNow(nullptr, base::TidyAllFiles, true);
     _exit(ExitBreak);
   }
   g_signal = sig;

@@ -1,0 +1,134 @@
+// A folder below the trusted part of a path swapped for a link between two
+// steps of a call (the fault host's swap): what the layer makes, replaces,
+// renames or erases stays in the folder it checked, and nothing in the
+// folder the link leads to is written or removed.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <string>
+
+#include "dos/file.h"
+#include "dos_fixture.h"
+#include "scaffold/fault_host.h"
+
+namespace dos_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kTrusted = 6;  // "C:\OUT"
+
+class HeldFolderTest : public DosTest {
+ protected:
+  HeldFolderTest() {
+    Write(tmp_ / "outside" / "X.TXT", "outside\r\n");
+    ResetTarget();
+  }
+  // C:\OUT\SUB, empty, and nothing else in C:\OUT.
+  void ResetTarget() {
+    fs::remove_all(C("OUT"));
+    fs::create_directories(C("OUT/SUB"));
+  }
+  // Arms the swap of C:\OUT\SUB for a link to the outside folder before the
+  // n-th call of op on an entry matching glob.
+  void SwapAt(dos::HostOp op, const std::string& glob, int n = 1) {
+    dos::SwapFolder swap;
+    swap.op = op;
+    swap.glob = glob;
+    swap.n = n;
+    swap.to = (tmp_ / "outside").string();
+    swap.below = C("OUT").string();
+    faults_.swaps = {swap};
+    sys_.reset();  // the one it replaces is let go first, so the new one stays current
+    Start(dos::MakeFaultHost(config_, faults_));
+  }
+  // The outside folder is as it was.
+  void ExpectOutsideUntouched() {
+    EXPECT_EQ(testing_support::TreeSnapshot(tmp_ / "outside"),
+              (std::map<std::string, std::string>{{"X.TXT", "file outside\r\n"}}));
+  }
+  fs::path Moved(const std::string& name) const { return C("OUT/SUB~") / name; }
+
+  dos::Faults faults_;
+};
+
+std::string Bytes(const fs::path& p) {
+  return fs::exists(fs::symlink_status(p)) ? testing_support::ReadFileBytes(p) : "(none)";
+}
+
+TEST_F(HeldFolderTest, ASwapBetweenTwoStepsChangesOnlyTheFolderChecked) {
+  struct Case {
+    const char* between;
+    const char* name;  // in C:\OUT\SUB; the outside folder holds X.TXT
+    bool existing;     // the file holds "old" before
+    dos::HostOp op;
+    const char* glob;
+    int n;
+    bool eraseAfter;   // the object erases the file it made
+    const char* left;  // what the file holds at the end, in the folder moved aside
+  };
+  const Case cases[] = {
+      {"the check and the create", "N.TXT", false, dos::HostOp::Open, "N.TXT", 1, false, "new"},
+      {"the create and the erase", "X.TXT", false, dos::HostOp::Unlink, "X.TXT", 1, true, "(none)"},
+      {"the replacement's create and its rename", "X.TXT", true, dos::HostOp::Rename, "*", 1, false,
+       "new"},
+      {"the replacement and the erase that brings the old file back", "X.TXT", true,
+       dos::HostOp::Rename, "X.TXT", 2, true, "old"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.between);
+    ResetTarget();
+    if (c.existing) Write(C("OUT/SUB") / c.name, "old");
+    SwapAt(c.op, c.glob, c.n);
+    dos::File f(std::string("C:\\OUT\\SUB\\") + c.name);
+    EXPECT_EQ(f.Create(kTrusted), dos::kOk);
+    EXPECT_EQ(f.WriteExact("new", 3), dos::kOk);
+    EXPECT_EQ(f.Close(), dos::kOk);
+    if (c.eraseAfter) {
+      EXPECT_EQ(f.Erase(), dos::kOk);
+    }
+    f.Assign("");
+    EXPECT_EQ(faults_.swaps[0].swapped, C("OUT/SUB").string()) << "the swap was made";
+    ExpectOutsideUntouched();
+    EXPECT_EQ(Bytes(Moved(c.name)), c.left);
+    std::vector<std::string> hidden;
+    for (const auto& e : fs::directory_iterator(C("OUT/SUB~")))
+      if (e.path().filename().string()[0] == '.') hidden.push_back(e.path().filename());
+    EXPECT_EQ(hidden, std::vector<std::string>{}) << "no hidden copy stays";
+  }
+}
+
+TEST_F(HeldFolderTest, AFolderMadeOrErasedInAfterASwapStaysInTheFolderChecked) {
+  SwapAt(dos::HostOp::MakeDir, "NEW");
+  EXPECT_EQ(dos::Sys().MakeDir("C:\\OUT\\SUB\\NEW", kTrusted), dos::kOk);
+  EXPECT_TRUE(fs::is_directory(Moved("NEW")));
+  EXPECT_FALSE(fs::exists(tmp_ / "outside" / "NEW"));
+
+  ResetTarget();
+  Write(C("OUT/SUB/X.TXT"), "mine");
+  SwapAt(dos::HostOp::Unlink, "X.TXT");
+  EXPECT_EQ(dos::Sys().Erase("C:\\OUT\\SUB\\X.TXT"), dos::kOk);
+  EXPECT_EQ(Bytes(Moved("X.TXT")), "(none)");
+  ExpectOutsideUntouched();
+}
+
+// Within a HoldFolders scope a folder is found once: later calls in it open
+// no folder again, and a swap between them changes nothing they do.
+TEST_F(HeldFolderTest, HeldFoldersServeLaterCallsOfTheScope) {
+  SwapAt(dos::HostOp::Open, "B.TXT");
+  faults_.failNth = {{dos::HostOp::Open, "SUB", 2, EIO}};  // a second open of SUB would fail
+  dos::HoldFolders held;
+  for (const char* name : {"C:\\OUT\\SUB\\A.TXT", "C:\\OUT\\SUB\\B.TXT", "C:\\OUT\\SUB\\C.TXT"}) {
+    SCOPED_TRACE(name);
+    dos::File f(name);
+    ASSERT_EQ(f.Create(kTrusted), dos::kOk);
+    EXPECT_EQ(f.Close(), dos::kOk);
+  }
+  EXPECT_TRUE(fs::exists(Moved("A.TXT")) && fs::exists(Moved("B.TXT")) &&
+              fs::exists(Moved("C.TXT")));
+  ExpectOutsideUntouched();
+}
+
+}  // namespace
+}  // namespace dos_test
