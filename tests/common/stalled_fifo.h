@@ -15,11 +15,13 @@
 
 namespace testing_support {
 
+// The reader is not inherited by the programs a test starts, so closing it
+// leaves the FIFO without one.
 class StalledFifo {
  public:
   explicit StalledFifo(const std::filesystem::path& path) {
     EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    reader_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    reader_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     EXPECT_GE(reader_, 0);
   }
   ~StalledFifo() { CloseReader(); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "common/stalled_fifo.h"
 #include "common/test_support.h"
 
 namespace {
@@ -23,14 +24,15 @@ using testing_support::ShellQuote;
 // private temporary folder; the shell reports the exit code afterwards.
 class ProgramInTmux {
  public:
-  explicit ProgramInTmux(const fs::path& tree)
+  // dosExtra: further entries of FILEBROWSER_DOS, each after a ';'.
+  explicit ProgramInTmux(const fs::path& tree, const std::string& dosExtra = "")
       : socket_("fbe2e" + std::to_string(getpid())), tmp_(dir_ / "tmp") {
     fs::create_directories(tmp_);
     std::ofstream script(dir_ / "run.sh");
     script << "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "
            << "ASAN_OPTIONS=detect_leaks=0 TMPDIR=" << ShellQuote(tmp_.string())
            << " FILEBROWSER_DOS="
-           << ShellQuote("D=" + tree.string() + ";C=" + (dir_ / "c").string()) << "\n"
+           << ShellQuote("D=" + tree.string() + ";C=" + (dir_ / "c").string() + dosExtra) << "\n"
            << "sh -c 'echo $$ > \"$1\"; exec \"$2\" \"$3\" x' sh "
            << ShellQuote((dir_ / "pid").string()) << " " << ShellQuote(FB_PROGRAM) << " "
            << ShellQuote(tree.string()) << "\n"
@@ -265,6 +267,79 @@ TEST(Program, EndedBySignalOrWithoutTerminalLeavesNoTemporaryFolder) {
   ASSERT_GT(p.Pid(), 0);
   kill(p.Pid(), SIGTERM);
   EXPECT_TRUE(p.WaitFor("Ende 255")) << p.Screen();
+  EXPECT_EQ(p.LeftInTemp(), 0);
+}
+
+// A printer FIFO whose reader does not read: Esc ends the whole-file print
+// silently and the block print with its error, the viewer going on each
+// time; a reader that goes away ends only the print.
+TEST(Program, AStalledPrinterIsLeftWithEscAndAVanishedOneEndsOnlyThePrint) {
+  FB_REQUIRE("tmux");
+  testing_support::TempDir tree, spool;
+  MakeTree(tree.path());
+  testing_support::StalledFifo printer(spool.path() / "lpt1");
+  std::string big;
+  for (int i = 1; big.size() < 4 * printer.Capacity(); ++i)
+    big += "Zeile " + std::to_string(i) + " fuer den Drucker\r\n";
+  testing_support::WriteFileBytes(tree.path() / "GROSS.TXT", big);
+  ProgramInTmux p(tree.path(), ";LPT1=" + (spool.path() / "lpt1").string());
+  ASSERT_TRUE(p.Started());
+  ASSERT_TRUE(p.WaitFor("Verzeichnis D:")) << p.Screen();
+  p.Send("End Enter");
+  ASSERT_TRUE(p.WaitFor("Datei: D:\\GROSS.TXT")) << p.Screen();
+
+  p.Send("C-p");
+  ASSERT_TRUE(p.WaitFor("auf LPT1!")) << p.Screen();
+  p.Send("Escape");
+  EXPECT_TRUE(p.WaitGone("auf LPT1!")) << "Esc ends the print\n" << p.Screen();
+  EXPECT_EQ(p.Screen().find("Fehler"), std::string::npos) << p.Screen();
+  EXPECT_GT(printer.Drain(), 0u);
+
+  p.Send("F7 C-NPage F8 C-k C-p");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(p.Screen().find("Fehler beim Schreiben der Datei"), std::string::npos) << p.Screen();
+  p.Send("Escape");
+  EXPECT_TRUE(p.WaitFor("Fehler beim Schreiben der Datei")) << p.Screen();
+  p.Send("Enter");
+  EXPECT_TRUE(p.WaitGone("Fehler beim Schreiben der Datei")) << p.Screen();
+  EXPECT_TRUE(p.WaitFor("Datei: D:\\GROSS.TXT")) << "the viewer goes on\n" << p.Screen();
+  // The box drops keys typed ahead when it closes: a pause as a user's.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+  printer.Drain();
+  p.Send("C-p");
+  ASSERT_TRUE(p.WaitFor("auf LPT1!")) << p.Screen();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  printer.CloseReader();
+  EXPECT_TRUE(p.WaitGone("auf LPT1!")) << p.Screen();
+  EXPECT_EQ(p.Screen().find("Fehler"), std::string::npos) << p.Screen();
+  EXPECT_TRUE(p.WaitFor("Datei: D:\\GROSS.TXT")) << p.Screen();
+  p.Send("Escape");
+  EXPECT_TRUE(p.WaitFor("Return Wechseln/Entpacken")) << p.Screen();
+  p.Send("Escape");
+  EXPECT_TRUE(p.WaitFor("Ende 0")) << p.Screen();
+  EXPECT_EQ(p.LeftInTemp(), 0);
+}
+
+// A signal while the printer takes nothing ends the program cleanly.
+TEST(Program, ASignalDuringAStalledPrintEndsTheProgramCleanly) {
+  FB_REQUIRE("tmux");
+  testing_support::TempDir tree, spool;
+  MakeTree(tree.path());
+  testing_support::StalledFifo printer(spool.path() / "lpt1");
+  testing_support::WriteFileBytes(tree.path() / "GROSS.TXT",
+                                  std::string(4 * printer.Capacity(), 'x'));
+  ProgramInTmux p(tree.path(), ";LPT1=" + (spool.path() / "lpt1").string());
+  ASSERT_TRUE(p.Started());
+  ASSERT_TRUE(p.WaitFor("Verzeichnis D:")) << p.Screen();
+  p.Send("End Enter");
+  ASSERT_TRUE(p.WaitFor("Datei: D:\\GROSS.TXT")) << p.Screen();
+  p.Send("C-p");
+  ASSERT_TRUE(p.WaitFor("auf LPT1!")) << p.Screen();
+  ASSERT_GT(p.Pid(), 0);
+  kill(p.Pid(), SIGTERM);
+  EXPECT_TRUE(p.WaitFor("Ende 255")) << p.Screen();
+  EXPECT_EQ(p.Screen().find("auf LPT1!"), std::string::npos) << "the terminal was restored";
   EXPECT_EQ(p.LeftInTemp(), 0);
 }
 

@@ -159,7 +159,7 @@ TEST(TerminalBackend, SignalRestoresTheTerminalAndEndsWith255) {
 TEST(TerminalBackend, EverySignalAndASecondOneRestoreTheTerminal) {
   FB_REQUIRE("tmux");
   const std::vector<std::vector<int>> runs = {
-      {SIGTERM, SIGINT}, {SIGQUIT}, {SIGUSR1}, {SIGPIPE}, {SIGHUP, SIGHUP}};
+      {SIGTERM, SIGINT}, {SIGQUIT}, {SIGUSR1}, {SIGALRM}, {SIGHUP, SIGHUP}};
   for (const auto& signals : runs) {
     SCOPED_TRACE(signals.front());
     TmuxProbe t;
@@ -173,6 +173,22 @@ TEST(TerminalBackend, EverySignalAndASecondOneRestoreTheTerminal) {
     EXPECT_EQ(t.Screen().find("Tastenprobe"), std::string::npos) << t.Screen();
     EXPECT_FALSE(HasColour(t.StyledScreen())) << "colours left on";
   }
+}
+
+// SIGPIPE is ignored: a write to a pipe without a reader fails instead, and
+// the program goes on.
+TEST(TerminalBackend, SigpipeDoesNotEndTheProgram) {
+  FB_REQUIRE("tmux");
+  TmuxProbe t;
+  ASSERT_TRUE(t.Started());
+  ASSERT_TRUE(t.WaitFor("Tastenprobe")) << t.Screen();
+  pid_t pid = t.ProbePid();
+  ASSERT_GT(pid, 0);
+  kill(pid, SIGPIPE);
+  t.Send("Up");
+  EXPECT_TRUE(t.WaitFor("Taste 4800")) << t.Screen();
+  t.Send("q");
+  EXPECT_TRUE(t.WaitFor("Ende 0")) << t.Screen();
 }
 
 // A terminal that cannot place the cursor is refused as an unknown one.
