@@ -1,6 +1,7 @@
 // Runs filebrowser in tmux at 80 x 25 on a tree the test builds, types
 // keys and reads the screen back, as a user would.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -341,6 +342,51 @@ TEST(Program, ASignalDuringAStalledPrintEndsTheProgramCleanly) {
   EXPECT_TRUE(p.WaitFor("Ende 255")) << p.Screen();
   EXPECT_EQ(p.Screen().find("auf LPT1!"), std::string::npos) << "the terminal was restored";
   EXPECT_EQ(p.LeftInTemp(), 0);
+}
+
+// With no folder in which T: can be made (/tmp a read-only file system, in
+// a mount namespace of its own), the program stops before the screen opens
+// with one line and exit code 2.
+TEST(Program, WithoutAFolderForTheTemporaryDriveItStopsWithExitCode2) {
+  FB_REQUIRE("unshare");
+  const std::string readOnlyTmp =
+      "unshare -m sh -c 'mount -t tmpfs -o ro tmpfs /tmp && exec \"$@\"' sh";
+  if (RunCommand(readOnlyTmp + " true >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no mount namespace of its own can be made here";
+  int status = 0;
+  const std::string said =
+      RunCapture("cd / && " + readOnlyTmp + " env -u TMP -u TEMP TMPDIR=/proc " +
+                     ShellQuote(FB_PROGRAM) + " x y </dev/null 2>&1 >/dev/null",
+                 &status);
+  EXPECT_EQ(status, 2) << said;
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line\n" << said;
+  EXPECT_EQ(said.rfind("filebrowser: T: cannot be made in /proc (", 0), 0u) << said;
+  EXPECT_NE(said.find(", /tmp (Read-only file system)"), std::string::npos) << said;
+}
+
+// Without HOME, for an account the password database does not know, the
+// program says what C: is (and stops here, without a terminal).
+TEST(Program, WithoutAHomeFolderItSaysWhatCIs) {
+  FB_REQUIRE("setpriv");
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run as an account without a home";
+  uid_t nobody = 4242;
+  while (::getpwuid(nobody)) ++nobody;
+  testing_support::TempDir tmp;
+  fs::permissions(tmp.path(), fs::perms::all);
+  int status = 0;
+  const std::string id = std::to_string(nobody);
+  const std::string said =
+      RunCapture("cd / && setpriv --reuid=" + id + " --regid=" + id +
+                     " --clear-groups env -u HOME TMPDIR=" + ShellQuote(tmp.path().string()) + " " +
+                     ShellQuote(FB_PROGRAM) + " x y </dev/null 2>&1 >/dev/null",
+                 &status);
+  EXPECT_EQ(status, 1) << "the screen conflict\n" << said;
+  EXPECT_EQ(said.rfind("filebrowser: C: is the current folder / (HOME is not set, and the account "
+                       "has no home folder)\n",
+                       0),
+            0u)
+      << said;
+  EXPECT_TRUE(fs::is_empty(tmp.path())) << "T: is removed";
 }
 
 }  // namespace
