@@ -192,15 +192,20 @@ TEST(TerminalBackend, SigpipeDoesNotEndTheProgram) {
 }
 
 // A terminal that cannot place the cursor is refused as an unknown one.
+// The sanitizers look for leaks here (the failed set-up), with the one
+// known leak of the terminal library suppressed.
 TEST(TerminalBackend, ATerminalWithoutCursorAddressingIsAScreenConflict) {
   FB_REQUIRE("tmux");
+  const std::string leaks = " ASAN_OPTIONS=detect_leaks=1:exitcode=23 LSAN_OPTIONS=suppressions=" +
+                            ShellQuote(FB_LSAN_SUPPRESSIONS) + ":print_suppressions=0";
   for (const char* term : {"TERM=dumb", "TERM=no-such-terminal"}) {
     SCOPED_TRACE(term);
-    TmuxProbe t(25, term);
+    TmuxProbe t(25, term + leaks);
     ASSERT_TRUE(t.Started());
     EXPECT_TRUE(t.WaitFor("Ende 1")) << t.Screen();
     EXPECT_NE(t.Screen().find("Der Terminal-Typ (TERM) ist unbekannt."), std::string::npos)
         << t.Screen();
+    EXPECT_EQ(t.Screen().find("LeakSanitizer"), std::string::npos) << t.Screen();
     EXPECT_TRUE(t.WaitFor("tty icanon echo")) << t.Screen();
   }
 }
