@@ -36,6 +36,7 @@ Code MapErrno(int err, ErrContext ctx) {
     case EFBIG:
       // Writes turn these into a short count before they get here.
       return kAccessDenied;
+    case EPIPE:  // the reader of a FIFO went away
     case EIO:
       if (ctx == ErrContext::Read) return kReadFault;
       if (ctx == ErrContext::Write) return kWriteFault;

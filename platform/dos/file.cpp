@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/end_tidy.h"
+#include "dos/device_wait.h"
 #include "dos/dos_names.h"
 #include "dos/errno_map.h"
 #include "dos/system.h"
@@ -282,16 +283,20 @@ Code File::WriteDevice(const void* buf, std::size_t n, std::size_t& put) {
   System::Impl& m = sys_->impl();
   if (fd_ < 0) {
     if (!m.config.lpt1) return kNotReady;
+    // The descriptor stays non-blocking: a FIFO or device that takes
+    // nothing more is waited for where the user can still stop the write.
     int fd =
         m.host->Open(m.config.lpt1->string(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK, 0666);
     if (fd < 0) return fd == -ENXIO ? kNotReady : MapErrno(-fd, ErrContext::Write);
-    int fl = m.host->Fcntl(fd, F_GETFL, 0);
-    if (fl >= 0) m.host->Fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
     fd_ = fd;
   }
   const auto* p = static_cast<const char*>(buf);
   while (put < n) {
     long r = m.host->Write(fd_, p + put, n - put);
+    if (r == -EAGAIN) {
+      if (Code c = WaitForDevice(*m.host, fd_)) return c;
+      continue;
+    }
     if (r < 0) return MapErrno(static_cast<int>(-r), ErrContext::Write);
     if (r == 0) break;
     put += static_cast<std::size_t>(r);

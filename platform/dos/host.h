@@ -2,6 +2,7 @@
 // descriptor) on success and -errno on failure; EINTR is retried.
 #pragma once
 
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/types.h>
@@ -57,6 +58,10 @@ class Host {
     (void)fd;
     return 0;
   }
+  // poll(2) on count descriptors; the number ready, or -errno. EINTR is
+  // given back, not retried: a signal must reach the caller. The real call
+  // unless a host stands in for it.
+  virtual int Poll(struct pollfd* fds, std::size_t count, int timeoutMs);
   virtual int Close(int fd) = 0;
 };
 

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "dos/drive_table.h"
 #include "dos/system.h"
@@ -29,15 +31,33 @@ fs::path Resolved(const fs::path& p) {
   return ec ? p : r;
 }
 
-fs::path HomeDir(const std::map<std::string, std::string>& env) {
+// The account's home folder from the password database, when it has one.
+std::optional<fs::path> AccountHome() {
+  const long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buf(hint > 0 ? static_cast<std::size_t>(hint) : 16384);
+  passwd pw{};
+  passwd* found = nullptr;
+  while (::getpwuid_r(::getuid(), &pw, buf.data(), buf.size(), &found) == ERANGE &&
+         buf.size() < (1u << 20))
+    buf.resize(buf.size() * 2);
+  if (found && found->pw_dir && found->pw_dir[0] == '/' && IsDir(found->pw_dir))
+    return fs::path(found->pw_dir);
+  return std::nullopt;
+}
+
+// HOME when it names a folder, else the account's home folder; else the
+// current folder, and notice says so.
+fs::path HomeDir(const std::map<std::string, std::string>& env, std::string& notice) {
   auto it = env.find("HOME");
-  if (it != env.end() && !it->second.empty() && it->second[0] == '/' && IsDir(it->second))
-    return it->second;
-  if (const passwd* pw = ::getpwuid(::getuid());
-      pw && pw->pw_dir && pw->pw_dir[0] == '/' && IsDir(pw->pw_dir))
-    return pw->pw_dir;
+  const bool set = it != env.end() && !it->second.empty();
+  if (set && it->second[0] == '/' && IsDir(it->second)) return it->second;
+  if (std::optional<fs::path> home = AccountHome()) return *home;
   std::error_code ec;
-  return fs::current_path(ec);
+  fs::path cwd = fs::current_path(ec);
+  notice = "C: is the current folder " + cwd.string() + " (" +
+           (set ? "HOME is not a folder" : "HOME is not set") +
+           ", and the account has no home folder)";
+  return cwd;
 }
 
 bool IsDosForm(std::string_view a) {
@@ -105,10 +125,11 @@ HostEnv ReadHostEnv(char** envp) {
 }
 
 // The drive table: C the home folder and Z the root, changed by
-// FILEBROWSER_DOS; every root resolved; T a private temporary folder when
-// one can be made. False (and error) for a bad FILEBROWSER_DOS.
-bool MakeDriveTable(const HostEnv& hostEnv, Config& out, std::string& error) {
-  std::map<char, fs::path> drives{{'C', HomeDir(hostEnv)}, {'Z', "/"}};
+// FILEBROWSER_DOS; every root resolved; T a private temporary folder. False
+// (and error) for a bad FILEBROWSER_DOS or when T cannot be made; notice
+// says what C is when it is not a home folder.
+bool MakeDriveTable(const HostEnv& hostEnv, Config& out, std::string& error, std::string& notice) {
+  std::map<char, fs::path> drives{{'C', HomeDir(hostEnv, notice)}, {'Z', "/"}};
   std::optional<fs::path> lpt1;
   if (auto it = hostEnv.find("FILEBROWSER_DOS"); it != hostEnv.end()) {
     DosVariable v;
@@ -122,22 +143,21 @@ bool MakeDriveTable(const HostEnv& hostEnv, Config& out, std::string& error) {
     if (v.lpt1) lpt1 = *v.lpt1;
   }
   for (auto& [letter, root] : drives) root = Resolved(root);
-  if (auto t = MakePrivateTempDir(hostEnv)) {
-    drives['T'] = *t;
-    out.removeTempDrive = true;
-  }
+  std::optional<fs::path> t = MakePrivateTempDir(TempDirCandidates(hostEnv), error);
+  if (!t) return false;
+  drives['T'] = *t;
+  out.removeTempDrive = true;
   out.drives = drives;
   out.lpt1 = lpt1;
   return true;
 }
 
 // The program's environment: the host's, except that TMP and TEMP are the
-// root of T when there is a T drive (and left out otherwise). Entry:
-// out.drives set.
+// root of T.
 void MakeEnvironment(const HostEnv& hostEnv, Config& out) {
   for (auto& [name, value] : hostEnv)
     if (name != "TMP" && name != "TEMP") out.env[name] = value;
-  if (out.drives.count('T')) out.env["TMP"] = out.env["TEMP"] = "T:\\";
+  out.env["TMP"] = out.env["TEMP"] = "T:\\";
 }
 
 // The current drive is the one that holds the host's working folder, and
@@ -198,10 +218,13 @@ void TakeProgramPath(int argc, char** argv, System& sys, Config& out) {
 
 }  // namespace
 
-bool ConfigFromHost(int argc, char** argv, char** envp, Config& out, std::string& error) {
+bool ConfigFromHost(int argc, char** argv, char** envp, Config& out, std::string& error,
+                    std::string* notice) {
   out = Config();
   const HostEnv hostEnv = ReadHostEnv(envp);
-  if (!MakeDriveTable(hostEnv, out, error)) return false;
+  std::string said;
+  if (!MakeDriveTable(hostEnv, out, error, said)) return false;
+  if (notice) *notice = said;
   MakeEnvironment(hostEnv, out);
 
   // A System over the table as it stands, to give host paths their DOS
@@ -218,11 +241,12 @@ bool ConfigFromHost(int argc, char** argv, char** envp, Config& out, std::string
 
 Config ConfigFromHostOrExit(int argc, char** argv, char** envp) {
   Config c;
-  std::string error;
-  if (!ConfigFromHost(argc, argv, envp, c, error)) {
+  std::string error, notice;
+  if (!ConfigFromHost(argc, argv, envp, c, error, &notice)) {
     std::fprintf(stderr, "filebrowser: %s\n", error.c_str());
     std::exit(2);
   }
+  if (!notice.empty()) std::fprintf(stderr, "filebrowser: %s\n", notice.c_str());
   return c;
 }
 

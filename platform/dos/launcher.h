@@ -24,10 +24,13 @@ struct DosVariable {
 bool ParseDosVariable(std::string_view value, DosVariable& out, std::string& error);
 
 // Builds the run's Config. False (and the one line to print) when
-// FILEBROWSER_DOS is wrong.
-bool ConfigFromHost(int argc, char** argv, char** envp, Config& out, std::string& error);
+// FILEBROWSER_DOS is wrong or T: cannot be made. notice: the one line that
+// says what C: is when no home folder is known, else empty.
+bool ConfigFromHost(int argc, char** argv, char** envp, Config& out, std::string& error,
+                    std::string* notice = nullptr);
 
-// As ConfigFromHost; on error prints the line on stderr and exits with 2.
+// As ConfigFromHost; on error prints the line on stderr and exits with 2. A
+// notice is printed on stderr too.
 Config ConfigFromHostOrExit(int argc, char** argv, char** envp);
 
 }  // namespace dos

@@ -1,5 +1,6 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,6 +131,11 @@ class PosixHost final : public Host {
 };
 
 }  // namespace
+
+int Host::Poll(struct pollfd* fds, std::size_t count, int timeoutMs) {
+  const int r = ::poll(fds, static_cast<nfds_t>(count), timeoutMs);
+  return r >= 0 ? r : -errno;
+}
 
 std::unique_ptr<Host> MakePosixHost() { return std::make_unique<PosixHost>(); }
 

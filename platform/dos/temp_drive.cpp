@@ -3,8 +3,10 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "base/end_tidy.h"
 #include "dos/dos_names.h"
@@ -13,23 +15,34 @@
 
 namespace dos {
 
-std::optional<std::filesystem::path> MakePrivateTempDir(
-    const std::map<std::string, std::string>& hostEnv) {
-  std::string parent = "/tmp";
-  for (const char* name : {"TMPDIR", "TMP", "TEMP"}) {
-    auto it = hostEnv.find(name);
-    std::error_code ec;
-    if (it != hostEnv.end() && !it->second.empty() && it->second[0] == '/' &&
-        std::filesystem::is_directory(it->second, ec)) {
-      parent = it->second;
-      break;
+std::vector<std::string> TempDirCandidates(const std::map<std::string, std::string>& hostEnv) {
+  std::vector<std::string> out;
+  auto add = [&out](const std::string& dir) {
+    if (!dir.empty() && dir[0] == '/' && std::find(out.begin(), out.end(), dir) == out.end())
+      out.push_back(dir);
+  };
+  for (const char* name : {"TMPDIR", "TMP", "TEMP"})
+    if (auto it = hostEnv.find(name); it != hostEnv.end()) add(it->second);
+  add("/tmp");
+  return out;
+}
+
+std::optional<std::filesystem::path> MakePrivateTempDir(const std::vector<std::string>& candidates,
+                                                        std::string& error) {
+  std::string tried;
+  for (const std::string& parent : candidates) {
+    std::string tmpl = parent + (parent.back() == '/' ? "" : "/") + "filebrowser.XXXXXX";
+    // mkdtemp makes it 0700; it fails where nobody may write, root included
+    // (a read-only file system, a path below a file or a missing folder).
+    if (::mkdtemp(tmpl.data())) {
+      std::error_code ec;
+      std::filesystem::path made = std::filesystem::canonical(tmpl, ec);
+      return ec ? std::filesystem::path(tmpl) : made;
     }
+    tried += (tried.empty() ? "" : ", ") + parent + " (" + std::strerror(errno) + ")";
   }
-  std::string tmpl = parent + (parent.back() == '/' ? "" : "/") + "filebrowser.XXXXXX";
-  if (!::mkdtemp(tmpl.data())) return std::nullopt;  // mkdtemp makes it 0700
-  std::error_code ec;
-  std::filesystem::path made = std::filesystem::canonical(tmpl, ec);
-  return ec ? std::filesystem::path(tmpl) : made;
+  error = "T: cannot be made in " + tried + "; set TMPDIR to a folder you may write in";
+  return std::nullopt;
 }
 
 std::string System::Shutdown() {

@@ -1,10 +1,13 @@
 #include "dos/write_behind.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <set>
 
 namespace dos {
 namespace {
@@ -16,7 +19,15 @@ class WriteBehindHost final : public Host {
 
   int Open(const std::string& path, int flags, mode_t mode) override {
     Settle();
-    return inner_->Open(path, flags, mode);
+    const int fd = inner_->Open(path, flags, mode);
+    // A FIFO or device is written through: its writes may wait or fail at
+    // any time, and the caller must see that where it happens. A file made
+    // new (O_EXCL) is a regular one.
+    if (fd >= 0 && (flags & O_ACCMODE) != O_RDONLY && !(flags & O_EXCL)) {
+      struct stat st {};
+      if (inner_->Fstat(fd, st) == 0 && !S_ISREG(st.st_mode)) direct_.insert(fd);
+    }
+    return fd;
   }
   long Read(int fd, void* buf, std::size_t n) override {
     SettleFor(fd);
@@ -24,6 +35,7 @@ class WriteBehindHost final : public Host {
   }
   long Write(int fd, const void* buf, std::size_t n) override {
     if (fd != fd_) Settle();
+    if (direct_.count(fd)) return inner_->Write(fd, buf, n);
     if (int e = TakeKept(fd)) return e;
     if (fill_ + n > kWriteBehindSize) {
       if (int e = Drain()) return e;
@@ -120,6 +132,9 @@ class WriteBehindHost final : public Host {
     Settle();
     return inner_->AccessWriteAt(dir, name);
   }
+  int Poll(struct pollfd* fds, std::size_t count, int timeoutMs) override {
+    return inner_->Poll(fds, count, timeoutMs);
+  }
   int Flush(int fd) override {
     SettleFor(fd);
     return TakeKept(fd);
@@ -127,6 +142,7 @@ class WriteBehindHost final : public Host {
   int Close(int fd) override {
     SettleFor(fd);
     int kept = TakeKept(fd);
+    direct_.erase(fd);
     int r = inner_->Close(fd);
     return kept ? kept : r;
   }
@@ -173,6 +189,7 @@ class WriteBehindHost final : public Host {
   std::size_t fill_ = 0;
   int fd_ = -1;              // the descriptor the buffered bytes belong to
   std::map<int, int> kept_;  // -errno of a failed buffered write, by descriptor
+  std::set<int> direct_;     // descriptors written through (FIFOs, devices)
 };
 
 }  // namespace

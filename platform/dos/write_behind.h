@@ -3,7 +3,8 @@
 // write is accepted whole into the buffer, and the buffer goes to the inner
 // host when it is full, before any other call on the descriptor, before any
 // call by path, and at Flush. A host error of a buffered write is kept for
-// the descriptor and given by its next write or Flush.
+// the descriptor and given by its next write or Flush. Writes to a FIFO or a
+// device are not gathered: they go to the inner host as they come.
 #pragma once
 
 #include <cstddef>

@@ -1,9 +1,13 @@
 #include "kit/kit.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/heap.h"
+#include "dos/device_wait.h"
+#include "kit/input/event_queues.h"
 #include "kit/input/help_request.h"
+#include "kit/input/input.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
 #include "kit/input/shared_key_sets.h"
@@ -15,6 +19,23 @@
 #include "kit/windows/window_stack.h"
 
 namespace kit {
+namespace {
+
+// A write that waits for the printer stops on Esc, which is taken; other
+// keys stay for the program. The poll of the backend also lets the terminal
+// end the program on a pending signal.
+bool StopDeviceWait() {
+  if (!BackendActive()) return false;
+  detail::PumpInput();
+  auto& keys = detail::KeyBuffer();
+  auto esc = std::find_if(keys.begin(), keys.end(),
+                          [](const detail::BufferedKey& k) { return k.word == KeyEsc; });
+  if (esc == keys.end()) return false;
+  keys.erase(esc);
+  return true;
+}
+
+}  // namespace
 
 void Startup(Backend& backend) {
   if (BackendActive()) Shutdown();
@@ -31,12 +52,14 @@ void Startup(Backend& backend) {
   ResetWindows();
   SetInitStatus(InitOk);
   ResetSharedKeySets();
+  dos::SetDeviceStopTest(StopDeviceWait);
 }
 
 void Shutdown() {
   if (!BackendActive()) return;
   Backend& b = ActiveBackend();
   detail::SetActiveBackend(nullptr);
+  dos::SetDeviceStopTest(nullptr);
   b.Close();
 }
 

@@ -8,7 +8,7 @@ namespace kit {
 
 // Starts the kit on backend (which must outlive the run) and resets every
 // kit global, so that each run starts afresh. A running kit is shut down
-// first.
+// first. While it runs, Esc stops a write that waits for the printer.
 void Startup(Backend& backend);
 // Closes the backend (the terminal is restored). Nothing when not started.
 void Shutdown();

@@ -1,13 +1,18 @@
 #include "dos/file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <vector>
 
+#include "common/stalled_fifo.h"
+#include "dos/device_wait.h"
 #include "dos_fixture.h"
+#include "scaffold/fault_host.h"
 
 namespace dos_test {
 namespace {
@@ -280,6 +285,86 @@ TEST_F(DosTest, PrinterAppendsToItsSinkAndReportsNotReadyWithoutOne) {
   File fifo("LPT1");
   EXPECT_EQ(fifo.Create(), 0);
   EXPECT_EQ(fifo.WriteExact("x", 1), dos::kNotReady);
+}
+
+// A printer FIFO with a reader that does not read, as a stalled printer.
+class StalledPrinter : public DosTest {
+ protected:
+  StalledPrinter() {
+    config_.lpt1 = tmp_ / "fifo";
+    g_fifo = &fifo_;
+    g_asked = 0;
+    g_drained = 0;
+  }
+  ~StalledPrinter() override {
+    dos::SetDeviceStopTest(nullptr);
+    g_fifo = nullptr;
+  }
+  // Writes four times what the FIFO holds.
+  dos::Code WriteJob(File& f) {
+    return fifo_.Run([&f, this] { return f.WriteExact(job_.data(), job_.size()); });
+  }
+  static bool StopOnThirdAsk() { return ++g_asked == 3; }
+  static bool ReadAndGoOn() {
+    ++g_asked;
+    g_drained += g_fifo->Drain();
+    return false;
+  }
+
+  static inline testing_support::StalledFifo* g_fifo = nullptr;
+  static inline int g_asked = 0;
+  static inline std::size_t g_drained = 0;
+  testing_support::StalledFifo fifo_{tmp_ / "fifo"};
+  const std::string job_ = std::string(4 * fifo_.Capacity(), 'x');
+};
+
+TEST_F(StalledPrinter, TheWriteWaitsAsksTheStopTestAndGivesUpAsNotReady) {
+  Start();
+  dos::SetDeviceStopTest(StopOnThirdAsk);
+  File p("LPT1");
+  ASSERT_EQ(p.Create(), 0);
+  EXPECT_EQ(WriteJob(p), dos::kNotReady);
+  EXPECT_EQ(g_asked, 3);
+  EXPECT_EQ(p.Close(), 0);
+  EXPECT_LT(fifo_.Drain(), job_.size()) << "the bytes the FIFO held";
+}
+
+TEST_F(StalledPrinter, AReaderThatStartsReadingGetsTheWholeJob) {
+  Start();
+  dos::SetDeviceStopTest(ReadAndGoOn);
+  File p("LPT1");
+  ASSERT_EQ(p.Create(), 0);
+  EXPECT_EQ(WriteJob(p), 0);
+  EXPECT_GT(g_asked, 0);
+  EXPECT_EQ(p.Close(), 0);
+  g_drained += fifo_.Drain();
+  EXPECT_EQ(g_drained, job_.size());
+}
+
+TEST_F(StalledPrinter, AReaderThatGoesAwayOrAFailedWaitIsAWriteError) {
+  // The terminal ignores SIGPIPE; so does this test, for a while.
+  auto* previous = std::signal(SIGPIPE, SIG_IGN);
+  dos::Faults faults;
+  Start(dos::MakeFaultHost(config_, faults));
+  File p("LPT1");
+  ASSERT_EQ(p.Create(), 0);
+  ASSERT_EQ(p.WriteExact("x", 1), 0);
+  fifo_.CloseReader();
+  EXPECT_EQ(p.WriteExact("y", 1), dos::kWriteFault);
+  EXPECT_EQ(p.Close(), 0);
+  std::signal(SIGPIPE, previous);
+  // A reader again, and a poll that fails.
+  testing_support::StalledFifo again(tmp_ / "fifo2");
+  config_.lpt1 = tmp_ / "fifo2";
+  sys_.reset();
+  Start(dos::MakeFaultHost(config_, faults));
+  faults.failNth.push_back({dos::HostOp::Poll, "*", 1, ENOMEM});
+  File q("LPT1");
+  ASSERT_EQ(q.Create(), 0);
+  EXPECT_EQ(again.Run([&q, this] { return q.WriteExact(job_.data(), job_.size()); }),
+            dos::kGeneralFailure);
+  EXPECT_EQ(q.Close(), 0);
+  sys_.reset();  // before the faults it uses
 }
 
 }  // namespace

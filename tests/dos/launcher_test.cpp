@@ -2,6 +2,7 @@
 // program path, environment and current folders.
 #include "dos/launcher.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 
 #include "common/test_support.h"
 #include "dos/system.h"
+#include "dos/temp_drive.h"
 
 namespace dos_test {
 namespace {
@@ -56,7 +58,8 @@ class LauncherTest : public ::testing::Test {
   }
   ~LauncherTest() override { fs::current_path(oldCwd_); }
 
-  bool Run(std::vector<std::string> args, dos::Config& config, std::string& error) {
+  bool Run(std::vector<std::string> args, dos::Config& config, std::string& error,
+           std::string* notice = nullptr) {
     std::vector<char*> argv{const_cast<char*>("filebrowser")};
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -65,7 +68,7 @@ class LauncherTest : public ::testing::Test {
     envp.push_back(nullptr);
     args_ = std::move(args);
     return dos::ConfigFromHost(static_cast<int>(argv.size() - 1), argv.data(), envp.data(), config,
-                               error);
+                               error, notice);
   }
 
   testing_support::TempDir tmp_;
@@ -149,18 +152,71 @@ TEST_F(LauncherTest, NonEmptyTempDriveIsKeptAndNamed) {
   EXPECT_EQ(testing_support::ReadFileBytes(t / "MEMBER.TXT"), "kept");
 }
 
-TEST_F(LauncherTest, WithoutATempDriveTmpAndTempAreAbsent) {
-  // /proc is a folder in which nobody can make one.
-  env_ = {"HOME=" + (tmp_ / "c").string(), "TMPDIR=/proc", "TMP=/var/tmp"};
-  dos::Config c;
+// T: is made in the first of TMPDIR, TMP, TEMP and /tmp that allows it:
+// /proc is an existing folder in which nobody can make one (root neither),
+// and neither can anybody below a file; a folder without write permission
+// stops all but root.
+TEST_F(LauncherTest, TempDriveFallsBackThroughTmpTempAndSlashTmp) {
+  testing_support::WriteFileBytes(tmp_ / "file", "");
+  fs::create_directories(tmp_ / "ro");
+  fs::create_directories(tmp_ / "good");
+  fs::permissions(tmp_ / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+  const bool roStops = ::access((tmp_ / "ro").c_str(), W_OK) != 0;
+  const std::string below = (tmp_ / "file" / "sub").string(), ro = (tmp_ / "ro").string(),
+                    good = (tmp_ / "good").string();
+  struct Case {
+    std::vector<std::string> env;
+    fs::path parent;
+  } cases[] = {
+      {{"TMPDIR=/proc", "TMP=" + below, "TEMP=" + good}, good},
+      {{"TMPDIR=" + ro, "TMP=relative", "TEMP=" + good}, roStops ? good : ro},
+      {{"TMPDIR=", "TMP=" + good}, good},
+      {{"TMPDIR=/proc", "TEMP=" + below}, "/tmp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.env.front());
+    env_ = c.env;
+    env_.push_back("HOME=" + (tmp_ / "c").string());
+    dos::Config config;
+    std::string error;
+    ASSERT_TRUE(Run({"x", "y"}, config, error)) << error;
+    const fs::path t = config.drives.at('T');
+    EXPECT_EQ(t.parent_path(), fs::canonical(c.parent));
+    EXPECT_EQ(config.env.at("TMP"), "T:\\");
+    dos::System sys(config);
+    EXPECT_EQ(sys.Shutdown(), "");
+    EXPECT_FALSE(fs::exists(t));
+  }
+  fs::permissions(tmp_ / "ro", fs::perms::owner_all);
+}
+
+TEST(TempDrive, CandidatesAndTheLineWhenNoneAllowsIt) {
+  EXPECT_EQ(dos::TempDirCandidates({{"TMPDIR", "/a"}, {"TMP", "rel"}, {"TEMP", "/a"}}),
+            (std::vector<std::string>{"/a", "/tmp"}));
+  EXPECT_EQ(dos::TempDirCandidates({}), std::vector<std::string>{"/tmp"});
+  testing_support::TempDir tmp;
+  testing_support::WriteFileBytes(tmp / "file", "");
+  const std::string below = (tmp / "file" / "sub").string();
   std::string error;
-  ASSERT_TRUE(Run({"x", "y"}, c, error)) << error;
-  EXPECT_FALSE(c.drives.count('T'));
-  EXPECT_FALSE(c.env.count("TMP"));
-  EXPECT_FALSE(c.env.count("TEMP"));
+  EXPECT_FALSE(dos::MakePrivateTempDir({"/proc", below}, error));
+  EXPECT_EQ(error.find('\n'), std::string::npos);
+  EXPECT_NE(error.find("/proc ("), std::string::npos) << error;
+  EXPECT_NE(error.find(below + " ("), std::string::npos) << error;
+}
+
+// Without HOME, C: is the account's home folder.
+TEST_F(LauncherTest, WithoutHomeCIsTheAccountsHomeFolder) {
+  const passwd* pw = ::getpwuid(::getuid());
+  if (!pw || !pw->pw_dir || !fs::is_directory(pw->pw_dir))
+    GTEST_SKIP() << "the account has no home folder";
+  std::erase_if(env_, [](const std::string& e) { return e.rfind("HOME=", 0) == 0; });
+  dos::Config c;
+  std::string error, notice = "unchanged";
+  ASSERT_TRUE(Run({"x", "y"}, c, error, &notice)) << error;
+  EXPECT_EQ(c.drives.at('C'), fs::canonical(pw->pw_dir));
+  EXPECT_EQ(notice, "");
   dos::System sys(c);
-  EXPECT_EQ(sys.GetEnv("TMP"), "");
-  EXPECT_EQ(sys.Shutdown(), "");
+  sys.Shutdown();
 }
 
 TEST_F(LauncherTest, BadVariableStopsWithExitCode2AndOneLine) {

@@ -1,6 +1,7 @@
 // Runs filebrowser in tmux at 80 x 25 on a tree the test builds, types
 // keys and reads the screen back, as a user would.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/stalled_fifo.h"
 #include "common/test_support.h"
 
 namespace {
@@ -25,14 +27,15 @@ using testing_support::ShellQuote;
 // private temporary folder; the shell reports the exit code afterwards.
 class ProgramInTmux {
  public:
-  explicit ProgramInTmux(const fs::path& tree)
+  // dosExtra: further entries of FILEBROWSER_DOS, each after a ';'.
+  explicit ProgramInTmux(const fs::path& tree, const std::string& dosExtra = "")
       : socket_("fbe2e" + std::to_string(getpid())), tmp_(dir_ / "tmp") {
     fs::create_directories(tmp_);
     std::ofstream script(dir_ / "run.sh");
     script << "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "
            << "ASAN_OPTIONS=detect_leaks=0 TMPDIR=" << ShellQuote(tmp_.string())
            << " FILEBROWSER_DOS="
-           << ShellQuote("D=" + tree.string() + ";C=" + (dir_ / "c").string()) << "\n"
+           << ShellQuote("D=" + tree.string() + ";C=" + (dir_ / "c").string() + dosExtra) << "\n"
            << "sh -c 'echo $$ > \"$1\"; exec \"$2\" \"$3\" x' sh "
            << ShellQuote((dir_ / "pid").string()) << " " << ShellQuote(FB_PROGRAM) << " "
            << ShellQuote(tree.string()) << "\n"
@@ -387,6 +390,124 @@ TEST(Program, ASignalWhileAMemberOrTheCommentIsShownLeavesNothingOnT) {
       EXPECT_EQ(p.LeftInTemp(), 0);
     }
   }
+}
+
+// A printer FIFO whose reader does not read: Esc ends the whole-file print
+// silently and the block print with its error, the viewer going on each
+// time; a reader that goes away ends only the print.
+TEST(Program, AStalledPrinterIsLeftWithEscAndAVanishedOneEndsOnlyThePrint) {
+  FB_REQUIRE("tmux");
+  testing_support::TempDir tree, spool;
+  MakeTree(tree.path());
+  testing_support::StalledFifo printer(spool.path() / "lpt1");
+  std::string big;
+  for (int i = 1; big.size() < 4 * printer.Capacity(); ++i)
+    big += "Zeile " + std::to_string(i) + " fuer den Drucker\r\n";
+  testing_support::WriteFileBytes(tree.path() / "GROSS.TXT", big);
+  ProgramInTmux p(tree.path(), ";LPT1=" + (spool.path() / "lpt1").string());
+  ASSERT_TRUE(p.Started());
+  ASSERT_TRUE(p.WaitFor("Verzeichnis D:")) << p.Screen();
+  p.Send("End Enter");
+  ASSERT_TRUE(p.WaitFor("Datei: D:\\GROSS.TXT")) << p.Screen();
+
+  p.Send("C-p");
+  ASSERT_TRUE(p.WaitFor("auf LPT1!")) << p.Screen();
+  p.Send("Escape");
+  EXPECT_TRUE(p.WaitGone("auf LPT1!")) << "Esc ends the print\n" << p.Screen();
+  EXPECT_EQ(p.Screen().find("Fehler"), std::string::npos) << p.Screen();
+  EXPECT_GT(printer.Drain(), 0u);
+
+  p.Send("F7 C-NPage F8 C-k C-p");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(p.Screen().find("Fehler beim Schreiben der Datei"), std::string::npos) << p.Screen();
+  p.Send("Escape");
+  EXPECT_TRUE(p.WaitFor("Fehler beim Schreiben der Datei")) << p.Screen();
+  p.Send("Enter");
+  EXPECT_TRUE(p.WaitGone("Fehler beim Schreiben der Datei")) << p.Screen();
+  EXPECT_TRUE(p.WaitFor("Datei: D:\\GROSS.TXT")) << "the viewer goes on\n" << p.Screen();
+  // The box drops keys typed ahead when it closes: a pause as a user's.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+  printer.Drain();
+  p.Send("C-p");
+  ASSERT_TRUE(p.WaitFor("auf LPT1!")) << p.Screen();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  printer.CloseReader();
+  EXPECT_TRUE(p.WaitGone("auf LPT1!")) << p.Screen();
+  EXPECT_EQ(p.Screen().find("Fehler"), std::string::npos) << p.Screen();
+  EXPECT_TRUE(p.WaitFor("Datei: D:\\GROSS.TXT")) << p.Screen();
+  p.Send("Escape");
+  EXPECT_TRUE(p.WaitFor("Return Wechseln/Entpacken")) << p.Screen();
+  p.Send("Escape");
+  EXPECT_TRUE(p.WaitFor("Ende 0")) << p.Screen();
+  EXPECT_EQ(p.LeftInTemp(), 0);
+}
+
+// A signal while the printer takes nothing ends the program cleanly.
+TEST(Program, ASignalDuringAStalledPrintEndsTheProgramCleanly) {
+  FB_REQUIRE("tmux");
+  testing_support::TempDir tree, spool;
+  MakeTree(tree.path());
+  testing_support::StalledFifo printer(spool.path() / "lpt1");
+  testing_support::WriteFileBytes(tree.path() / "GROSS.TXT",
+                                  std::string(4 * printer.Capacity(), 'x'));
+  ProgramInTmux p(tree.path(), ";LPT1=" + (spool.path() / "lpt1").string());
+  ASSERT_TRUE(p.Started());
+  ASSERT_TRUE(p.WaitFor("Verzeichnis D:")) << p.Screen();
+  p.Send("End Enter");
+  ASSERT_TRUE(p.WaitFor("Datei: D:\\GROSS.TXT")) << p.Screen();
+  p.Send("C-p");
+  ASSERT_TRUE(p.WaitFor("auf LPT1!")) << p.Screen();
+  ASSERT_GT(p.Pid(), 0);
+  kill(p.Pid(), SIGTERM);
+  EXPECT_TRUE(p.WaitFor("Ende 255")) << p.Screen();
+  EXPECT_EQ(p.Screen().find("auf LPT1!"), std::string::npos) << "the terminal was restored";
+  EXPECT_EQ(p.LeftInTemp(), 0);
+}
+
+// With no folder in which T: can be made (/tmp a read-only file system, in
+// a mount namespace of its own), the program stops before the screen opens
+// with one line and exit code 2.
+TEST(Program, WithoutAFolderForTheTemporaryDriveItStopsWithExitCode2) {
+  FB_REQUIRE("unshare");
+  const std::string readOnlyTmp =
+      "unshare -m sh -c 'mount -t tmpfs -o ro tmpfs /tmp && exec \"$@\"' sh";
+  if (RunCommand(readOnlyTmp + " true >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no mount namespace of its own can be made here";
+  int status = 0;
+  const std::string said =
+      RunCapture("cd / && " + readOnlyTmp + " env -u TMP -u TEMP TMPDIR=/proc " +
+                     ShellQuote(FB_PROGRAM) + " x y </dev/null 2>&1 >/dev/null",
+                 &status);
+  EXPECT_EQ(status, 2) << said;
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line\n" << said;
+  EXPECT_EQ(said.rfind("filebrowser: T: cannot be made in /proc (", 0), 0u) << said;
+  EXPECT_NE(said.find(", /tmp (Read-only file system)"), std::string::npos) << said;
+}
+
+// Without HOME, for an account the password database does not know, the
+// program says what C: is (and stops here, without a terminal).
+TEST(Program, WithoutAHomeFolderItSaysWhatCIs) {
+  FB_REQUIRE("setpriv");
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run as an account without a home";
+  uid_t nobody = 4242;
+  while (::getpwuid(nobody)) ++nobody;
+  testing_support::TempDir tmp;
+  fs::permissions(tmp.path(), fs::perms::all);
+  int status = 0;
+  const std::string id = std::to_string(nobody);
+  const std::string said =
+      RunCapture("cd / && setpriv --reuid=" + id + " --regid=" + id +
+                     " --clear-groups env -u HOME TMPDIR=" + ShellQuote(tmp.path().string()) + " " +
+                     ShellQuote(FB_PROGRAM) + " x y </dev/null 2>&1 >/dev/null",
+                 &status);
+  EXPECT_EQ(status, 1) << "the screen conflict\n" << said;
+  EXPECT_EQ(said.rfind("filebrowser: C: is the current folder / (HOME is not set, and the account "
+                       "has no home folder)\n",
+                       0),
+            0u)
+      << said;
+  EXPECT_TRUE(fs::is_empty(tmp.path())) << "T: is removed";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/stalled_fifo.h"
 #include "kit/input/command_numbers.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
@@ -152,6 +153,25 @@ TEST_F(PagerBlock, WithoutAPrinterTheWriteFailsAndIsOnlyShown) {
   EXPECT_EQ(errors[0],
             (std::pair<std::uint16_t, std::string>{10152, "Fehler beim Schreiben der Datei"}));
   EXPECT_EQ(p.ErrorCode(), 0);  // nothing pending
+}
+
+// A printer that takes nothing more: Esc ends the print with the write
+// error, and the pager goes on.
+TEST_F(PagerBlock, EscEndsAPrintThatAStalledPrinterDoesNotTakeWithTheWriteError) {
+  testing_support::StalledFifo printer(tmp_ / "lpt1");
+  const int rows = static_cast<int>(printer.Capacity() / 4);
+  TextPager& p = Shown(Numbered(rows));
+  p.RunCommand(browser::PagerCmdBlockBegin);
+  p.MoveToLine(rows);
+  p.RunCommand(browser::PagerCmdBlockEnd);
+  run.now().key(kit::KeyEsc);
+  printer.Run([&p] { p.WriteBlock(true); });
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0],
+            (std::pair<std::uint16_t, std::string>{10152, "Fehler beim Schreiben der Datei"}));
+  EXPECT_EQ(p.ErrorCode(), 0);
+  EXPECT_FALSE(kit::KeyPressed()) << "the Esc was taken";
+  EXPECT_GT(printer.Drain(), 0u);
 }
 
 // Stuffed output names: the console, a read-only file, a write failure over

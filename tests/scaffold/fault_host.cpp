@@ -152,6 +152,10 @@ class FaultHost final : public Host {
     if (int e = Gate(HostOp::Stat, DriveOf(path), path, false)) return e;
     return inner_.AccessWriteAt(dir, name);
   }
+  int Poll(struct pollfd* fds, std::size_t count, int timeoutMs) override {
+    if (int e = count ? GateFd(HostOp::Poll, fds[0].fd, false) : 0) return e;
+    return inner_.Poll(fds, count, timeoutMs);
+  }
   int Flush(int fd) override { return inner_.Flush(fd); }
   int Close(int fd) override {
     int e = GateFd(HostOp::Close, fd, false);

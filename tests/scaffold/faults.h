@@ -26,7 +26,8 @@ enum class HostOp {
   SetTime,
   StatFs,
   Close,
-  Rename
+  Rename,
+  Poll  // the wait for a device that takes nothing more
 };
 
 struct DriveFaults {

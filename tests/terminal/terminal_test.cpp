@@ -159,7 +159,7 @@ TEST(TerminalBackend, SignalRestoresTheTerminalAndEndsWith255) {
 TEST(TerminalBackend, EverySignalAndASecondOneRestoreTheTerminal) {
   FB_REQUIRE("tmux");
   const std::vector<std::vector<int>> runs = {
-      {SIGTERM, SIGINT}, {SIGQUIT}, {SIGUSR1}, {SIGPIPE}, {SIGHUP, SIGHUP}};
+      {SIGTERM, SIGINT}, {SIGQUIT}, {SIGUSR1}, {SIGALRM}, {SIGHUP, SIGHUP}};
   for (const auto& signals : runs) {
     SCOPED_TRACE(signals.front());
     TmuxProbe t;
@@ -175,16 +175,37 @@ TEST(TerminalBackend, EverySignalAndASecondOneRestoreTheTerminal) {
   }
 }
 
+// SIGPIPE is ignored: a write to a pipe without a reader fails instead, and
+// the program goes on.
+TEST(TerminalBackend, SigpipeDoesNotEndTheProgram) {
+  FB_REQUIRE("tmux");
+  TmuxProbe t;
+  ASSERT_TRUE(t.Started());
+  ASSERT_TRUE(t.WaitFor("Tastenprobe")) << t.Screen();
+  pid_t pid = t.ProbePid();
+  ASSERT_GT(pid, 0);
+  kill(pid, SIGPIPE);
+  t.Send("Up");
+  EXPECT_TRUE(t.WaitFor("Taste 4800")) << t.Screen();
+  t.Send("q");
+  EXPECT_TRUE(t.WaitFor("Ende 0")) << t.Screen();
+}
+
 // A terminal that cannot place the cursor is refused as an unknown one.
+// The sanitizers look for leaks here (the failed set-up), with the one
+// known leak of the terminal library suppressed.
 TEST(TerminalBackend, ATerminalWithoutCursorAddressingIsAScreenConflict) {
   FB_REQUIRE("tmux");
+  const std::string leaks = " ASAN_OPTIONS=detect_leaks=1:exitcode=23 LSAN_OPTIONS=suppressions=" +
+                            ShellQuote(FB_LSAN_SUPPRESSIONS) + ":print_suppressions=0";
   for (const char* term : {"TERM=dumb", "TERM=no-such-terminal"}) {
     SCOPED_TRACE(term);
-    TmuxProbe t(25, term);
+    TmuxProbe t(25, term + leaks);
     ASSERT_TRUE(t.Started());
     EXPECT_TRUE(t.WaitFor("Ende 1")) << t.Screen();
     EXPECT_NE(t.Screen().find("Der Terminal-Typ (TERM) ist unbekannt."), std::string::npos)
         << t.Screen();
+    EXPECT_EQ(t.Screen().find("LeakSanitizer"), std::string::npos) << t.Screen();
     EXPECT_TRUE(t.WaitFor("tty icanon echo")) << t.Screen();
   }
 }

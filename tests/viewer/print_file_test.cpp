@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/stalled_fifo.h"
+#include "kit/input/keyboard.h"
 #include "viewer_fixture.h"
 
 namespace browser {
@@ -52,6 +54,23 @@ TEST(PrintWholeFile, WithoutAPrinterOrAFileNothingIsSaid) {
     EXPECT_FALSE(world.run().contains("auf LPT1!"));
     EXPECT_FALSE(world.run().contains("Fehler"));
   }
+}
+
+// A printer that takes nothing more: Esc ends the print, silently as every
+// failed print, and is not left for the viewer; keys typed before it stay.
+TEST(PrintWholeFile, EscEndsAPrintThatAStalledPrinterDoesNotTake) {
+  ViewerWorld world;
+  testing_support::StalledFifo printer(world.Printer());
+  world.Write("V\\GROSS.TXT", std::string(4 * printer.Capacity(), 'x'));
+  auto& run = world.run();
+  run.when([&run] { return run.contains("auf LPT1!"); }).keys({kit::KeyDown, kit::KeyEsc});
+  printer.Run([] { PrintWholeFile("D:\\V\\GROSS.TXT"); });
+  EXPECT_FALSE(run.contains("auf LPT1!"));
+  EXPECT_FALSE(run.contains("Fehler"));
+  ASSERT_TRUE(kit::KeyPressed());
+  EXPECT_EQ(kit::ReadKey(), kit::KeyDown);
+  EXPECT_FALSE(kit::KeyPressed()) << "the Esc was taken";
+  EXPECT_GT(printer.Drain(), 0u);
 }
 
 }  // namespace

@@ -49,8 +49,9 @@ struct termios g_savedTty {};
 volatile std::sig_atomic_t g_ttySaved = 0;
 
 // The signals a user can send that end the program; each is handled alike.
-constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM,
-                                  SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM};
+// SIGPIPE is not among them: it is ignored, so that a printer FIFO whose
+// reader went away fails the write (EPIPE) and only the printing ends.
+constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM};
 
 void RestoreTty() {
   if (g_ttySaved) tcsetattr(STDIN_FILENO, TCSANOW, &g_savedTty);
@@ -261,6 +262,7 @@ void TerminalBackend::Impl::Start() {
   sa.sa_handler = OnSignal;
   sigemptyset(&sa.sa_mask);
   for (int sig : kEndingSignals) sigaction(sig, &sa, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
   static bool hooks = false;
   if (!hooks) {
     hooks = true;

@@ -7,7 +7,8 @@
 // with the terminal untouched. The terminal is restored on every way out:
 // Shutdown, Terminate, the end of the process, and SIGTERM, SIGHUP and
 // SIGINT (which end the program with 255, as Ctrl-Break does, through
-// std::quick_exit: handlers registered by at_quick_exit run).
+// std::quick_exit: handlers registered by at_quick_exit run). SIGPIPE is
+// ignored: a write to a pipe without a reader fails instead.
 #pragma once
 
 #include <cstdint>
