@@ -6,7 +6,8 @@
 # benchmarks' cached ones: run fb_bench once (its ZIP, old-method and LZH
 # extraction benchmarks) to make them.
 #   bench/whole_process.sh BUILD_DIR [WORK...]
-#   WORK: deflate drop reject implode shrink lh5 memory (all by default)
+#   WORK: deflate drop reject implode shrink lh5 small list syscalls dialog
+#         memory (all by default)
 # With BEFORE=OTHER_BUILD_DIR the driver of another build runs as well, in
 # the same alternation, as the column "before". `memory` runs fb_bench's
 # in-memory Deflate and CRC benchmarks of both builds, and the peer
@@ -14,7 +15,7 @@
 set -u
 build=${1:?usage: whole_process.sh BUILD_DIR [WORK...]}
 shift
-works=${*:-deflate drop reject implode shrink lh5 memory}
+works=${*:-deflate drop reject implode shrink lh5 small list syscalls dialog memory}
 driver=$build/bench/fb_engine_driver
 before=${BEFORE:+$BEFORE/bench/fb_engine_driver}
 cache=${TMPDIR:-/tmp}/filebrowser-bench
@@ -27,20 +28,23 @@ have() { command -v "$1" >/dev/null 2>&1; }
 timer=
 [ -x /usr/bin/time ] && timer=/usr/bin/time
 
-# "MICROSECONDS KIB" of one run of the shell command $1 in a fresh, empty
-# output folder (KiB: its peak resident memory, 0 when unknown).
+# "MICROSECONDS KIB STATUS" of one run of the shell command $1 in a
+# fresh, empty output folder (KiB: its peak resident memory, 0 when
+# unknown; STATUS: its exit status).
 once() {
   rm -rf "$out" && mkdir -p "$out"
-  local t0 t1 rss=0
+  local t0 t1 rss=0 rc
   t0=$(date +%s%N)
   if [ -n "$timer" ]; then
     $timer -f %M -o "$stats" bash -c "$1" >/dev/null 2>&1
+    rc=$?
     rss=$(tail -1 "$stats")
   else
     bash -c "$1" >/dev/null 2>&1
+    rc=$?
   fi
   t1=$(date +%s%N)
-  echo "$(((t1 - t0) / 1000)) $rss"
+  echo "$(((t1 - t0) / 1000)) $rss $rc"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {printf "%.3f", a[int((NR+1)/2)] / 1e6}'; }
@@ -67,21 +71,35 @@ compare() {
       cmds[n]+="$a "
     fi
   done
-  local -A times=() rss=()
-  local r i t m
+  local -A times=() rss=() failed=()
+  local r i t m rc
   for ((r = 0; r < runs; r++)); do
     for ((i = 0; i <= n; i++)); do
-      read -r t m < <(once "${cmds[i]}")
+      [ -n "${failed[$i]:-}" ] && continue
+      read -r t m rc < <(once "${cmds[i]}")
       m=${m:-0}
+      # A command that fails is not timed as if it had worked.
+      if [ "${rc:-1}" != 0 ]; then
+        failed[$i]=$rc
+        continue
+      fi
       times[$i]+="$t "
       [ "${rss[$i]:-0}" -lt "$m" ] && rss[$i]=$m
     done
   done
-  local ours= best= first= peers= mine= line
+  local ours= shown= best= first= peers= mine= line
   for ((i = 0; i <= n; i++)); do
+    if [ -n "${failed[$i]:-}" ]; then
+      if [ "${names[i]}" = ours ]; then
+        shown="FAILED (exit ${failed[$i]})"
+      else
+        peers+="${names[i]} FAILED (exit ${failed[$i]}), "
+      fi
+      continue
+    fi
     m=$(tr ' ' '\n' <<<"${times[$i]}" | grep . | median)
     case ${names[i]} in
-    ours) ours=$m mine="${rss[$i]:-0}" ;;
+    ours) ours=$m shown="$m s" mine="${rss[$i]:-0}" ;;
     before) peers+="before $m, " mine+=" / $((${rss[$i]:-0}))" ;;
     *)
       peers+="${names[i]} $m, "
@@ -90,13 +108,98 @@ compare() {
       ;;
     esac
   done
-  line="| $label | $ours s | ${peers%, } |"
-  if [ -n "$first" ]; then
+  line="| $label | $shown | ${peers%, } |"
+  if [ -n "$first" ] && [ -z "${failed[0]:-}" ]; then
     line+=" $(ratio "$ours" "$first") | $(ratio "$ours" "$best") |"
   else
     line+=" — | — |"
   fi
   echo "$line peak RSS KiB: $mine |"
+}
+
+# The path of an archive of N stored members of 260 bytes in 1000 folders
+# of two levels (as fb_bench's extraction benchmarks use), made here by
+# Python when it is missing; it appears only whole. Beyond 65,535 members
+# the end record's count keeps its low 16 bits, as writers without ZIP64
+# records leave it.
+members_zip() {
+  local n=$1 path=$cache/members-$1-v2.zip
+  if [ ! -e "$path" ] && have python3; then
+    mkdir -p "$cache"
+    python3 - "$n" "$path.part.$$" <<'PY' && mv "$path.part.$$" "$path"
+import struct, sys, zlib
+n, part = int(sys.argv[1]), sys.argv[2]
+central = []
+with open(part, "wb") as f:
+    for i in range(n):
+        name = b"dir%03d/sub/file%05d.txt" % (i % 1000, i)
+        data = bytes([97 + i % 26]) * 260
+        crc, at = zlib.crc32(data), f.tell()
+        f.write(struct.pack("<IHHHHHIIIHH", 0x04034B50, 10, 0, 0, 0, 0x21, crc,
+                            len(data), len(data), len(name), 0) + name + data)
+        central.append(struct.pack("<IHHHHHHIIIHHHHHII", 0x02014B50, 10, 10, 0, 0, 0, 0x21,
+                                   crc, len(data), len(data), len(name), 0, 0, 0, 0, 0x20, at)
+                       + name)
+    start = f.tell()
+    for c in central:
+        f.write(c)
+    size = f.tell() - start
+    f.write(struct.pack("<IHHHHIIH", 0x06054B50, 0, 0, n & 0xFFFF, n & 0xFFFF, size, start, 0))
+PY
+  fi
+  echo "$path"
+}
+
+# "CALLS_PER_MEMBER" of the shell command $1 over an archive of $2
+# members, counted by strace over the whole process.
+calls_per_member() {
+  rm -rf "$out" && mkdir -p "$out"
+  strace -f -c -o "$stats" bash -c "exec $1" >/dev/null 2>&1
+  awk -v n="$2" '$NF == "total" {printf "%.1f", $4 / n}' "$stats"
+}
+
+# Seconds from the Enter that starts the extraction of all members of the
+# 50,000-member archive through the program's dialog (tmux, 80 x 25) until
+# the last member's file is there and the progress window has closed.
+dialog_once() {
+  local prog=$1 zip=$2 tree=$cache/whole-dialog.$$ sock=fb-bench-$$ t0 t1
+  rm -rf "$tree" && mkdir -p "$tree/d" "$tree/c"
+  ln "$zip" "$tree/d/SMALL.ZIP" 2>/dev/null || cp "$zip" "$tree/d/SMALL.ZIP"
+  local tm=(tmux -u -f /dev/null -L "$sock")
+  "${tm[@]}" new-session -d -x 80 -y 25 -s fb \
+    "env LANG=C.UTF-8 TERM=xterm FILEBROWSER_DOS='C=$tree/c' $prog $tree/d x"
+  wait_screen() { # TEXT: up to 60 s
+    local i
+    for ((i = 0; i < 6000; i++)); do
+      "${tm[@]}" capture-pane -p -t fb 2>/dev/null | grep -qF "$1" && return 0
+      sleep 0.01
+    done
+    return 1
+  }
+  local ok=1
+  wait_screen SMALL && "${tm[@]}" send-keys -t fb Enter && wait_screen "Entpack-Ziel" || ok=0
+  t0=$(date +%s%N)
+  if [ $ok = 1 ]; then
+    "${tm[@]}" send-keys -t fb Enter
+    # The run is over once the last file exists and the window shows no
+    # progress bar.
+    local i
+    for ((i = 0; i < 600000; i++)); do
+      [ -e "$tree/c/ZIPS/DIR999/SUB/FILE49999.TXT" ] &&
+        ! "${tm[@]}" capture-pane -p -t fb | grep -qF "Gesamt" && break
+      sleep 0.005
+    done
+  fi
+  t1=$(date +%s%N)
+  "${tm[@]}" kill-server 2>/dev/null
+  local files
+  files=$(find "$tree/c" -type f | wc -l)
+  rm -rf "$tree"
+  if [ $ok = 1 ] && [ "$files" = 50000 ]; then
+    awk -v a="$t0" -v b="$t1" 'BEGIN {printf "%.3f", (b - a) / 1e9}'
+  else
+    echo FAILED
+  fi
 }
 
 ours_and_before() { # MODE ARGS...: the driver commands of ours and before
@@ -137,7 +240,7 @@ for w in $works; do
     compare "Reject 1 GiB non-ZIP" "$file" "${args[@]}" -- cat "cat $file >/dev/null"
     ;;
   implode)
-    zip=$cache/implode-52428800-v1.zip
+    zip=$cache/implode-52428800-v2.zip
     mapfile -d '' args < <(ours_and_before zip "$zip" "$out")
     compare "Implode 50 MB → file" "$zip" "${args[@]}" -- unzip unzip -qo "$zip" -d "$out"
     ;;
@@ -153,6 +256,51 @@ for w in $works; do
     have 7z && args+=(-- 7-Zip 7z x -y "-o$out" "$lzh")
     have bsdtar && args+=(-- bsdtar bsdtar -xf "$lzh" -C "$out")
     compare "-lh5- 200 MB → file" "$lzh" "${args[@]}"
+    ;;
+  small)
+    zip=$(members_zip 50000)
+    mapfile -d '' args < <(ours_and_before zip "$zip" "$out")
+    have unzip && args+=(-- unzip unzip -o -qq "$zip" -d "$out")
+    have 7z && args+=(-- 7-Zip 7z x -y "-o$out" "$zip")
+    compare "50,000 small members → files" "$zip" "${args[@]}"
+    ;;
+  list)
+    for n in 10000 50000 250000; do
+      zip=$(members_zip $n)
+      mapfile -d '' args < <(ours_and_before list "$zip")
+      have unzip && args+=(-- unzip "unzip -l $zip >/dev/null")
+      have 7z && args+=(-- 7-Zip "7z l $zip >/dev/null")
+      compare "List $n members" "$zip" "${args[@]}"
+    done
+    ;;
+  syscalls)
+    zip=$(members_zip 50000)
+    if have strace && [ -e "$zip" ]; then
+      line="| System calls per member, 50,000 small members | ours $(calls_per_member "$driver zip $zip $out" 50000)"
+      [ -n "$before" ] && line+=", before $(calls_per_member "$before zip $zip $out" 50000)"
+      have unzip && line+=", unzip $(calls_per_member "unzip -o -qq $zip -d $out" 50000)"
+      echo "$line |"
+    fi
+    ;;
+  dialog)
+    zip=$(members_zip 50000)
+    if have tmux && [ -e "$zip" ]; then
+      ours_t= before_t= unzip_t=
+      for ((r = 0; r < runs; r++)); do
+        ours_t+="$(dialog_once "$build/filebrowser" "$zip") "
+        [ -n "$before" ] && before_t+="$(dialog_once "$BEFORE/filebrowser" "$zip") "
+        if have unzip; then
+          read -r t _ rc < <(once "unzip -o -qq $zip -d $out")
+          [ "$rc" = 0 ] && unzip_t+="$t "
+        fi
+      done
+      med() { tr ' ' '\n' <<<"$1" | grep -v FAILED | grep . | sort -n | awk '{a[NR]=$1} END {if (NR) printf "%.3f", a[int((NR+1)/2)]; else printf "FAILED"}'; }
+      line="| 50,000 small members through the dialog (tmux) | $(med "$ours_t") s |"
+      [ -n "$before" ] && line+=" before $(med "$before_t") s,"
+      u=$(tr ' ' '\n' <<<"$unzip_t" | grep . | median)
+      line+=" unzip -o -qq $u s |"
+      echo "$line $(ratio "$(med "$ours_t")" "$u") |"
+    fi
     ;;
   memory)
     # In-memory rates of fb_bench (input from the page cache, output

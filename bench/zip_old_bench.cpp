@@ -4,7 +4,8 @@
 // case, where every value is looked up in the largest tree); and one 50 MB
 // member extracted to a real file by the engine, its stream made by
 // repeating the real member's data (the trees are read once, the rest
-// decodes as further tokens; the CRC is taken from a first decode).
+// decodes as further tokens; the CRC and the packed size are taken from a
+// first decode).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -63,6 +64,8 @@ class BenchStream final : public archive::OldMethodStream {
   }
   const std::uint8_t* Ring() const override { return ring_.data(); }
   std::int32_t OutTotal() const override { return total_; }
+  // Bytes of the stream the decoder has taken so far.
+  std::size_t Consumed() const { return pos_; }
 
  private:
   const std::string& data_;
@@ -218,6 +221,10 @@ void BM_ExtractImplodedMember_50MB(benchmark::State& state) {
   // The rest of the ring that did not fill.
   const std::int32_t rest = first.OutTotal() % archive::kZipRingSize;
   archive::Crc32Update(first.crc, first.Ring(), static_cast<std::size_t>(rest));
+  // The member's data ends where the first decode stopped, so that its
+  // packed size is what the stream takes: a well-formed member for every
+  // decoder, not only for one that stops at the declared size.
+  data.resize(first.Consumed());
 
   const fs::path root = bench_support::WorkDir("zip-old");
   {
@@ -225,7 +232,7 @@ void BM_ExtractImplodedMember_50MB(benchmark::State& state) {
                                          static_cast<std::uint32_t>(first.OutTotal()), data);
     std::ofstream(root / "BIG.ZIP", std::ios::binary) << zip;
     // Kept for the whole-process runs of bench/whole_process.sh.
-    const fs::path kept = bench_support::CacheDir() / "implode-52428800-v1.zip";
+    const fs::path kept = bench_support::CacheDir() / "implode-52428800-v2.zip";
     if (!bench_support::Quick())
       bench_support::CachedEntry(kept, [&zip](const fs::path& part) {
         return static_cast<bool>(std::ofstream(part, std::ios::binary) << zip);

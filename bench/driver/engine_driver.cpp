@@ -4,6 +4,7 @@
 //   fb_engine_driver zipdrop ARCHIVE OUTDIR  the same, the bytes written dropped
 //   fb_engine_driver lzh ARCHIVE OUTDIR    extracts every LZH member
 //   fb_engine_driver open ARCHIVE          opens a ZIP archive and closes it
+//   fb_engine_driver list ARCHIVE          opens a ZIP archive and reads its directory
 // The exit status is the archive error word (0: success), at most 255.
 #include <cstdio>
 #include <cstring>
@@ -27,12 +28,13 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-  const bool open = argc == 3 && std::strcmp(argv[1], "open") == 0;
+  const bool list = argc == 3 && std::strcmp(argv[1], "list") == 0;
+  const bool open = list || (argc == 3 && std::strcmp(argv[1], "open") == 0);
   const bool drop = argc == 4 && std::strcmp(argv[1], "zipdrop") == 0;
   const bool zip = drop || (argc == 4 && std::strcmp(argv[1], "zip") == 0);
   const bool lzh = argc == 4 && std::strcmp(argv[1], "lzh") == 0;
   if (!open && !zip && !lzh) {
-    std::fprintf(stderr, "usage: %s zip|zipdrop|lzh ARCHIVE OUTDIR | open ARCHIVE\n", argv[0]);
+    std::fprintf(stderr, "usage: %s zip|zipdrop|lzh ARCHIVE OUTDIR | open|list ARCHIVE\n", argv[0]);
     return 2;
   }
   const fs::path archive = fs::absolute(argv[2]);
@@ -55,6 +57,12 @@ int main(int argc, char** argv) {
   if (zip) archive::InitZipUnit();
   archive::ZipOpen(name);
   if (zip && archive::ArchiveError == 0) archive::ZipExtractMatching(all);
+  if (list && archive::ArchiveError == 0) {
+    archive::ZipEntryList entries;
+    archive::ZipEntryListInit(entries);
+    archive::ZipReadDirectory(entries, all);
+    archive::ZipEntryListFree(entries);
+  }
   const auto code = archive::ArchiveError;
   archive::ZipClose();
   return code > 255 ? 255 : code;
