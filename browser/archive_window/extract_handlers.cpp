@@ -91,7 +91,9 @@ bool LzhOverwriteQuery(archive::LzhHeader&, const base::PathString& outName) {
 bool ExtractProgress(std::int32_t done, std::int32_t total) {
   ArchiveState& s = *run.state;
   if (s.Cancelled) return false;
-  if (kit::KeyOrButtonPressed()) s.Cancelled = AskYesNo("  ...Entpacken abbrechen?  ");
+  // The terminal is asked at most once a millisecond: a run of small
+  // members calls this for every member.
+  if (kit::KeyOrButtonWaiting()) s.Cancelled = AskYesNo("  ...Entpacken abbrechen?  ");
   ProgressPercent(static_cast<std::uint32_t>(done), static_cast<std::uint32_t>(total), s.Progress);
   return !s.Cancelled;
 }

@@ -47,6 +47,11 @@ class ExtractionTest : public ::testing::Test {
  protected:
   ExtractionTest() {
     for (const char* d : {"c", "d", "t"}) fs::create_directory(dir_ / d);
+    // A write takes a millisecond of virtual time, as real writing takes
+    // time: the run's progress asks for a key at most once a millisecond.
+    faults_.beforeCall = [this](dos::HostOp op) {
+      if (op == dos::HostOp::Write) run.passTime(1);
+    };
     Restart([](dos::Config&) {});
     kit::ResetSharedKeySets();
     browser::InitArchiveWindowUnit();

@@ -228,6 +228,7 @@ class FaultHost final : public Host {
   }
 
   int Gate(HostOp op, char drive, const std::string& path, bool changes) {
+    if (faults_.beforeCall) faults_.beforeCall(op);
     if (!faults_.swaps.empty()) Swap(op, path);
     auto f = faults_.drives.find(drive);
     if (f != faults_.drives.end()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -64,6 +65,9 @@ struct Faults {
   std::vector<FailNth> failNth;
   std::vector<SwapFolder> swaps;
   int maxOpenFiles = 0;  // 0: no limit
+  // Called before every call on a drive's entry, with the call's kind: lets
+  // a headless run's virtual time pass as a real call's work would.
+  std::function<void(HostOp)> beforeCall;
 };
 
 }  // namespace dos

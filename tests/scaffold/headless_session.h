@@ -90,6 +90,9 @@ class ScriptedBackend : public HeadlessBackend {
   bool blink() const;
   const std::vector<BeepRecord>& beeps() const { return beeps_; }
   std::int64_t virtualTime() { return clock().NowMs(); }
+  // Lets virtual time pass at once, as the program's own work would (for
+  // hooks that run inside the program, outside the script).
+  void passTime(std::int64_t ms) { clock().Delay(ms); }
   std::optional<int> exitCode() const { return exitCode_; }
   std::uint64_t polls() const { return polls_; }
   std::uint64_t presents() const { return presents_; }
