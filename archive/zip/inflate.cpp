@@ -927,9 +927,18 @@ class Inflater {
       // A source from the previous lap lies after pos, at least kRingSlack
       // bytes; its run must end inside the ring, as the ring goes on at its
       // start.
+      //
+      // Where the source lies is unpredictable from match to match, so it
+      // is worked out without a branch: the ring's size is added by mask
+      // where the distance reaches back past the ring's start. Its run
+      // crosses the ring's end exactly when pos < distance < pos + len
+      // (one unsigned compare), and the short copy is chosen by one branch
+      // over all its conditions at once.
       const bool sameLap = distance <= pos;
-      const std::uint32_t src = sameLap ? pos - distance : pos + kRingSize - distance;
-      if (len <= 16 && distance >= len && (sameLap || pos + len <= distance)) {
+      const std::uint32_t src =
+          pos - distance + (kRingSize & (0u - static_cast<std::uint32_t>(!sameLap)));
+      const bool crossesEnd = distance - pos - 1 < len - 1;
+      if ((len <= 16) & (distance >= len) & !crossesEnd) {
         // A short copy in one 16-byte step, loaded before it is stored. The
         // bytes after the copy's end fall into the slack before the ring's
         // next position, or into the spill, neither of which is read again
