@@ -348,10 +348,11 @@ int InflateBuildTable(const std::uint16_t* lengths, unsigned n, unsigned simple,
 // distance code together fit the literal table's 11 index bits. For
 // these the literal table holds a pair entry (bit 30) that gives the
 // length itself and the distance's flat entry, so a match costs one
-// dependent look-up instead of two: bits 0..5 the bits of the length
-// code, its extra bits and the distance code; bits 6..9 the distance's
-// extra bits; bits 10..18 the length; bits 19..27 the index of the
-// distance's entry in the distance table.
+// dependent look-up instead of two: bits 0..5 all the bits of the match
+// (the length code, its extra bits, the distance code and its extra
+// bits); bits 6..9 the bits before the distance's extra bits (at most
+// 11); bits 10..18 the length; bits 19..27 the index of the distance's
+// entry in the distance table.
 constexpr unsigned kFastLitBits = 11;
 constexpr unsigned kFastDistBits = 9;
 constexpr std::uint32_t kFastLiteral = 0x80000000u;
@@ -378,8 +379,7 @@ std::uint32_t PairedEntry(std::uint32_t e, std::uint32_t i, const std::uint32_t*
   if ((d & kFastSlow) || dCode > kFastLitBits - used) return e;
   const unsigned code = (e >> 8) & 15;
   const std::uint32_t length = (e >> 16) + ((i & ((1u << used) - 1)) >> code);
-  const std::uint32_t dExtra = (d & 63) - dCode;
-  return kFastPair | (j << 19) | (length << 10) | (dExtra << 6) | (used + dCode);
+  return kFastPair | (j << 19) | (length << 10) | ((used + dCode) << 6) | (used + (d & 63));
 }
 
 // Fills a flat table of 2^bits entries from the code lengths of n symbols,
@@ -1009,12 +1009,16 @@ class Inflater {
         // A length with its distance code: the distance's base comes from
         // its entry, which the pair names, so only its extra bits wait for
         // the shift.
+        // The pair gives all the bits of the match at once, so the next
+        // symbol's look-up waits for one shift; the distance's extra bits
+        // are taken from below the shift beside it.
         const std::uint32_t pair = e;
         const std::uint32_t d = dt[(pair >> 19) & distMask];
-        drop(pair & 63);
-        const unsigned dExtra = (pair >> 6) & 15;
-        const std::uint32_t distance = (d >> 16) + static_cast<std::uint32_t>(bb & Mask(dExtra));
-        drop(dExtra);
+        const unsigned all = pair & 63;
+        const std::uint32_t extra =
+            static_cast<std::uint32_t>((bb & Mask(all)) >> ((pair >> 6) & 15));
+        drop(all);
+        const std::uint32_t distance = (d >> 16) + extra;
         e = lt[bb & litMask];
         copyMatch((pair >> 10) & 511, distance);
       } else {
