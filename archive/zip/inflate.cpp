@@ -340,9 +340,13 @@ int InflateBuildTable(const std::uint16_t* lengths, unsigned n, unsigned simple,
 //
 // Entry: bits 0..5 the bits to drop (the code's length, plus the extra
 // bits of a length or distance); bits 8..11 the code's length alone; bit
-// 13 end of block; bit 14 decode from the chained table instead; bit 31
-// a literal; bits 16..30 the literal byte or the base of a length or
-// distance.
+// 13 end of block; bit 14 decode from the chained table instead; bits
+// 16..30 the base of a length or distance.
+//
+// A literal (bit 31) is laid out as the pair entry below of a match of
+// length 1 whose distance entry is named by the literal's byte: bits 0..5
+// the code's length, bits 6..9 zero, bits 10..18 the length 1 and bits
+// 19..26 the byte. The code loop decodes both in one path.
 //
 // Most matches take few bits: a length code, its extra bits and the
 // distance code together fit the literal table's 11 index bits. For
@@ -414,7 +418,8 @@ void BuildFastTable(const std::uint16_t* lengths, unsigned n, unsigned simple,
     }
     std::uint32_t entry = kFastSlow;  // symbols 286 and 287: invalid, as the chained table says
     if (sym < simple) {
-      entry = sym < 256 ? kFastLiteral | (sym << 16) | len : kFastEnd | kFastSlow | len;
+      entry =
+          sym < 256 ? kFastLiteral | (sym << 19) | (1u << 10) | len : kFastEnd | kFastSlow | len;
     } else if (const unsigned ex = extra[sym - simple]; ex <= 13) {
       entry = (std::uint32_t(base[sym - simple]) << 16) | (len << 8) | (len + ex);
       if (pairWith) {
@@ -986,41 +991,48 @@ class Inflater {
       // Here at least 56 bits are held; one symbol with its length and
       // distance takes at most 48.
       if (kCareful && bc < phantom_) return FB_INFLATE_SAVE(), 0;  // the stream ran past its data
-      if (e & kFastLiteral) {
-        // Literals come in runs: a literal of the flat table takes at most
-        // 11 bits, so four fit before the next refill.
-        // Writes the literal of entry e and looks up the next symbol.
-#define FB_INFLATE_LITERAL()                       \
-  drop(e & 63);                                    \
-  win[pos++] = static_cast<std::uint8_t>(e >> 16); \
-  e = lt[bb & litMask]
-        FB_INFLATE_LITERAL();
-        if (!kCareful && (e & kFastLiteral)) {
-          FB_INFLATE_LITERAL();
-          if (e & kFastLiteral) {
-            FB_INFLATE_LITERAL();
-            if (e & kFastLiteral) {
-              FB_INFLATE_LITERAL();
-            }
-          }
-        }
-#undef FB_INFLATE_LITERAL
-      } else if (e & kFastPair) {
-        // A length with its distance code: the distance's base comes from
-        // its entry, which the pair names, so only its extra bits wait for
-        // the shift.
-        // The pair gives all the bits of the match at once, so the next
-        // symbol's look-up waits for one shift; the distance's extra bits
-        // are taken from below the shift beside it.
-        const std::uint32_t pair = e;
-        const std::uint32_t d = dt[(pair >> 19) & distMask];
-        const unsigned all = pair & 63;
+      if (e & (kFastLiteral | kFastPair)) {
+        // A literal or a pair, in one path without a branch between them:
+        // which of the two comes next is unpredictable in ordinary data,
+        // and a branch on it mispredicted every few symbols. A literal
+        // entry is laid out as a match of length 1, so both drop their bits
+        // in one shift, look a distance up and copy one 16-byte step; for
+        // a literal the step's first byte is replaced by the literal. Its
+        // distance (from the entry its byte names) is meaningless but lies
+        // within the ring, so the step reads inside the block. The step's
+        // bytes past the symbol's end fall into the slack after the ring's
+        // next position, or into the spill: both were handed on (fewer than
+        // kForwardAt bytes are pending) and neither is read before it is
+        // written again.
+        const std::uint32_t sym = e;
+        const std::uint32_t d = dt[(sym >> 19) & distMask];
+        const unsigned all = sym & 63;
         const std::uint32_t extra =
-            static_cast<std::uint32_t>((bb & Mask(all)) >> ((pair >> 6) & 15));
+            static_cast<std::uint32_t>((bb & Mask(all)) >> ((sym >> 6) & 15));
         drop(all);
-        const std::uint32_t distance = (d >> 16) + extra;
         e = lt[bb & litMask];
-        copyMatch((pair >> 10) & 511, distance);
+        const std::uint32_t len = (sym >> 10) & 511;
+        const std::uint32_t distance = (d >> 16) + extra;
+        const bool literal = (sym & kFastLiteral) != 0;
+        // Where the source lies is worked out without a branch: the ring's
+        // size is added by mask where the distance reaches back past the
+        // ring's start. Its run crosses the ring's end exactly when pos <
+        // distance < pos + len (one unsigned compare).
+        const std::uint32_t src =
+            pos - distance + (kRingSize & (0u - static_cast<std::uint32_t>(distance > pos)));
+        const bool crossesEnd = distance - pos - 1 < len - 1;
+        if (literal | ((len <= 16) & (distance >= len) & !crossesEnd)) [[likely]] {
+          std::uint64_t lo, hi;
+          std::memcpy(&lo, win + src, 8);
+          std::memcpy(&hi, win + src + 8, 8);
+          const std::uint64_t m = (0u - static_cast<std::uint64_t>(literal)) & 0xFF;
+          lo = (lo & ~m) | ((sym >> 19) & m);
+          std::memcpy(win + pos, &lo, 8);
+          std::memcpy(win + pos + 8, &hi, 8);
+          pos += len;
+        } else {
+          copyMatch(len, distance);
+        }
       } else {
         std::uint32_t len;
         if (!(e & kFastSlow)) [[likely]] {
