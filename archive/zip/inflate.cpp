@@ -987,52 +987,62 @@ class Inflater {
 
     if (const int r = refill(); r <= 0) return r;
     std::uint32_t e = lt[bb & litMask];
+    // Decodes a literal or a pair, in one path without a branch between them:
+    // which of the two comes next is unpredictable in ordinary data,
+    // and a branch on it mispredicted every few symbols. A literal
+    // entry is laid out as a match of length 1, so both drop their bits
+    // in one shift, look a distance up and copy one 16-byte step; for
+    // a literal the step's first byte is replaced by the literal. Its
+    // distance (from the entry its byte names) is meaningless but lies
+    // within the ring, so the step reads inside the block. The step's
+    // bytes past the symbol's end fall into the slack after the ring's
+    // next position, or into the spill: both were handed on (fewer than
+    // kForwardAt bytes are pending) and neither is read before it is
+    // written again.
+    auto literalOrPair = [&]() __attribute__((always_inline)) {
+      const std::uint32_t sym = e;
+      const std::uint32_t d = dt[(sym >> 19) & distMask];
+      const unsigned all = sym & 63;
+      const std::uint32_t extra = static_cast<std::uint32_t>((bb & Mask(all)) >> ((sym >> 6) & 15));
+      drop(all);
+      e = lt[bb & litMask];
+      const std::uint32_t len = (sym >> 10) & 511;
+      const std::uint32_t distance = (d >> 16) + extra;
+      const bool literal = (sym & kFastLiteral) != 0;
+      // Where the source lies is worked out without a branch: the ring's
+      // size is added by mask where the distance reaches back past the
+      // ring's start. Its run crosses the ring's end exactly when pos <
+      // distance < pos + len (one unsigned compare).
+      const std::uint32_t src =
+          pos - distance + (kRingSize & (0u - static_cast<std::uint32_t>(distance > pos)));
+      const bool crossesEnd = distance - pos - 1 < len - 1;
+      if (literal | ((len <= 16) & (distance >= len) & !crossesEnd)) [[likely]] {
+        std::uint64_t lo, hi;
+        std::memcpy(&lo, win + src, 8);
+        std::memcpy(&hi, win + src + 8, 8);
+        const std::uint64_t m = (0u - static_cast<std::uint64_t>(literal)) & 0xFF;
+        lo = (lo & ~m) | ((sym >> 19) & m);
+        std::memcpy(win + pos, &lo, 8);
+        std::memcpy(win + pos + 8, &hi, 8);
+        pos += len;
+      } else {
+        copyMatch(len, distance);
+      }
+    };
     for (;;) {
       // Here at least 56 bits are held; one symbol with its length and
-      // distance takes at most 48.
+      // distance takes at most 48, and so do two literals or pairs (at
+      // most 24 each: a pair's codes and its length's extra bits fit the
+      // literal table's 11 index bits, its distance's extra bits are at
+      // most 13).
       if (kCareful && bc < phantom_) return FB_INFLATE_SAVE(), 0;  // the stream ran past its data
       if (e & (kFastLiteral | kFastPair)) {
-        // A literal or a pair, in one path without a branch between them:
-        // which of the two comes next is unpredictable in ordinary data,
-        // and a branch on it mispredicted every few symbols. A literal
-        // entry is laid out as a match of length 1, so both drop their bits
-        // in one shift, look a distance up and copy one 16-byte step; for
-        // a literal the step's first byte is replaced by the literal. Its
-        // distance (from the entry its byte names) is meaningless but lies
-        // within the ring, so the step reads inside the block. The step's
-        // bytes past the symbol's end fall into the slack after the ring's
-        // next position, or into the spill: both were handed on (fewer than
-        // kForwardAt bytes are pending) and neither is read before it is
-        // written again.
-        const std::uint32_t sym = e;
-        const std::uint32_t d = dt[(sym >> 19) & distMask];
-        const unsigned all = sym & 63;
-        const std::uint32_t extra =
-            static_cast<std::uint32_t>((bb & Mask(all)) >> ((sym >> 6) & 15));
-        drop(all);
-        e = lt[bb & litMask];
-        const std::uint32_t len = (sym >> 10) & 511;
-        const std::uint32_t distance = (d >> 16) + extra;
-        const bool literal = (sym & kFastLiteral) != 0;
-        // Where the source lies is worked out without a branch: the ring's
-        // size is added by mask where the distance reaches back past the
-        // ring's start. Its run crosses the ring's end exactly when pos <
-        // distance < pos + len (one unsigned compare).
-        const std::uint32_t src =
-            pos - distance + (kRingSize & (0u - static_cast<std::uint32_t>(distance > pos)));
-        const bool crossesEnd = distance - pos - 1 < len - 1;
-        if (literal | ((len <= 16) & (distance >= len) & !crossesEnd)) [[likely]] {
-          std::uint64_t lo, hi;
-          std::memcpy(&lo, win + src, 8);
-          std::memcpy(&hi, win + src + 8, 8);
-          const std::uint64_t m = (0u - static_cast<std::uint64_t>(literal)) & 0xFF;
-          lo = (lo & ~m) | ((sym >> 19) & m);
-          std::memcpy(win + pos, &lo, 8);
-          std::memcpy(win + pos + 8, &hi, 8);
-          pos += len;
-        } else {
-          copyMatch(len, distance);
-        }
+        // A literal or a pair, then perhaps a second one: two take at most
+        // 48 bits, so the second needs no refill. It needs only the check
+        // that keeps its step and its copy inside the ring and the
+        // pending bytes below kForwardAt (pos below limit).
+        literalOrPair();
+        if (!kCareful && (e & (kFastLiteral | kFastPair)) && pos < limit) literalOrPair();
       } else {
         std::uint32_t len;
         if (!(e & kFastSlow)) [[likely]] {
