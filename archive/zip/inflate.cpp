@@ -340,18 +340,23 @@ int InflateBuildTable(const std::uint16_t* lengths, unsigned n, unsigned simple,
 //
 // Entry: bits 0..5 the bits to drop (the code's length, plus the extra
 // bits of a length or distance); bits 8..11 the code's length alone; bit
-// 13 end of block; bit 14 decode from the chained table instead; bit 31
-// a literal; bits 16..30 the literal byte or the base of a length or
-// distance.
+// 13 end of block; bit 14 decode from the chained table instead; bits
+// 16..30 the base of a length or distance.
+//
+// A literal (bit 31) is laid out as the pair entry below of a match of
+// length 1 whose distance entry is named by the literal's byte: bits 0..5
+// the code's length, bits 6..9 zero, bits 10..18 the length 1 and bits
+// 19..26 the byte. The code loop decodes both in one path.
 //
 // Most matches take few bits: a length code, its extra bits and the
 // distance code together fit the literal table's 11 index bits. For
 // these the literal table holds a pair entry (bit 30) that gives the
 // length itself and the distance's flat entry, so a match costs one
-// dependent look-up instead of two: bits 0..5 the bits of the length
-// code, its extra bits and the distance code; bits 6..9 the distance's
-// extra bits; bits 10..18 the length; bits 19..27 the index of the
-// distance's entry in the distance table.
+// dependent look-up instead of two: bits 0..5 all the bits of the match
+// (the length code, its extra bits, the distance code and its extra
+// bits); bits 6..9 the bits before the distance's extra bits (at most
+// 11); bits 10..18 the length; bits 19..27 the index of the distance's
+// entry in the distance table.
 constexpr unsigned kFastLitBits = 11;
 constexpr unsigned kFastDistBits = 9;
 constexpr std::uint32_t kFastLiteral = 0x80000000u;
@@ -378,8 +383,7 @@ std::uint32_t PairedEntry(std::uint32_t e, std::uint32_t i, const std::uint32_t*
   if ((d & kFastSlow) || dCode > kFastLitBits - used) return e;
   const unsigned code = (e >> 8) & 15;
   const std::uint32_t length = (e >> 16) + ((i & ((1u << used) - 1)) >> code);
-  const std::uint32_t dExtra = (d & 63) - dCode;
-  return kFastPair | (j << 19) | (length << 10) | (dExtra << 6) | (used + dCode);
+  return kFastPair | (j << 19) | (length << 10) | ((used + dCode) << 6) | (used + (d & 63));
 }
 
 // Fills a flat table of 2^bits entries from the code lengths of n symbols,
@@ -414,7 +418,8 @@ void BuildFastTable(const std::uint16_t* lengths, unsigned n, unsigned simple,
     }
     std::uint32_t entry = kFastSlow;  // symbols 286 and 287: invalid, as the chained table says
     if (sym < simple) {
-      entry = sym < 256 ? kFastLiteral | (sym << 16) | len : kFastEnd | kFastSlow | len;
+      entry =
+          sym < 256 ? kFastLiteral | (sym << 19) | (1u << 10) | len : kFastEnd | kFastSlow | len;
     } else if (const unsigned ex = extra[sym - simple]; ex <= 13) {
       entry = (std::uint32_t(base[sym - simple]) << 16) | (len << 8) | (len + ex);
       if (pairWith) {
@@ -927,9 +932,18 @@ class Inflater {
       // A source from the previous lap lies after pos, at least kRingSlack
       // bytes; its run must end inside the ring, as the ring goes on at its
       // start.
+      //
+      // Where the source lies is unpredictable from match to match, so it
+      // is worked out without a branch: the ring's size is added by mask
+      // where the distance reaches back past the ring's start. Its run
+      // crosses the ring's end exactly when pos < distance < pos + len
+      // (one unsigned compare), and the short copy is chosen by one branch
+      // over all its conditions at once.
       const bool sameLap = distance <= pos;
-      const std::uint32_t src = sameLap ? pos - distance : pos + kRingSize - distance;
-      if (len <= 16 && distance >= len && (sameLap || pos + len <= distance)) {
+      const std::uint32_t src =
+          pos - distance + (kRingSize & (0u - static_cast<std::uint32_t>(!sameLap)));
+      const bool crossesEnd = distance - pos - 1 < len - 1;
+      if ((len <= 16) & (distance >= len) & !crossesEnd) {
         // A short copy in one 16-byte step, loaded before it is stored. The
         // bytes after the copy's end fall into the slack before the ring's
         // next position, or into the spill, neither of which is read again
@@ -973,41 +987,62 @@ class Inflater {
 
     if (const int r = refill(); r <= 0) return r;
     std::uint32_t e = lt[bb & litMask];
+    // Decodes a literal or a pair, in one path without a branch between them:
+    // which of the two comes next is unpredictable in ordinary data,
+    // and a branch on it mispredicted every few symbols. A literal
+    // entry is laid out as a match of length 1, so both drop their bits
+    // in one shift, look a distance up and copy one 16-byte step; for
+    // a literal the step's first byte is replaced by the literal. Its
+    // distance (from the entry its byte names) is meaningless but lies
+    // within the ring, so the step reads inside the block. The step's
+    // bytes past the symbol's end fall into the slack after the ring's
+    // next position, or into the spill: both were handed on (fewer than
+    // kForwardAt bytes are pending) and neither is read before it is
+    // written again.
+    auto literalOrPair = [&]() __attribute__((always_inline)) {
+      const std::uint32_t sym = e;
+      const std::uint32_t d = dt[(sym >> 19) & distMask];
+      const unsigned all = sym & 63;
+      const std::uint32_t extra = static_cast<std::uint32_t>((bb & Mask(all)) >> ((sym >> 6) & 15));
+      drop(all);
+      e = lt[bb & litMask];
+      const std::uint32_t len = (sym >> 10) & 511;
+      const std::uint32_t distance = (d >> 16) + extra;
+      const bool literal = (sym & kFastLiteral) != 0;
+      // Where the source lies is worked out without a branch: the ring's
+      // size is added by mask where the distance reaches back past the
+      // ring's start. Its run crosses the ring's end exactly when pos <
+      // distance < pos + len (one unsigned compare).
+      const std::uint32_t src =
+          pos - distance + (kRingSize & (0u - static_cast<std::uint32_t>(distance > pos)));
+      const bool crossesEnd = distance - pos - 1 < len - 1;
+      if (literal | ((len <= 16) & (distance >= len) & !crossesEnd)) [[likely]] {
+        std::uint64_t lo, hi;
+        std::memcpy(&lo, win + src, 8);
+        std::memcpy(&hi, win + src + 8, 8);
+        const std::uint64_t m = (0u - static_cast<std::uint64_t>(literal)) & 0xFF;
+        lo = (lo & ~m) | ((sym >> 19) & m);
+        std::memcpy(win + pos, &lo, 8);
+        std::memcpy(win + pos + 8, &hi, 8);
+        pos += len;
+      } else {
+        copyMatch(len, distance);
+      }
+    };
     for (;;) {
       // Here at least 56 bits are held; one symbol with its length and
-      // distance takes at most 48.
+      // distance takes at most 48, and so do two literals or pairs (at
+      // most 24 each: a pair's codes and its length's extra bits fit the
+      // literal table's 11 index bits, its distance's extra bits are at
+      // most 13).
       if (kCareful && bc < phantom_) return FB_INFLATE_SAVE(), 0;  // the stream ran past its data
-      if (e & kFastLiteral) {
-        // Literals come in runs: a literal of the flat table takes at most
-        // 11 bits, so four fit before the next refill.
-        // Writes the literal of entry e and looks up the next symbol.
-#define FB_INFLATE_LITERAL()                       \
-  drop(e & 63);                                    \
-  win[pos++] = static_cast<std::uint8_t>(e >> 16); \
-  e = lt[bb & litMask]
-        FB_INFLATE_LITERAL();
-        if (!kCareful && (e & kFastLiteral)) {
-          FB_INFLATE_LITERAL();
-          if (e & kFastLiteral) {
-            FB_INFLATE_LITERAL();
-            if (e & kFastLiteral) {
-              FB_INFLATE_LITERAL();
-            }
-          }
-        }
-#undef FB_INFLATE_LITERAL
-      } else if (e & kFastPair) {
-        // A length with its distance code: the distance's base comes from
-        // its entry, which the pair names, so only its extra bits wait for
-        // the shift.
-        const std::uint32_t pair = e;
-        const std::uint32_t d = dt[(pair >> 19) & distMask];
-        drop(pair & 63);
-        const unsigned dExtra = (pair >> 6) & 15;
-        const std::uint32_t distance = (d >> 16) + static_cast<std::uint32_t>(bb & Mask(dExtra));
-        drop(dExtra);
-        e = lt[bb & litMask];
-        copyMatch((pair >> 10) & 511, distance);
+      if (e & (kFastLiteral | kFastPair)) {
+        // A literal or a pair, then perhaps a second one: two take at most
+        // 48 bits, so the second needs no refill. It needs only the check
+        // that keeps its step and its copy inside the ring and the
+        // pending bytes below kForwardAt (pos below limit).
+        literalOrPair();
+        if (!kCareful && (e & (kFastLiteral | kFastPair)) && pos < limit) literalOrPair();
       } else {
         std::uint32_t len;
         if (!(e & kFastSlow)) [[likely]] {

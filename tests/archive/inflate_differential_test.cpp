@@ -466,4 +466,108 @@ TEST_F(InflateDifferentialTest, AgreesWhereCopiesMeetTheWindowsEdges) {
   EXPECT_TRUE(Read(Out("OUT.BIN")) == expected);
 }
 
+// Literals are decoded like matches, through the distance entry that
+// their byte names. Here the distance code has one symbol of one bit, so
+// half the bytes name its entry (distances that reach back past the
+// ring's start) and half name an unused one (one of them with a distance
+// of 0); runs of every length put literals of all kinds at every position
+// of the ring over several laps.
+TEST_F(InflateDifferentialTest, AgreesOnLiteralsWhateverDistanceEntryTheyName) {
+  constexpr int kNl = 265, kNd = 21;
+  std::vector<int> lit(kNl, 0), dist(kNd, 0), cl(19, 0);
+  for (int i = 0; i < 256; ++i) lit[static_cast<std::size_t>(i)] = i < 248 ? 8 : 9;
+  lit[1] = 7;  // code 0: the byte 1 names an unused entry with a distance of 0
+  lit[256] = lit[257] = lit[264] = 8;  // end, lengths 3 and 10
+  dist[20] = 1;                        // distances 1025 .. 1536
+  cl[0] = cl[8] = cl[9] = 2;
+  cl[1] = cl[7] = 3;
+  const auto litCodes = archive_test::CanonicalCodes(lit);
+  const auto clCodes = archive_test::CanonicalCodes(cl);
+  archive_test::DeflateWriter w;
+  w.DynamicHeader(true, kNl, kNd, cl);
+  std::vector<int> lengths = lit;
+  lengths.insert(lengths.end(), dist.begin(), dist.end());
+  for (int v : lengths)
+    w.Code(clCodes[static_cast<std::size_t>(v)], cl[static_cast<std::size_t>(v)]);
+  auto put = [&](int s) {
+    w.Code(litCodes[static_cast<std::size_t>(s)], lit[static_cast<std::size_t>(s)]);
+  };
+  std::mt19937 rng(9);
+  std::size_t made = 0;
+  for (int run = 1; made < 4 * 32768 + 5000; run = run % 40 + 1) {
+    for (int k = 0; k < run + (made < 2000 ? 2000 : 0); ++k) put(static_cast<int>(rng() % 256));
+    made += static_cast<std::size_t>(run) + (made < 2000 ? 2000 : 0);
+    const bool ten = rng() % 2;
+    put(ten ? 264 : 257);
+    w.Code(0, 1).Bits(rng() % 512, 9);
+    made += ten ? 10 : 3;
+  }
+  put(256);
+  const std::string stream = w.Finish();
+  std::string expected;
+  ASSERT_TRUE(PlainInflater(stream).Run(expected));
+  ASSERT_EQ(expected.size(), made);
+  archive_test::BuiltMember m = archive_test::Stored("OUT.BIN", expected);
+  m.method = 8;
+  m.data = stream;
+  ASSERT_EQ(ExtractBytes(archive_test::ZipBuilder{{m}, "", ""}.Build()), 0);
+  EXPECT_TRUE(Read(Out("OUT.BIN")) == expected);
+}
+
+// Two literals or pairs in a row are decoded with one refill, the second
+// only while the first has left room in the ring. Here a short match that
+// may run past the end of the decoder's buffer is followed by a pair
+// whose copy overlaps itself, at shifting positions over many laps.
+TEST_F(InflateDifferentialTest, AgreesWhereAPairFollowsAShortMatchAcrossTheEnd) {
+  constexpr int kNl = 271, kNd = 14;
+  std::vector<int> lit(kNl, 0), dist(kNd, 0), cl(19, 0);
+  for (int i = 0; i < 16; ++i) lit[static_cast<std::size_t>(i)] = 5;
+  lit[256] = 3;
+  lit[267] = 2;  // lengths 15 and 16
+  lit[270] = 3;  // lengths 23 .. 26
+  dist[2] = 1;   // distance 3
+  dist[13] = 1;  // distances 97 .. 128
+  cl[0] = cl[1] = cl[5] = 2;
+  cl[2] = cl[3] = 3;
+  const auto litCodes = archive_test::CanonicalCodes(lit);
+  const auto distCodes = archive_test::CanonicalCodes(dist);
+  const auto clCodes = archive_test::CanonicalCodes(cl);
+  archive_test::DeflateWriter w;
+  w.DynamicHeader(true, kNl, kNd, cl);
+  std::vector<int> lengths = lit;
+  lengths.insert(lengths.end(), dist.begin(), dist.end());
+  for (int v : lengths)
+    w.Code(clCodes[static_cast<std::size_t>(v)], cl[static_cast<std::size_t>(v)]);
+  auto put = [&](int s) {
+    w.Code(litCodes[static_cast<std::size_t>(s)], lit[static_cast<std::size_t>(s)]);
+  };
+  auto putDist = [&](int s) {
+    w.Code(distCodes[static_cast<std::size_t>(s)], dist[static_cast<std::size_t>(s)]);
+  };
+  std::mt19937 rng(11);
+  for (int k = 0; k < 200; ++k) put(static_cast<int>(rng() % 16));
+  std::size_t made = 200;
+  for (int i = 0; made < 30 * 32768; ++i) {
+    put(267);
+    w.Bits(1, 1);  // 16
+    putDist(13);
+    w.Bits(3, 5);  // 100
+    put(270);
+    w.Bits(static_cast<std::uint32_t>(i % 4), 2);
+    putDist(2);
+    for (int k = 0; k < i % 5; ++k) put(static_cast<int>(rng() % 16));
+    made += 16 + 23 + static_cast<std::size_t>(i % 4 + i % 5);
+  }
+  put(256);
+  const std::string stream = w.Finish();
+  std::string expected;
+  ASSERT_TRUE(PlainInflater(stream).Run(expected));
+  ASSERT_EQ(expected.size(), made);
+  archive_test::BuiltMember m = archive_test::Stored("OUT.BIN", expected);
+  m.method = 8;
+  m.data = stream;
+  ASSERT_EQ(ExtractBytes(archive_test::ZipBuilder{{m}, "", ""}.Build()), 0);
+  EXPECT_TRUE(Read(Out("OUT.BIN")) == expected);
+}
+
 }  // namespace
