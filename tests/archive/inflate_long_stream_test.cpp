@@ -37,7 +37,7 @@ std::string Difference(const std::string& got, const std::string& want) {
          ", first difference at " + std::to_string(at.first - got.begin());
 }
 
-// A mixed stream of about `total` bytes: segments of every kind, each up to
+// A mixed stream of `total` bytes: segments of every kind, each up to
 // a few hundred KB, in an order and with sizes drawn from the seed.
 std::string LongMixed(std::size_t total, unsigned seed) {
   std::mt19937 rng(seed);
@@ -200,8 +200,8 @@ class InflateLongStreamTest : public archive_test::ZipExtractTest {
   }
 };
 
-// Text lengths from `from` in steps of `step`, n of them, around each of
-// the given multiples of the ring's lap (32 KB and a little more).
+// Text lengths within span of each of the given multiples of the ring's
+// lap (32 KB and a little more), in steps of step.
 std::vector<std::size_t> AroundLaps(std::vector<std::size_t> laps, std::size_t span,
                                     std::size_t step) {
   std::vector<std::size_t> out;
