@@ -11,7 +11,7 @@ presets=("$@")
 
 # What the build needs, and the outside tools the tests compare against.
 build_pkgs=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev)
-tool_pkgs=(zip unzip lhasa p7zip-full jlha-utils default-jdk-headless tmux clang-format)
+tool_pkgs=(zip unzip lhasa p7zip-full jlha-utils default-jdk-headless tmux clang-format zlib1g-dev)
 
 missing_of() { for p in "$@"; do dpkg -s "$p" >/dev/null 2>&1 || echo "$p"; done; }
 mapfile -t missing_build < <(missing_of "${build_pkgs[@]}")

@@ -28,13 +28,20 @@ constexpr std::uint32_t kInflateRequest = 65536;
 // bytes behind it, which are then moved to the ring's start.
 //
 // The ring's one rule: nothing writes a window byte that has not been
-// handed on to the output ring. Decoded bytes wait in the window from
-// fwdPos_ to pos_; a write of n bytes at pos_ (with a short copy's
-// overshoot, and the spill moved to the start) is safe only while the
-// pending bytes and the write together fit the ring. The code loops keep
-// fewer than kForwardAt bytes pending before a symbol, and a symbol writes
-// at most 258 + 16, so they always fit; the stored block, which writes up
-// to an input block at once, hands every pending byte on before it writes.
+// handed on to the output ring. Decoded bytes wait from fwdPos_ up to pos_
+// (Pending() of them); the rest of the ring, ahead of pos_, holds bytes
+// already handed on. A write that starts at pos_ and reaches w bytes on
+// (the spill counting as the ring's start) is therefore safe only while
+// Pending() + w <= kRingSize. The writers:
+// - the code loops: every symbol starts with fewer than kForwardAt bytes
+//   pending and reaches at most 258 bytes on (up to four literals, a match
+//   by CopyRun or Copy, or the short copy's 16-byte step, whose bytes past
+//   the match land in the slack or the spill; of the spill only the bytes
+//   made are moved to the start);
+// - a stored block's bytes from the bit buffer, a few, at a block's start,
+//   where fewer than kForwardAt are pending;
+// - a stored block's bytes from the input block, up to the rest of the
+//   ring at once: every pending byte is handed on before they are written.
 constexpr std::uint32_t kRingSlack = 64;
 constexpr std::uint32_t kRingSize = kWindowSize + kRingSlack;
 constexpr std::uint32_t kRingSpill = 64;

@@ -20,6 +20,7 @@
 #include "base/heap.h"
 #include "dos/packed_time.h"
 #include "lzh_test_archive.h"
+#include "mixed_stream.h"
 #include "selection_cases.h"
 
 namespace archive {
@@ -200,6 +201,57 @@ TEST_F(LzhExtractTest, RoundTripsThroughAnIndependentArchiver) {
 }
 
 // Our listing of an archive agrees with the second opinion's.
+// -lh5- and -lh1- at header levels 0 and 1 over long mixed streams (text,
+// runs, random bytes, repeats) and over text of many lengths around
+// multiples of the decoders' rings (4 KB for -lh1-, 8 and 16 KB for -lh5-)
+// before a random tail, so that incompressible data meets every phase of
+// the rings; extracted byte for byte.
+TEST_F(LzhExtractTest, LongMixedStreamsThroughTheRings) {
+  using archive_test::Segment;
+  std::vector<std::string> inputs = {
+      archive_test::MixedStream({{Segment::kText, 300000},
+                                 {Segment::kRandom, 70000},
+                                 {Segment::kRepeat, 120000},
+                                 {Segment::kRun, 40000},
+                                 {Segment::kText, 200000},
+                                 {Segment::kRandom, 24524},
+                                 {Segment::kRepeat, 50000},
+                                 {Segment::kText, 250000}},
+                                31),
+      archive_test::MixedStream({{Segment::kRandom, 9000},
+                                 {Segment::kText, 150000},
+                                 {Segment::kRun, 70000},
+                                 {Segment::kRandom, 30000},
+                                 {Segment::kRepeat, 80000}},
+                                32),
+  };
+  const std::string text = TextOf(70000, 33), tail = RandomOf(9000, 34);
+  for (std::size_t lap : {4096u, 16384u, 49152u}) {
+    for (std::size_t t = lap - 2000; t <= lap + 2000; t += 571)
+      inputs.push_back(text.substr(0, t) + tail);
+  }
+  std::vector<std::pair<std::string, std::string>> members;
+  std::vector<std::pair<std::string, const std::string*>> expected;
+  for (const char* method : {"-lh5-", "-lh1-"}) {
+    for (int level : {0, 1}) {
+      const std::string dir = std::string("L") + method[3] + std::to_string(level);
+      for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const std::string name = dir + "/S" + std::to_string(i) + ".BIN";
+        members.emplace_back(std::string(method) + ":" + std::to_string(level) + ":" + name,
+                             inputs[i]);
+        expected.emplace_back(name, &inputs[i]);
+      }
+    }
+  }
+  FB_REQUIRE_MAKE_LZH(MakeLzh("LONG.LZH", members));
+  ASSERT_EQ(Extract("LONG.LZH"), 0);
+  for (const auto& [path, content] : expected) {
+    const std::string got = Out(path);
+    EXPECT_EQ(got.size(), content->size()) << path;
+    EXPECT_TRUE(got == *content) << path;
+  }
+}
+
 TEST_F(LzhExtractTest, ListingAgreesWithLhasa) {
   FB_REQUIRE("lhasa");
   FB_REQUIRE_MAKE_LZH(MakeLzh("LIST.LZH", {{"-lh1-:0:A.TXT", TextOf(9000, 6)},

@@ -35,3 +35,9 @@ foreach(src IN LISTS fb_fuzz_sources)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name} PRIVATE fb_archive fb_scaffold fb_dos fb_base)
 endforeach()
+
+# The differential Deflate target compresses with zlib, its reference.
+if(TARGET fuzz_inflate_zlib)
+  find_package(ZLIB REQUIRED)
+  target_link_libraries(fuzz_inflate_zlib PRIVATE ZLIB::ZLIB)
+endif()
