@@ -58,7 +58,8 @@ std::uint16_t ZipReadName(std::uint16_t length, base::PathString& name, std::uin
 // Reads a member's stored name as ZipReadName does with the limit 79; with
 // the UTF-8 flag (bit 11) in flags the name is turned into code page 437
 // first (ZipUtf8NameToCp437) and then cut. chars: the whole name's length in
-// characters before the cut.
+// characters before the cut (of a UTF-8 name over 320 bytes only its first
+// 320 are read, which give more than 79 characters: it was cut).
 std::uint16_t ZipReadMemberName(std::uint16_t length, std::uint16_t flags, base::PathString& name,
                                 std::uint16_t& chars);
 // Allocates size bytes and reads them: 8 without memory, else the read's
