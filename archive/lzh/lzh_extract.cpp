@@ -1,5 +1,7 @@
 #include "archive/lzh/lzh_extract.h"
 
+#include <cstring>
+
 #include "archive/archive_error.h"
 #include "archive/lzh/lh1_decode.h"
 #include "archive/lzh/lh1_model.h"
@@ -44,8 +46,16 @@ void LzhExtractList(LzhEntryList& list) {
   for (LzhEntry* node = list.head; node && ArchiveError == 0; node = node->next) {
     const LzhHeader& h = node->header;
     const char method = LzhMethodChar(h);
+    auto select = [&] { return !LzhSelectHandler || LzhSelectHandler(h); };
+    // A member without a file name has no name to be written under: when
+    // chosen it stops the run like a name that does not fit. A directory
+    // member (-lhd-) is named by its directory alone.
+    if (!LzhHasFileName(h) && std::memcmp(h.method, "-lhd-", sizeof h.method) != 0) {
+      if (select()) ArchiveError = ErrEntryCreateFailed;
+      continue;
+    }
     ArchiveExtractMember(
-        h.fullNameLength, h.name, [&] { return !LzhSelectHandler || LzhSelectHandler(h); },
+        h.fullNameLength, h.name, select,
         [&](const base::PathString& path) {
           return !LzhConfirmHandler || LzhConfirmHandler(node->header, path);
         },

@@ -38,7 +38,7 @@ struct LzhHeader {
   struct {
     std::uint16_t size = 0;
     std::uint8_t type = 0;
-    base::PathString fileName;  // kept, never used for the member's name
+    base::PathString fileName;  // the member's name when the base header's is empty
   } nameHeader;
   struct {
     std::uint16_t size = 0;
@@ -59,5 +59,13 @@ inline constexpr std::uint8_t LzhExtAttribute = 0x40;
 
 // The method character: the 4th of the id ('0', '1', '5', ...).
 inline char LzhMethodChar(const LzhHeader& h) { return h.method[3]; }
+
+// True when the member has a file name of its own, from its base header or
+// its file-name extended header (read by LzhReadHeader): the whole name is
+// longer than the directory in front of it.
+inline bool LzhHasFileName(const LzhHeader& h) {
+  const std::size_t dir = h.dirHeader.size >= 3 ? h.dirHeader.size - 3u : 0;
+  return h.fullNameLength > dir;
+}
 
 }  // namespace archive

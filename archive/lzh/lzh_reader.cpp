@@ -164,7 +164,8 @@ bool LzhReadHeader(LzhHeader& h, std::uint32_t& dataPos) {
   }
 
   std::uint8_t ext[LzhExtBufferSize];
-  std::size_t dirLength = 0;  // of the last directory header, before its cut
+  std::size_t dirLength = 0;   // of the last directory header, before its cut
+  std::size_t nameLength = 0;  // of the last file-name header, before its cut
   while (h.nextExtSize > 0) {
     const std::uint16_t s = h.nextExtSize;
     // Type and next size need 3 bytes; more than 1024 data bytes do not fit.
@@ -176,6 +177,7 @@ bool LzhReadHeader(LzhHeader& h, std::uint32_t& dataPos) {
     if (ArchiveError != 0) return false;
     KeepExtHeader(h, s, ext);
     if (ext[0] == LzhExtDirectory) dirLength = s - 3u;
+    if (ext[0] == LzhExtFileName) nameLength = s - 3u;
   }
 
   std::int32_t pos = 0;
@@ -188,7 +190,14 @@ bool LzhReadHeader(LzhHeader& h, std::uint32_t& dataPos) {
   // there, instead of wrapping back to a header already read.
   const std::uint64_t next = std::uint64_t{LzhHeaderPos} + h.headerSize + h.packedSize + 2;
   LzhHeaderPos = next > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<std::uint32_t>(next);
-  h.fullNameLength = static_cast<std::uint16_t>(dirLength + n);
+  // A member whose base header leaves the name empty keeps it in its
+  // file-name extended header only.
+  std::size_t fileLength = n;
+  if (n == 0 && nameLength > 0) {
+    h.name = h.nameHeader.fileName;
+    fileLength = nameLength;
+  }
+  h.fullNameLength = static_cast<std::uint16_t>(dirLength + fileLength);
   h.name = base::Concat<79>(h.dirHeader.directory, h.name);
   return true;
 }

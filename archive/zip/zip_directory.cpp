@@ -5,6 +5,7 @@
 #include "archive/archive_error.h"
 #include "archive/archive_options.h"
 #include "archive/output_name.h"
+#include "archive/zip/zip_utf8_name.h"
 #include "base/heap.h"
 
 namespace archive {
@@ -17,8 +18,9 @@ ZipCommentHandlerProc ZipCommentHandler = nullptr;
 
 namespace {
 
-// A node holds a pointer, the 42-byte header and the 79-character name.
-constexpr std::size_t kEntryCharge = 4 + ZipCentralHeaderSize + 80;
+// A node holds a pointer, the 42-byte header, the 79-character name and
+// the name's whole length.
+constexpr std::size_t kEntryCharge = 4 + ZipCentralHeaderSize + 80 + 2;
 constexpr std::uint8_t kEndSig[4] = {0x50, 0x4B, 0x05, 0x06};
 
 // The backward search reads blocks of this size and applies the window
@@ -232,6 +234,25 @@ std::uint16_t ZipReadName(std::uint16_t length, base::PathString& name, std::uin
   return ZipSkipBytes(static_cast<std::int32_t>(length - keep));
 }
 
+std::uint16_t ZipReadMemberName(std::uint16_t length, std::uint16_t flags, base::PathString& name,
+                                std::uint16_t& chars) {
+  if (!(flags & kZipFlagUtf8Name)) {
+    chars = length;
+    return ZipReadName(length, name, kArchiveNameLimit);
+  }
+  // A character takes at most four bytes, so this many bytes give the 79
+  // characters that are kept and show whether the name goes on beyond them.
+  constexpr std::size_t kUtf8Bytes = 4 * (kArchiveNameLimit + 1);
+  const std::size_t keep = std::min<std::size_t>(length, kUtf8Bytes);
+  char buf[kUtf8Bytes];
+  std::uint16_t code = ReadExact(buf, keep);
+  if (code) return code;
+  const std::string cp437 = ZipUtf8NameToCp437(std::string_view(buf, keep));
+  chars = static_cast<std::uint16_t>(cp437.size());
+  name.assign(std::string_view(cp437).substr(0, kArchiveNameLimit));
+  return ZipSkipBytes(static_cast<std::int32_t>(length - keep));
+}
+
 std::uint16_t ZipReadBlock(std::uint8_t*& block, std::uint16_t size) {
   block = nullptr;
   if (!base::GetMemChecked(block, size, "zip block")) return ErrNoMemory;
@@ -242,12 +263,13 @@ std::uint16_t ZipReadBlock(std::uint8_t*& block, std::uint16_t size) {
 
 void ZipFreeBlock(std::uint8_t*& block, std::uint16_t size) { base::FreeMemChecked(block, size); }
 
-std::uint16_t ZipReadCentralHeader(ZipCentralHeader& header, base::PathString& name) {
+std::uint16_t ZipReadCentralHeader(ZipCentralHeader& header, base::PathString& name,
+                                   std::uint16_t& nameChars) {
   std::uint8_t b[ZipCentralHeaderSize];
   std::uint16_t code = ReadExact(b, sizeof b);
   if (code) return code;
   header = DecodeCentralHeader(b);
-  if ((code = ZipReadName(header.nameLength, name, kArchiveNameLimit))) return code;
+  if ((code = ZipReadMemberName(header.nameLength, header.flags, name, nameChars))) return code;
   if ((code = ZipSkipBytes(header.extraLength))) return code;
   return ZipSkipBytes(header.commentLength);
 }
@@ -257,7 +279,8 @@ std::uint16_t ZipReadLocalHeader(ZipLocalHeader& header, base::PathString& name)
   std::uint16_t code = ReadExact(b, sizeof b);
   if (code) return code;
   header = DecodeLocalHeader(b);
-  if ((code = ZipReadName(header.nameLength, name, kArchiveNameLimit))) return code;
+  std::uint16_t chars = 0;
+  if ((code = ZipReadMemberName(header.nameLength, header.flags, name, chars))) return code;
   return ZipSkipBytes(header.extraLength);
 }
 
@@ -281,11 +304,13 @@ void ZipEntryListInit(ZipEntryList& list) {
   list.count = 0;
 }
 
-bool ZipEntryListAppend(ZipEntryList& list, const ZipCentralHeader& header, std::string_view name) {
+bool ZipEntryListAppend(ZipEntryList& list, const ZipCentralHeader& header, std::string_view name,
+                        std::uint16_t nameLength) {
   ZipEntry* e = base::NewChecked<ZipEntry>(kEntryCharge);
   if (!e) return false;
   e->header = header;
   e->name = name;
+  e->nameLength = nameLength;
   e->next = nullptr;
   if (list.tail) {
     list.tail->next = e;
@@ -331,14 +356,15 @@ void ZipReadDirectory(ZipEntryList& list, const FileSpecList& specs) {
   g_ahead.Begin(ZipLastEndRecord.centralOffset);
   ZipCentralHeader header;
   base::PathString name;
+  std::uint16_t nameChars = 0;
   for (;;) {
     std::uint32_t sig = 0;
     ArchiveError = ZipReadSignature(sig);
     if (ArchiveError) break;
     if (sig == ZipCentralSignature) {
-      ArchiveError = ZipReadCentralHeader(header, name);
+      ArchiveError = ZipReadCentralHeader(header, name, nameChars);
       if (ArchiveError) break;
-      if (FileSpecListMatch(name, specs) && !ZipEntryListAppend(list, header, name)) {
+      if (FileSpecListMatch(name, specs) && !ZipEntryListAppend(list, header, name, nameChars)) {
         ArchiveError = ErrNoMemory;
         break;
       }

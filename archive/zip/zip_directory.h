@@ -17,6 +17,9 @@ struct ZipEntry {
   ZipEntry* next = nullptr;
   ZipCentralHeader header;
   base::PathString name;  // as stored ('/' and case kept), cut to 79
+  // The whole name's length before the cut, in characters: a name stored as
+  // UTF-8 counts its code page 437 form.
+  std::uint16_t nameLength = 0;
 };
 
 struct ZipEntryList {
@@ -52,14 +55,23 @@ std::uint16_t ZipReadLocalHeader(ZipLocalHeader& header, base::PathString& name)
 std::uint16_t ZipSkipBytes(std::int32_t count);
 std::uint16_t ZipReadSignature(std::uint32_t& signature);
 std::uint16_t ZipReadName(std::uint16_t length, base::PathString& name, std::uint8_t limit);
+// Reads a member's stored name as ZipReadName does with the limit 79; with
+// the UTF-8 flag (bit 11) in flags the name is turned into code page 437
+// first (ZipUtf8NameToCp437) and then cut. chars: the whole name's length in
+// characters before the cut (of a UTF-8 name over 320 bytes only its first
+// 320 are read, which give more than 79 characters: it was cut).
+std::uint16_t ZipReadMemberName(std::uint16_t length, std::uint16_t flags, base::PathString& name,
+                                std::uint16_t& chars);
 // Allocates size bytes and reads them: 8 without memory, else the read's
 // code; after a failure the block is null.
 std::uint16_t ZipReadBlock(std::uint8_t*& block, std::uint16_t size);
 void ZipFreeBlock(std::uint8_t*& block, std::uint16_t size);
-std::uint16_t ZipReadCentralHeader(ZipCentralHeader& header, base::PathString& name);
+std::uint16_t ZipReadCentralHeader(ZipCentralHeader& header, base::PathString& name,
+                                   std::uint16_t& nameChars);
 std::uint16_t ZipReadEndRecord(ZipEndRecord& record, std::uint8_t*& comment);
 std::uint16_t ZipSeekCentralDirectory(const ZipEndRecord& record);
 void ZipFindEndRecord();
-bool ZipEntryListAppend(ZipEntryList& list, const ZipCentralHeader& header, std::string_view name);
+bool ZipEntryListAppend(ZipEntryList& list, const ZipCentralHeader& header, std::string_view name,
+                        std::uint16_t nameLength);
 
 }  // namespace archive

@@ -59,7 +59,7 @@ void ZipExtractList(const ZipEntryList& list) {
   ArchiveError = 0;
   for (const ZipEntry* e = list.head; e && ArchiveError == 0; e = e->next) {
     ArchiveExtractMember(
-        e->header.nameLength, e->name,
+        e->nameLength, e->name,
         [&] { return !ZipSelectHandler || ZipSelectHandler(e->header, e->name); },
         [&](const base::PathString& path) {
           return !ZipConfirmHandler || ZipConfirmHandler(e->header, path);

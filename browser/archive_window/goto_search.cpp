@@ -73,7 +73,9 @@ bool AskGotoText(base::Str<40>& text, std::uint16_t helpIndex) {
 
 void SearchArchiveList(const ArchiveState& state, kit::PickList& list, std::string_view text,
                        std::uint8_t searchMode) {
-  base::Str<40> wanted = text;
+  // The names are compared with '/' read as '\', and so is the text: a
+  // path typed as the panel shows it is found.
+  base::Str<40> wanted = SlashToBackslash(base::Str<40>(text).view()).view();
   support::MouseCursorBusy();
   support::ShowStatusLine(" ...\x01Taste\x01/\x01MausClick\x01 unterbricht!");
   SetListHeaderColours(list, 0x4E, 0xF0);

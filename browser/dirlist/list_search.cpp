@@ -14,6 +14,7 @@
 #include "kit/input/command_processor.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
+#include "kit/input/shared_key_sets.h"
 #include "kit/windows/frame.h"
 #include "support/box_kind.h"
 #include "support/message_box.h"
@@ -138,8 +139,17 @@ void SearchDirList(std::string_view textArg, bool again, std::uint32_t count) {
 }
 
 bool GotoListEntry(kit::PickList& list) {
-  if (list.LastCommand() == kit::CmdChar)
+  if (list.LastCommand() == kit::CmdChar) {
+    // A character that the pick-list set binds is a list key, not a search
+    // text: the archive window binds the grey '+' and '-' there for the
+    // rest of the run, which makes '+' and '-' typed characters here too.
+    const kit::KeyBytes key = kit::BytesOfKey(list.LastKey());
+    if (kit::PickKeys().Find(key.view()).match == kit::KeySet::Match::Full) {
+      list.SetLastCommand(kit::CmdNone);
+      return false;
+    }
     DirSearchText = std::string(1, static_cast<char>(kit::KeyChar(list.LastKey())));
+  }
   if (AskDirSearchText(DirSearchText, " Gehe zu Eintrag ", 0))
     SearchDirList(DirSearchText, false, list.ItemCount());
   list.SetLastCommand(kit::CmdNone);

@@ -60,6 +60,9 @@ void TextPager::MoveToLine(std::int32_t line) {
   if (state_.topLine / 2 > line)
     from = {0, 1};
   else if (line > state_.topLine && state_.lineCount != 0 && state_.lineCount - line < line)
+    // From the end the walk starts at the start of the line numbered line
+    // count, not at the last position inside it: going to the last line
+    // then shows it from its start, as the line Ctrl-PgDn's page ends with.
     from = EndLine();
   std::int64_t at = from.line;
   std::int32_t pos = from.pos;

@@ -54,6 +54,9 @@ void TextPager::PageDown() {
       NextLine();
       ++line;
     } else if (state_.lineCount == 0) {
+      // In hexadecimal display the last step leaves the last row for the
+      // position after the file, and the running number counts that step
+      // too: the count is the last row's number, one below it.
       state_.lineCount = hex ? RowOf(state_.lastPos) : line;
     }
   }

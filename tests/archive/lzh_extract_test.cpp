@@ -593,6 +593,43 @@ TEST_F(LzhExtractTest, OutputPathsDirectoriesAndTimes) {
   EXPECT_FALSE(fs::exists(drive_.Host(std::string(79, 'N'))));
 }
 
+// A member named only in its file-name extended header is written under
+// that name; one with no file name at all stops the run with 19963 when it
+// is chosen (the members before it stay), and is passed over when it is
+// not; a directory member (-lhd-) needs no file name.
+TEST_F(LzhExtractTest, MembersNamedByTheFileNameHeaderOrNotAtAll) {
+  Member named = Stored("", "named", 1);
+  named.ext = {"\x01NAMED.TXT", std::string("\x02SUB\xFF", 5)};
+  Member dir = Stored("", "", 1);
+  dir.method = "-lhd-";
+  dir.ext = {
+      std::string("\x02"
+                  "DIR\xFF",
+                  5)};
+  Member nameless = Stored("", "lost", 1);
+  nameless.ext = {std::string("\x02SUB\xFF", 5)};
+  Member bare = Stored("", "bare");
+  drive_.Put("E.LZH", Build({named, dir, nameless, Stored("AFTER.TXT", "after")}));
+  LzhSetConfirmHandler(Confirm);
+  EXPECT_EQ(Extract("E.LZH"), ErrEntryCreateFailed);
+  EXPECT_EQ(Out("SUB/NAMED.TXT"), "named");
+  EXPECT_TRUE(fs::is_directory(drive_.Host("OUT/DIR")));
+  EXPECT_FALSE(OutExists("AFTER.TXT"));
+  EXPECT_EQ(g_confirmed, (std::vector<std::string>{"C:\\OUT\\SUB\\NAMED.TXT", "C:\\OUT\\DIR\\"}));
+  std::size_t files = 0;
+  for (const auto& e : fs::recursive_directory_iterator(drive_.Host("OUT")))
+    files += e.is_regular_file();
+  EXPECT_EQ(files, 1u);
+
+  // Level 0 too; passed over by the selection, it stops nothing.
+  drive_.Put("B.LZH", Build({bare, Stored("AFTER.TXT", "after")}));
+  EXPECT_EQ(Extract("B.LZH"), ErrEntryCreateFailed);
+  EXPECT_FALSE(OutExists("AFTER.TXT"));
+  LzhSetSelectHandler([](const LzhHeader& h) { return !h.name.empty(); });
+  EXPECT_EQ(Extract("B.LZH"), 0);
+  EXPECT_EQ(Out("AFTER.TXT"), "after");
+}
+
 // Out of memory for a member's buffers gives 8 and no file; a failed
 // creation passes 3, 15, 101 and 152 on and turns others into 19963.
 TEST_F(LzhExtractTest, MemoryAndCreationFailures) {

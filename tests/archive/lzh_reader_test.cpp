@@ -149,6 +149,35 @@ TEST_F(LzhReaderTest, ExtendedHeadersBuildTheName) {
   EXPECT_EQ(l.headers[0].dirHeader.size, 7);
 }
 
+// A base header with an empty name takes the name of its file-name
+// extended header (0x01), behind the directory; a base name of its own
+// wins over the 0x01 name, which is only kept.
+TEST_F(LzhReaderTest, AnEmptyBaseNameTakesTheFileNameHeader) {
+  Member only = Stored("", "a", 1);
+  only.ext = {"\x01ONLY.TXT"};
+  Member inDir = Stored("", "b", 1);
+  inDir.ext = {"\x01IN.TXT", std::string("\x02SUB\xFF", 5)};
+  Member both = Stored("BASE.TXT", "c", 1);
+  both.ext = {"\x01OTHER.TXT"};
+  Member longName = Stored("", "d", 1);
+  longName.ext = {"\x01" + std::string(90, 'L')};
+  Member none = Stored("", "e", 1);
+  none.ext = {std::string("\x02SUB\xFF", 5), "\x01"};
+  Listing l = Read(Build({only, inDir, both, longName, none}));
+  ASSERT_EQ(l.error, 0);
+  EXPECT_EQ(Names(l), (std::vector<std::string>{"ONLY.TXT", "SUB\\IN.TXT", "BASE.TXT",
+                                                std::string(79, 'L'), "SUB\\"}));
+  EXPECT_EQ(l.headers[2].nameHeader.fileName, "OTHER.TXT");
+  std::vector<int> lengths;
+  std::vector<bool> named;
+  for (const LzhHeader& h : l.headers) {
+    lengths.push_back(h.fullNameLength);
+    named.push_back(LzhHasFileName(h));
+  }
+  EXPECT_EQ(lengths, (std::vector<int>{8, 10, 8, 90, 4}));
+  EXPECT_EQ(named, (std::vector<bool>{true, true, true, true, false}));
+}
+
 // A name of 100 bytes is kept as its first 79, the checksum covers all 100
 // and the walk stays in step; a directory plus name is cut to 79 as well.
 TEST_F(LzhReaderTest, LongNamesAreCutAndTheWalkStaysInStep) {

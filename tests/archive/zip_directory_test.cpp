@@ -219,6 +219,48 @@ TEST_F(ZipDirectoryTest, CentralDirectoryWalk) {
   EXPECT_EQ(list_.head, nullptr);
 }
 
+// Names flagged as UTF-8 (bit 11) are read as code page 437; the same bytes
+// without the flag stay as stored. The cut to 79 and the whole length count
+// the converted characters, and the spec list sees the converted name.
+TEST_F(ZipDirectoryTest, Utf8NamesAreReadAsCodePage437) {
+  const std::string oe = "\xC3\xB6";  // ö in UTF-8
+  auto utf8 = [](const std::string& name) {
+    BuiltMember m = Stored(name, "x");
+    m.flags = 0x0800;
+    return m;
+  };
+  std::string long80;
+  for (int i = 0; i < 80; ++i) long80 += oe;
+  ZipBuilder b;
+  b.members = {utf8("Gr" + oe +
+                    "\xC3\x9F"
+                    "e.txt"),
+               Stored("Gr" + oe + ".txt", "x"), utf8("docs/" + std::string(74, 'a')), utf8(long80),
+               utf8("\xE2\x82\xAC\xFF.txt")};
+  OpenBytes(b.Build());
+  ASSERT_EQ(ArchiveError, 0);
+  ZipReadDirectory(list_, specs_);
+  ASSERT_EQ(ArchiveError, 0);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Gr\x94\xE1"
+                                               "e.txt",
+                                               "Gr" + oe + ".txt", "docs/" + std::string(74, 'a'),
+                                               std::string(79, '\x94'), "__.txt"}));
+  std::vector<int> lengths;
+  for (const ZipEntry* e = list_.head; e; e = e->next) lengths.push_back(e->nameLength);
+  EXPECT_EQ(lengths, (std::vector<int>{9, 8, 79, 80, 6}));
+  EXPECT_EQ(list_.head->header.nameLength, 11) << "the header keeps the stored length";
+
+  ZipEntryListFree(list_);
+  ASSERT_TRUE(
+      FileSpecListAdd("GR\x99\xE1"
+                      "E.TXT",
+                      specs_));
+  ZipReadDirectory(list_, specs_);
+  EXPECT_EQ(ArchiveError, 0);
+  EXPECT_EQ(Names(), std::vector<std::string>{"Gr\x94\xE1"
+                                              "e.txt"});
+}
+
 TEST_F(ZipDirectoryTest, UnknownRecordOrShortDirectoryEndsTheWalk) {
   ZipBuilder b;
   b.members.push_back(Stored("A.TXT", "alpha"));

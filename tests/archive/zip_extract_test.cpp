@@ -343,6 +343,40 @@ std::vector<fs::path> FilesBelow(const fs::path& root) {
   return v;
 }
 
+// A name that Python's zipfile stores as UTF-8 (it sets bit 11 for every
+// name beyond ASCII) is written under its code page 437 form, which the DOS
+// layer gives the host as the same UTF-8 name: the file on disk reads as
+// the user typed it into the archive.
+TEST_F(ZipExtractDriverTest, Utf8NamesAreWrittenUnderTheirOwnName) {
+  FB_REQUIRE("python3");
+  const fs::path zip = C("U.ZIP");
+  const char* script =
+      "import sys, zipfile\n"
+      "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+      "  z.writestr('Gr\\u00f6\\u00dfe.txt', 'umlaut')\n"
+      "  z.writestr('Ordner/\\u00c4rger.txt', 'dir')\n"
+      "  z.writestr('\\u20ac.txt', 'euro')\n"
+      "print(' '.join(str(i.flag_bits & 0x800) for i in "
+      "zipfile.ZipFile(sys.argv[1]).infolist()))\n";
+  int status = 0;
+  const std::string flags =
+      testing_support::RunCapture("python3 -c " + testing_support::ShellQuote(script) + " " +
+                                      testing_support::ShellQuote(zip.string()),
+                                  &status);
+  ASSERT_EQ(status, 0);
+  ASSERT_EQ(flags, "2048 2048 2048\n") << "python marks the names as UTF-8";
+
+  EXPECT_EQ(ExtractFile("U.ZIP"), 0);
+  EXPECT_EQ(g_log.confirmed,
+            (std::vector<std::string>{"C:\\OUT\\Gr\x94\xE1"
+                                      "e.txt",
+                                      "C:\\OUT\\Ordner\\\x8Erger.txt", "C:\\OUT\\_.txt"}));
+  EXPECT_EQ(Read(Out("Gr\u00f6\u00dfe.txt")), "umlaut");
+  EXPECT_EQ(Read(Out("Ordner/\u00c4rger.txt")), "dir");
+  EXPECT_EQ(Read(Out("_.txt")), "euro");
+  EXPECT_EQ(FilesBelow(Out()).size(), 3u);
+}
+
 TEST_F(ZipExtractDriverTest, HostileNamesStayBelowTheTarget) {
   fs::create_directories(Out());
   fs::create_symlink(tmp_ / "outside.txt", Out("LINK.TXT"));

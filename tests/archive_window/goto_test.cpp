@@ -56,6 +56,11 @@ TEST_F(GotoTest, TypedCharacterSearchesAndF6SearchesOn) {
   // A text only in a directory name finds the entries in that directory.
   run.type("src").key(kit::KeyEnter);
   run.check([&] { EXPECT_EQ(Bar(), 4u); });
+  // A path typed with '/', as the panel shows it, is found.
+  run.key(kit::KeyHome).type("docs/r").key(kit::KeyEnter);
+  run.check([&] { EXPECT_EQ(Bar(), 3u); });
+  run.type("src/m").key(kit::KeyEnter);
+  run.check([&] { EXPECT_EQ(Bar(), 4u); });
   run.type("nix").key(kit::KeyEnter);
   run.check([&] {
     EXPECT_TRUE(run.contains("Es wurde kein Eintrag mit"));

@@ -7,6 +7,7 @@
 #include "archive/lzh/lzh_crc.h"
 #include "archive/zip/crc32.h"
 #include "browser_fixture.h"
+#include "dirlist/browser_controls.h"
 #include "dirlist/browser_state.h"
 #include "kit/input/keyboard.h"
 
@@ -112,6 +113,26 @@ TEST_F(BrowserTest, ArchivesOpenInTheArchiveWindowWhateverTheCase) {
               (std::vector<std::string>{"lower   .zip", "x       .zip", "y       .lzh"}));
   });
   open(0);
+  EXPECT_EQ(Browse("C:\\BBS"), 0);
+  EXPECT_EQ(run.pending(), 0u);
+}
+
+// The archive window binds the grey '+' and '-' as typed characters in the
+// shared pick-list set for the rest of the run; back in the directory list
+// '+' and '-' still open no go-to dialog.
+TEST_F(BrowserTest, PlusAndMinusOpenNoGoToDialogAfterAnArchive) {
+  Write(C("BBS/Y.LZH"), StoredLzh("DRIN.TXT", "drin\r\n"));
+  Write(C("BBS/Z.TXT"), "z");
+  kit::HeadlessSession& run = NewSession();
+  run.key(kit::KeyEnter).check([&] { EXPECT_TRUE(run.contains("DRIN    .TXT")); });
+  EscapeToBrowser([&] {
+    run.type("+-").key(kit::KeyGreyPlus).key(kit::KeyGreyMinus).check([&] {
+      EXPECT_FALSE(run.contains(" Gehe zu Eintrag "));
+      EXPECT_EQ(browser::DirPickList->Current(), 1u);
+    });
+    run.type("z").check([&] { EXPECT_TRUE(run.contains(" Gehe zu Eintrag ")); });
+    run.key(kit::KeyEsc).key(kit::KeyEsc);
+  });
   EXPECT_EQ(Browse("C:\\BBS"), 0);
   EXPECT_EQ(run.pending(), 0u);
 }

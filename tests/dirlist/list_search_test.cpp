@@ -54,6 +54,24 @@ TEST_F(ListSearchTest, TypingOpensGoToThenF6SearchesOnUntilTheLastHit) {
   BrowseSub(run);
 }
 
+// The marking keys of the pick-list set are list keys, not search texts:
+// Space, Ins, '+' and '-' (main keyboard or grey) open no go-to dialog and
+// leave the bar; a letter still does.
+TEST_F(ListSearchTest, MarkingKeysOpenNoGoToDialog) {
+  MakeFixture();
+  kit::HeadlessSession& run = NewSession();
+  run.key(kit::KeyEnter).key(kit::KeyDown);
+  run.type(" +-").key(kit::KeyGreyPlus).key(kit::KeyGreyMinus).key(kit::KeyIns);
+  run.check([&] {
+    EXPECT_FALSE(run.contains(" Gehe zu Eintrag "));
+    EXPECT_EQ(Bar(), 2u);
+    EXPECT_EQ(Entry(), "2 von 7");
+  });
+  run.type("z").check([&] { EXPECT_TRUE(run.contains(" Gehe zu Eintrag ")); });
+  run.key(kit::KeyEsc);
+  BrowseSub(run);
+}
+
 TEST_F(ListSearchTest, NoHitEmptyTextAndCancel) {
   MakeFixture();
   kit::HeadlessSession& run = NewSession();

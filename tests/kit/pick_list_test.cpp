@@ -366,16 +366,27 @@ TEST_F(PickListTest, CharacterHookGetsTheKeyAndMayMoveTheBar) {
     l.SetLastCommand(CmdNone);
     return false;
   });
-  run.key(KeyGreyPlus).type("a ").check([&] {
+  // A single-choice list has no marks, and its marking keys are no typed
+  // characters: Space, Ins, '+' and '-' reach no hook and leave the bar.
+  run.type(" +-").key(KeyGreyPlus).key(KeyGreyMinus).key(KeyIns).check([&] {
+    EXPECT_EQ(list.Current(), 1u);
+    EXPECT_TRUE(keys.empty());
+  });
+  run.type("a").check([&] {
     EXPECT_EQ(list.Current(), 40u);
     EXPECT_EQ(list.FirstVisible(), 35u);
     EXPECT_EQ(list.LastCommand(), CmdNone);
   });
+  // Bound to the typed-character command, as the archive window binds it,
+  // the grey '+' reaches the hook with its scan code.
+  run.check([&] {
+    EXPECT_TRUE(PickKeys().Bind(BytesOfKey(KeyGreyPlus).view(), CmdChar, kPickKeysCapacity));
+  });
+  run.key(KeyGreyPlus);
   Run();
-  // The grey '+' keeps its scan code; Space in a single-choice list is a character.
-  EXPECT_EQ(keys, (std::vector<std::uint16_t>{KeyGreyPlus, 0x1E61, KeySpace}));
+  EXPECT_EQ(keys, (std::vector<std::uint16_t>{0x1E61, KeyGreyPlus}));
   // Each time the program set the bar the move hook follows.
-  EXPECT_EQ(moves, (std::vector<std::uint32_t>{1, 40, 40, 40}));
+  EXPECT_EQ(moves, (std::vector<std::uint32_t>{1, 40, 40}));
 }
 
 TEST_F(PickListTest, ItemStorageThatCannotGrowEndsProcessingWithAnError) {

@@ -24,13 +24,12 @@ void PickList::MarkMove(int dir) {
 
 ControlResult PickList::Handle(Command command, std::uint8_t ch, const DialogCanvas&) {
   const bool multiple = choice_ == PickChoice::Multiple;
-  // In a single-choice list the marking keys are typed characters.
-  if (!multiple && (command == CmdToggle || command == CmdSelect || command == CmdDeselect)) {
-    ch = KeyChar(lastKey_);
-    if (ch < 0x20) return ControlResult::NotMine();
-    command = CmdChar;
-  }
   lastCommand_ = command;
+  // A single-choice list has no marks: its marking keys do nothing, and
+  // they are not typed characters either (Space, '+' and '-' reach no
+  // character hook).
+  if (!multiple && (command == CmdToggle || command == CmdSelect || command == CmdDeselect))
+    return ControlResult::Consumed();
   const auto rows = static_cast<std::int64_t>(std::max(1, Rows()));
   switch (command) {
     case CmdUp: MoveBy(-1); return ControlResult::Consumed();
