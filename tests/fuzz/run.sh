@@ -23,6 +23,34 @@ jobs=${FUZZ_JOBS:-$(($(nproc) / 2))}
 [ "$jobs" -ge 1 ] || jobs=1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The inputs that fail are kept here.
+artifacts=build/fuzz/artifacts
+mkdir -p "$artifacts"
+
+# The archive window's seeds: its 3 bytes of settings in front of a small
+# ZIP archive made here (a member for the old file of the target, one below
+# its link, a folder) and of the LZH archives beside the project.
+window_seeds() {
+  local dir=$1
+  mkdir -p "$dir"
+  if command -v python3 >/dev/null; then
+    python3 - "$dir" <<'PY'
+import io, sys, zipfile
+buf = io.BytesIO()
+with zipfile.ZipFile(buf, "w") as z:
+    z.writestr("OLD.TXT", "new\r\n", zipfile.ZIP_STORED)
+    z.writestr("SUB/A.TXT", "a" * 300, zipfile.ZIP_DEFLATED)
+    z.writestr("LNK/X.TXT", "x\r\n", zipfile.ZIP_STORED)
+    z.writestr(zipfile.ZipInfo("DIR/"), "")
+for name, settings in (("all", b"\0\0\0"), ("marked", b"\2\x55\x1b"), ("one", b"\4\1\0")):
+    open(f"{sys.argv[1]}/{name}.zip", "wb").write(settings + buf.getvalue())
+PY
+  fi
+  for f in ../shared/fixtures/legacy/*.LZH; do
+    [ -e "$f" ] && { printf '\001\000\000'; cat "$f"; } >"$dir/$(basename "$f")"
+  done
+  return 0
+}
 
 # One target: its own corpus, seeded from tests/fuzz/seeds/<target> when
 # that exists, else from the real archives beside the project (read only).
@@ -31,12 +59,15 @@ run_one() {
   mkdir -p "$work/$t.corpus"
   if [ -d "tests/fuzz/seeds/$t" ]; then
     seeds+=("tests/fuzz/seeds/$t")
+  elif [ "$t" = fuzz_archive_window ]; then
+    window_seeds "$work/$t.seeds"
+    seeds+=("$work/$t.seeds")
   elif [ -d ../shared/fixtures/legacy ]; then
     seeds+=(../shared/fixtures/legacy)
   fi
   local rc=0
   build/fuzz/tests/"$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=16384 -print_final_stats=1 -artifact_prefix="$work/$t-" \
+    -max_len=16384 -print_final_stats=1 -artifact_prefix="$artifacts/$t-" \
     "$work/$t.corpus" "${seeds[@]}" >"$work/$t.log" 2>&1 </dev/null || rc=$?
   echo "$rc" >"$work/$t.rc"
   local runs
@@ -64,8 +95,8 @@ done
 for t in "${failed[@]}"; do
   echo "=== fuzz: $t failed; its output: ==="
   cat "$work/$t.log"
-  for a in "$work/$t"-*; do
-    [ -e "$a" ] && echo "fuzz: $t input: $(basename "$a") (hex)" && od -An -tx1 "$a" | head -n 64
+  for a in "$artifacts/$t"-*; do
+    [ -e "$a" ] && echo "fuzz: $t input: $a (hex, from the start)" && od -An -tx1 -N 1024 "$a"
   done
 done
 echo "=== fuzz: done in $((SECONDS - start))s, ${#failed[@]} failed ==="
