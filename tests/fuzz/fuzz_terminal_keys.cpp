@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "kit/input/keyboard.h"
 #include "kit/screen/backend.h"
 #include "kit/terminal/terminal.h"
 #include "kit/terminal/terminal_keys.h"
@@ -63,6 +64,10 @@ Terminal& Open() {
     term->backend.Open();
     for (std::size_t i = 0; i < std::size(kSignals); ++i)
       sigaction(kSignals[i], &saved[i], nullptr);
+    // The terminal library reads the rest of a mouse report that has begun
+    // without a time limit; a report cut short by the input must not hang
+    // the run, so a read of the terminal never waits.
+    fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
     Drain(master);
     return term;
   }();
@@ -117,11 +122,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   FUZZ_CHECK(size == 0 || write(t.master, data, size) == static_cast<ssize_t>(size));
   take();
-  // Two CRs end what the input left half done (the start of a UTF-8
-  // sequence), so that the next input starts afresh.
+  // An 'm' and two CRs end what the input left half done (a mouse report,
+  // the start of a UTF-8 sequence); once two Enters have come last, the
+  // next input starts afresh.
   const std::size_t own = events.size();
-  FUZZ_CHECK(write(t.master, "\r\r", 2) == 2);
-  take();
+  auto synced = [&] {
+    const std::size_t n = events.size();
+    return n >= own + 2 && !events[n - 1].isMouse && events[n - 1].key == kit::KeyEnter &&
+           !events[n - 2].isMouse && events[n - 2].key == kit::KeyEnter;
+  };
+  for (int round = 0; round < 4 && !synced(); ++round) {
+    FUZZ_CHECK(write(t.master, "m\r\r", 3) == 3);
+    for (int poll = 0; poll < 20 && !synced(); ++poll) take();
+  }
+  FUZZ_CHECK(synced());
   events.resize(own);
   for (const kit::InputEvent& e : events) {
     if (e.isMouse)
