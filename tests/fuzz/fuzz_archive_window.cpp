@@ -1,11 +1,10 @@
 // Arbitrary bytes as a ZIP or LZH archive opened in the archive window's
 // way, on the headless kit (every question answered with fuzzed keys):
 // the list line of every entry fits the list's 54 columns (a file line
-// fills them, but for a size of 13 digits and dots; a volume label's line
-// has a blank more), the chosen set agrees with the per-entry choice that
-// the select handler asks, and an extraction through the window's select
-// and confirm handlers starts no more members than were chosen and writes
-// nothing outside its target.
+// fills them; a volume label's line has a blank more), the chosen set
+// agrees with the per-entry choice that the select handler asks, and an
+// extraction through the window's select and confirm handlers starts no
+// more members than were chosen and writes nothing outside its target.
 //
 // Input: 3 bytes of settings (kind and scope, the marks or the viewed
 // entry, the answers), then the archive.
@@ -101,10 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(volume ? Columns(text) == 55 : Columns(text) <= 54);
         continue;
       }
-      // A size of a thousand million and more takes 13 columns of its 11.
-      const std::uint32_t bytes = lzh ? state.Index.Lzh(item)->header.originalSize
-                                      : state.Index.Zip(item)->header.uncompressedSize;
-      FUZZ_CHECK(Columns(text) == (bytes >= 1000000000u ? 56u : 54u));
+      FUZZ_CHECK(Columns(text) == 54);
     }
 
     kit::Dialog window;

@@ -102,7 +102,7 @@ std::optional<std::vector<char32_t>> DecodeUtf8(const std::uint8_t* p, std::size
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // Within the terminal's input buffer, written at once.
+  // Key input is short.
   if (size > 2048) return 0;
   Terminal& t = Open();
   std::vector<kit::InputEvent> events;
@@ -120,8 +120,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Drain(t.master);
   };
-  FUZZ_CHECK(size == 0 || write(t.master, data, size) == static_cast<ssize_t>(size));
-  take();
+  // Whatever the terminal cannot take yet goes in once the backend has
+  // read what it holds.
+  auto put = [&](const void* bytes, std::size_t n) {
+    const auto* p = static_cast<const std::uint8_t*>(bytes);
+    for (int tries = 0; n > 0 && tries < 100; ++tries) {
+      const ssize_t w = write(t.master, p, n);
+      if (w > 0) {
+        p += w;
+        n -= static_cast<std::size_t>(w);
+      }
+      take();
+    }
+    FUZZ_CHECK(n == 0);
+  };
+  put(data, size);
   // An 'm' and two CRs end what the input left half done (a mouse report,
   // the start of a UTF-8 sequence); once two Enters have come last, the
   // next input starts afresh.
@@ -132,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
            !events[n - 2].isMouse && events[n - 2].key == kit::KeyEnter;
   };
   for (int round = 0; round < 4 && !synced(); ++round) {
-    FUZZ_CHECK(write(t.master, "m\r\r", 3) == 3);
+    put("m\r\r", 3);
     for (int poll = 0; poll < 20 && !synced(); ++poll) take();
   }
   FUZZ_CHECK(synced());
