@@ -60,6 +60,24 @@ fs::path HomeDir(const std::map<std::string, std::string>& env, std::string& not
   return cwd;
 }
 
+// An entry for the one line of an error: control bytes (a line end, an
+// escape sequence) are shown as \xNN.
+std::string Shown(std::string_view entry) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (char c : entry) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b != 0x7F) {
+      out += c;
+    } else {
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 0x0F];
+    }
+  }
+  return out;
+}
+
 bool IsDosForm(std::string_view a) {
   return a.size() >= 2 && a[1] == ':' && std::isalpha(static_cast<unsigned char>(a[0]));
 }
@@ -77,13 +95,13 @@ bool ParseDosVariable(std::string_view value, DosVariable& out, std::string& err
     if (entry.empty()) continue;
     std::size_t eq = entry.find('=');
     if (eq == std::string_view::npos) {
-      error = "FILEBROWSER_DOS: entry without '=': " + std::string(entry);
+      error = "FILEBROWSER_DOS: entry without '=': " + Shown(entry);
       return false;
     }
     std::string key(entry.substr(0, eq));
     std::string_view path = entry.substr(eq + 1);
     if (!path.empty() && path[0] != '/') {
-      error = "FILEBROWSER_DOS: not an absolute path: " + std::string(entry);
+      error = "FILEBROWSER_DOS: not an absolute path: " + Shown(entry);
       return false;
     }
     std::optional<fs::path> target;
@@ -97,10 +115,10 @@ bool ParseDosVariable(std::string_view value, DosVariable& out, std::string& err
       out.drives[upper[0]] = target;
     } else if (upper == "T") {
       error = "FILEBROWSER_DOS: T: is the private temporary drive and cannot be mapped: " +
-              std::string(entry);
+              Shown(entry);
       return false;
     } else {
-      error = "FILEBROWSER_DOS: unknown key: " + std::string(entry);
+      error = "FILEBROWSER_DOS: unknown key: " + Shown(entry);
       return false;
     }
     if (j == value.size()) break;

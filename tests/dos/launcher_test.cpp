@@ -35,6 +35,21 @@ TEST(DosVariable, Syntax) {
     EXPECT_EQ(error.empty(), c.ok) << c.value;
     EXPECT_EQ(error.find('\n'), std::string::npos);
   }
+  // The reason stays one line of plain characters whatever the entry holds.
+  struct Shown {
+    const char* value;
+    const char* error;
+  } shown[] = {
+      {"D\n", "FILEBROWSER_DOS: entry without '=': D\\x0A"},
+      {"D=rel\x1B[2J", "FILEBROWSER_DOS: not an absolute path: D=rel\\x1B[2J"},
+      {"Q\r\x7F=/x", "FILEBROWSER_DOS: unknown key: Q\\x0D\\x7F=/x"},
+  };
+  for (const auto& c : shown) {
+    dos::DosVariable v;
+    std::string error;
+    EXPECT_FALSE(dos::ParseDosVariable(c.value, v, error));
+    EXPECT_EQ(error, c.error);
+  }
   dos::DosVariable v;
   std::string error;
   ASSERT_TRUE(dos::ParseDosVariable("d=/mnt/cd;Z=;LPT1=/p", v, error));
