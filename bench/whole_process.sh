@@ -177,7 +177,7 @@ dialog_once() {
     return 1
   }
   local ok=1
-  wait_screen SMALL && "${tm[@]}" send-keys -t fb Enter && wait_screen "Entpack-Ziel" || ok=0
+  wait_screen Verzeichnis && "${tm[@]}" send-keys -t fb Enter && wait_screen "Entpack-Ziel" || ok=0
   t0=$(date +%s%N)
   if [ $ok = 1 ]; then
     "${tm[@]}" send-keys -t fb Enter
@@ -185,7 +185,7 @@ dialog_once() {
     # progress bar.
     local i
     for ((i = 0; i < 600000; i++)); do
-      [ -e "$tree/c/ZIPS/DIR999/SUB/FILE49999.TXT" ] &&
+      [ -e "$tree/c/ZIPS/dir999/sub/file49999.txt" ] &&
         ! "${tm[@]}" capture-pane -p -t fb | grep -qF "Gesamt" && break
       sleep 0.005
     done
@@ -296,10 +296,10 @@ for w in $works; do
       done
       med() { tr ' ' '\n' <<<"$1" | grep -v FAILED | grep . | sort -n | awk '{a[NR]=$1} END {if (NR) printf "%.3f", a[int((NR+1)/2)]; else printf "FAILED"}'; }
       line="| 50,000 small members through the dialog (tmux) | $(med "$ours_t") s |"
-      [ -n "$before" ] && line+=" before $(med "$before_t") s,"
+      [ -n "$before" ] && line+=" before $(med "$before_t"),"
       u=$(tr ' ' '\n' <<<"$unzip_t" | grep . | median)
-      line+=" unzip -o -qq $u s |"
-      echo "$line $(ratio "$(med "$ours_t")" "$u") |"
+      r=$(ratio "$(med "$ours_t")" "$u")
+      echo "$line unzip -o -qq $u | $r | $r | — |"
     fi
     ;;
   memory)
