@@ -39,7 +39,7 @@ void LzhWriteBlock(std::uint16_t count) {
 }
 
 void Lh1ReportProgress() {
-  if (LzhProgressHandler && !LzhProgressHandler(LzhBytesWritten, LzhOriginalSize)) {
+  if (!LzhHandlers.Progress(LzhBytesWritten, LzhOriginalSize)) {
     ArchiveError = ErrCancelled;
   }
 }

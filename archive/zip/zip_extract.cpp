@@ -59,14 +59,10 @@ void ZipExtractList(const ZipEntryList& list) {
   ArchiveError = 0;
   for (const ZipEntry* e = list.head; e && ArchiveError == 0; e = e->next) {
     ArchiveExtractMember(
-        e->nameLength, e->name,
-        [&] { return !ZipSelectHandler || ZipSelectHandler(e->header, e->name); },
+        e->nameLength, e->name, [&] { return ZipHandlers.Select(e->header, e->name); },
+        [&](const base::PathString& path) { return ZipHandlers.Confirm(e->header, path); },
         [&](const base::PathString& path) {
-          return !ZipConfirmHandler || ZipConfirmHandler(e->header, path);
-        },
-        [&](const base::PathString& path) {
-          if (ZipEntryStartHandler)
-            ZipEntryStartHandler(static_cast<std::uint8_t>(e->header.method & 0xFF), path);
+          ZipHandlers.Started(static_cast<std::uint8_t>(e->header.method & 0xFF), path);
         },
         [&](const base::PathString& path) { ZipExtractEntry(e->header, path); });
   }
@@ -156,9 +152,9 @@ void ZipCopyStored() {
     ArchiveError = ZipOutFile.WriteExact(ZipInBuf, got);
     ZipOutTotal += static_cast<std::int64_t>(got);
     if (ArchiveError == 0) ArchiveError = overrun;
-    if (ArchiveError == 0 && ZipProgressHandler &&
-        !ZipProgressHandler(ZipProgressCount(ZipOutTotal),
-                            ZipProgressCount(ZipCurrentHeader.uncompressedSize))) {
+    if (ArchiveError == 0 &&
+        !ZipHandlers.Progress(ZipProgressCount(ZipOutTotal),
+                              ZipProgressCount(ZipCurrentHeader.uncompressedSize))) {
       ArchiveError = ErrCancelled;
     }
   } while (ZipPackedLeft > 0 && ArchiveError == 0);

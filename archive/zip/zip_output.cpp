@@ -66,9 +66,9 @@ void ZipFlushOutput() {
   Crc32Update(ZipCrc, ZipOutBuf, ZipOutFill);
   ArchiveError = ZipOutFile.WriteExact(ZipOutBuf, ZipOutFill);
   ZipOutFill = 0;
-  if (ArchiveError == 0 && ZipProgressHandler &&
-      !ZipProgressHandler(ZipProgressCount(ZipOutTotal),
-                          ZipProgressCount(ZipCurrentHeader.uncompressedSize))) {
+  if (ArchiveError == 0 &&
+      !ZipHandlers.Progress(ZipProgressCount(ZipOutTotal),
+                            ZipProgressCount(ZipCurrentHeader.uncompressedSize))) {
     ArchiveError = ErrCancelled;
   }
   if (ArchiveError) ZipPackedLeft = 0;
