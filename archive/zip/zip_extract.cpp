@@ -115,7 +115,7 @@ void ZipExtractEntry(const ZipCentralHeader& header, std::string_view outputPath
   Decode(method);
   // A member that runs past its declared size keeps what it declared, as
   // a member with a bad CRC keeps its file.
-  if (ZipOutOverrun && ArchiveError == ErrEntryBadCrc) ArchiveError = 0;
+  if (ZipOut.overrun && ArchiveError == ErrEntryBadCrc) ArchiveError = 0;
   if (ZipOutFill > 0 && ArchiveError == 0) ZipFlushOutput();
 
   (void)ZipOutFile.SetTime(dos::Packed{header.time, header.date});
@@ -124,7 +124,7 @@ void ZipExtractEntry(const ZipCentralHeader& header, std::string_view outputPath
   if (ArchiveError) (void)ZipOutFile.Erase();
   dos::Code back = ZipFile.Seek(static_cast<std::uint32_t>(remembered));
   if (ArchiveError == 0) ArchiveError = back;
-  if (ArchiveError == 0 && (ZipOutOverrun || ~ZipCrc != header.crc32))
+  if (ArchiveError == 0 && (ZipOut.overrun || ~ZipCrc != header.crc32))
     ArchiveError = ErrEntryBadCrc;
   // The member is settled: a file it replaced need not be kept any longer.
   ZipOutFile.Assign("");
