@@ -39,7 +39,7 @@ class LzhFileIo : public Lh5Io {
   }
   bool HasProgress() const override { return LzhProgressSet && LzhProgressHandler != nullptr; }
   bool Progress(std::int32_t done, std::int32_t total) override {
-    return LzhProgressHandler(done, total);
+    return LzhHandlers.Progress(done, total);
   }
 
  private:

@@ -46,7 +46,7 @@ void LzhExtractList(LzhEntryList& list) {
   for (LzhEntry* node = list.head; node && ArchiveError == 0; node = node->next) {
     const LzhHeader& h = node->header;
     const char method = LzhMethodChar(h);
-    auto select = [&] { return !LzhSelectHandler || LzhSelectHandler(h); };
+    auto select = [&] { return LzhHandlers.Select(h); };
     // A member without a file name has no name to be written under: when
     // chosen it stops the run like a name that does not fit. A directory
     // member (-lhd-) is named by its directory alone.
@@ -56,12 +56,8 @@ void LzhExtractList(LzhEntryList& list) {
     }
     ArchiveExtractMember(
         h.fullNameLength, h.name, select,
-        [&](const base::PathString& path) {
-          return !LzhConfirmHandler || LzhConfirmHandler(node->header, path);
-        },
-        [&](const base::PathString& path) {
-          if (LzhEntryStartHandler) LzhEntryStartHandler(method, path);
-        },
+        [&](const base::PathString& path) { return LzhHandlers.Confirm(node->header, path); },
+        [&](const base::PathString& path) { LzhHandlers.Started(method, path); },
         [&](const base::PathString& path) {
           if (method == '5') {
             LzhExtractLh5(*node, path);

@@ -2,18 +2,11 @@
 
 namespace archive {
 
-LzhSelectProc LzhSelectHandler = nullptr;
-LzhConfirmProc LzhConfirmHandler = nullptr;
-LzhEntryStartProc LzhEntryStartHandler = nullptr;
-LzhProgressProc LzhProgressHandler = nullptr;
+LzhHandlerSet LzhHandlers;
 
-void InitLzhUnit() {
-  LzhSelectHandler = nullptr;
-  LzhConfirmHandler = nullptr;
-  LzhEntryStartHandler = nullptr;
-  LzhProgressHandler = nullptr;
-}
+void InitLzhUnit() { LzhHandlers = LzhHandlerSet{}; }
 
+void LzhSetHandlers(const LzhHandlerSet& handlers) { LzhHandlers = handlers; }
 void LzhSetSelectHandler(LzhSelectProc handler) { LzhSelectHandler = handler; }
 void LzhSetConfirmHandler(LzhConfirmProc handler) { LzhConfirmHandler = handler; }
 void LzhSetEntryStartHandler(LzhEntryStartProc handler) { LzhEntryStartHandler = handler; }

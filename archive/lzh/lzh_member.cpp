@@ -8,13 +8,7 @@
 
 namespace archive {
 
-dos::File LzhOutputFile;
-std::uint8_t* LzhOutBuffer = nullptr;
-std::uint8_t* LzhInBuffer = nullptr;
-std::uint16_t LzhCrc = 0;
-std::int32_t LzhBytesWritten = 0;
-std::int32_t LzhOriginalSize = 0;
-bool LzhProgressSet = false;
+LzhMemberState LzhCurrentMember;
 
 void LzhCreateOutputFile(std::string_view path) {
   ArchiveCreateOutputFile(LzhOutputFile, path);
@@ -39,7 +33,7 @@ void LzhWriteBlock(std::uint16_t count) {
 }
 
 void Lh1ReportProgress() {
-  if (LzhProgressHandler && !LzhProgressHandler(LzhBytesWritten, LzhOriginalSize)) {
+  if (!LzhHandlers.Progress(LzhBytesWritten, LzhOriginalSize)) {
     ArchiveError = ErrCancelled;
   }
 }

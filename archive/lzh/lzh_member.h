@@ -14,14 +14,27 @@ namespace archive {
 inline constexpr std::size_t LzhOutBufferSize = 4156;  // a block of 4096 and one more match of 60
 inline constexpr std::size_t LzhInBufferSize = 4096;
 
-// All of these exist only while one member is extracted.
-extern dos::File LzhOutputFile;
-extern std::uint8_t* LzhOutBuffer;
-extern std::uint8_t* LzhInBuffer;
-extern std::uint16_t LzhCrc;  // CRC-16 of the bytes written so far
-extern std::int32_t LzhBytesWritten;
-extern std::int32_t LzhOriginalSize;
-extern bool LzhProgressSet;  // a progress handler was set as the run began
+// The member being extracted; all of it exists only while one member is.
+struct LzhMemberState {
+  dos::File outputFile;
+  std::uint8_t* outBuffer = nullptr;
+  std::uint8_t* inBuffer = nullptr;
+  std::uint16_t crc = 0;  // CRC-16 of the bytes written so far
+  std::int32_t bytesWritten = 0;
+  std::int32_t originalSize = 0;
+  bool progressSet = false;  // a progress handler was set as the run began
+};
+
+extern LzhMemberState LzhCurrentMember;
+
+// The fields by the names the decoders use.
+inline constexpr dos::File& LzhOutputFile = LzhCurrentMember.outputFile;
+inline constexpr std::uint8_t*& LzhOutBuffer = LzhCurrentMember.outBuffer;
+inline constexpr std::uint8_t*& LzhInBuffer = LzhCurrentMember.inBuffer;
+inline constexpr std::uint16_t& LzhCrc = LzhCurrentMember.crc;
+inline constexpr std::int32_t& LzhBytesWritten = LzhCurrentMember.bytesWritten;
+inline constexpr std::int32_t& LzhOriginalSize = LzhCurrentMember.originalSize;
+inline constexpr bool& LzhProgressSet = LzhCurrentMember.progressSet;
 
 // The largest file the system holds. A member that claims more ends with
 // 101 before its file is made.

@@ -1123,13 +1123,10 @@ void ZipInflate() {
     return;
   }
   std::memset(block, 0, kRingSize);
-  std::uint8_t* const savedBuf = ZipInBuf;
-  const std::uint16_t savedCapacity = ZipInCapacity;
-  ZipInBuf = block + kRingSize + kRingSpill;
-  ZipInCapacity = kInputBlock;
+  const ZipInBlock memberBlock = ZipIn.block;
+  ZipIn.block = {block + kRingSize + kRingSpill, kInputBlock};
   Inflater(block).Run();
-  ZipInBuf = savedBuf;
-  ZipInCapacity = savedCapacity;
+  ZipIn.block = memberBlock;
   ZipInPos = static_cast<std::uint16_t>(ZipInCount + 1);
   base::FreeMemChecked(block, kInflateRequest);
 }

@@ -59,14 +59,10 @@ void ZipExtractList(const ZipEntryList& list) {
   ArchiveError = 0;
   for (const ZipEntry* e = list.head; e && ArchiveError == 0; e = e->next) {
     ArchiveExtractMember(
-        e->nameLength, e->name,
-        [&] { return !ZipSelectHandler || ZipSelectHandler(e->header, e->name); },
+        e->nameLength, e->name, [&] { return ZipHandlers.Select(e->header, e->name); },
+        [&](const base::PathString& path) { return ZipHandlers.Confirm(e->header, path); },
         [&](const base::PathString& path) {
-          return !ZipConfirmHandler || ZipConfirmHandler(e->header, path);
-        },
-        [&](const base::PathString& path) {
-          if (ZipEntryStartHandler)
-            ZipEntryStartHandler(static_cast<std::uint8_t>(e->header.method & 0xFF), path);
+          ZipHandlers.Started(static_cast<std::uint8_t>(e->header.method & 0xFF), path);
         },
         [&](const base::PathString& path) { ZipExtractEntry(e->header, path); });
   }
@@ -119,7 +115,7 @@ void ZipExtractEntry(const ZipCentralHeader& header, std::string_view outputPath
   Decode(method);
   // A member that runs past its declared size keeps what it declared, as
   // a member with a bad CRC keeps its file.
-  if (ZipOutOverrun && ArchiveError == ErrEntryBadCrc) ArchiveError = 0;
+  if (ZipOut.overrun && ArchiveError == ErrEntryBadCrc) ArchiveError = 0;
   if (ZipOutFill > 0 && ArchiveError == 0) ZipFlushOutput();
 
   (void)ZipOutFile.SetTime(dos::Packed{header.time, header.date});
@@ -128,7 +124,7 @@ void ZipExtractEntry(const ZipCentralHeader& header, std::string_view outputPath
   if (ArchiveError) (void)ZipOutFile.Erase();
   dos::Code back = ZipFile.Seek(static_cast<std::uint32_t>(remembered));
   if (ArchiveError == 0) ArchiveError = back;
-  if (ArchiveError == 0 && (ZipOutOverrun || ~ZipCrc != header.crc32))
+  if (ArchiveError == 0 && (ZipOut.overrun || ~ZipCrc != header.crc32))
     ArchiveError = ErrEntryBadCrc;
   // The member is settled: a file it replaced need not be kept any longer.
   ZipOutFile.Assign("");
@@ -156,9 +152,9 @@ void ZipCopyStored() {
     ArchiveError = ZipOutFile.WriteExact(ZipInBuf, got);
     ZipOutTotal += static_cast<std::int64_t>(got);
     if (ArchiveError == 0) ArchiveError = overrun;
-    if (ArchiveError == 0 && ZipProgressHandler &&
-        !ZipProgressHandler(ZipProgressCount(ZipOutTotal),
-                            ZipProgressCount(ZipCurrentHeader.uncompressedSize))) {
+    if (ArchiveError == 0 &&
+        !ZipHandlers.Progress(ZipProgressCount(ZipOutTotal),
+                              ZipProgressCount(ZipCurrentHeader.uncompressedSize))) {
       ArchiveError = ErrCancelled;
     }
   } while (ZipPackedLeft > 0 && ArchiveError == 0);

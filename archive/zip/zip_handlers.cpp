@@ -4,21 +4,16 @@
 
 namespace archive {
 
-ZipSelectHandlerProc ZipSelectHandler = nullptr;
-ZipConfirmHandlerProc ZipConfirmHandler = nullptr;
-ZipEntryStartHandlerProc ZipEntryStartHandler = nullptr;
-ZipProgressHandlerProc ZipProgressHandler = nullptr;
+ZipHandlerSet ZipHandlers;
 
+void ZipSetHandlers(const ZipHandlerSet& handlers) { ZipHandlers = handlers; }
 void ZipSetSelectHandler(ZipSelectHandlerProc handler) { ZipSelectHandler = handler; }
 void ZipSetConfirmHandler(ZipConfirmHandlerProc handler) { ZipConfirmHandler = handler; }
 void ZipSetEntryStartHandler(ZipEntryStartHandlerProc handler) { ZipEntryStartHandler = handler; }
 void ZipSetProgressHandler(ZipProgressHandlerProc handler) { ZipProgressHandler = handler; }
 
 void InitZipUnit() {
-  ZipSelectHandler = nullptr;
-  ZipConfirmHandler = nullptr;
-  ZipEntryStartHandler = nullptr;
-  ZipProgressHandler = nullptr;
+  ZipHandlers = ZipHandlerSet{};
   ZipCommentHandler = nullptr;
 }
 

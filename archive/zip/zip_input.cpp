@@ -7,22 +7,10 @@
 
 namespace archive {
 
-std::uint8_t* ZipInBuf = nullptr;
-std::uint16_t ZipInCapacity = ZipInBufSize;
-std::uint16_t ZipInPos = ZipInBufSize + 1;
-std::uint16_t ZipInCount = 0;
-std::int32_t ZipPackedLeft = 0;
-bool ZipInputEnd = false;
-std::uint8_t ZipInByte = 0;
-std::uint8_t ZipBitsLeft = 0;
+ZipInput ZipIn;
 
 void ZipResetInput(std::int32_t packed) {
-  ZipBitsLeft = 0;
-  ZipInByte = 0;
-  ZipInCount = 0;
-  ZipInPos = ZipInBufSize + 1;
-  ZipPackedLeft = packed;
-  ZipInputEnd = false;
+  ZipIn = ZipInput{.block = ZipIn.block, .packedLeft = packed};
 }
 
 bool ZipFillInput() {
@@ -31,7 +19,8 @@ bool ZipFillInput() {
     ZipInPos = static_cast<std::uint16_t>(ZipInCount + 1);
     return false;
   }
-  std::size_t want = std::min<std::size_t>(static_cast<std::size_t>(ZipPackedLeft), ZipInCapacity);
+  std::size_t want =
+      std::min<std::size_t>(static_cast<std::size_t>(ZipPackedLeft), ZipIn.block.capacity);
   std::size_t got = 0;
   ArchiveError = ZipFile.Read(ZipInBuf, want, got);
   ZipInCount = static_cast<std::uint16_t>(got);

@@ -11,25 +11,20 @@
 
 namespace archive {
 
-dos::File ZipOutFile;
-std::uint8_t* ZipOutBuf = nullptr;
-std::uint16_t ZipOutFill = 0;
-std::int64_t ZipOutTotal = 0;
-std::uint32_t ZipCrc = 0xFFFFFFFFu;
-bool ZipOutOverrun = false;
+ZipOutput ZipOut;
 
 void ZipResetOutput() {
-  ZipOutTotal = 0;
-  ZipOutFill = 0;
-  ZipCrc = 0xFFFFFFFFu;
-  ZipOutOverrun = false;
+  ZipOut.fill = 0;
+  ZipOut.total = 0;
+  ZipOut.crc = 0xFFFFFFFFu;
+  ZipOut.overrun = false;
 }
 
 std::size_t ZipOutRoom(std::size_t n) {
   const std::int64_t room =
       static_cast<std::int64_t>(ZipCurrentHeader.uncompressedSize) - ZipOutTotal;
   if (static_cast<std::int64_t>(n) <= room) return n;
-  ZipOutOverrun = true;
+  ZipOut.overrun = true;
   if (ArchiveError == 0) ArchiveError = ErrEntryBadCrc;
   ZipPackedLeft = 0;
   ZipInputEnd = true;
@@ -66,9 +61,9 @@ void ZipFlushOutput() {
   Crc32Update(ZipCrc, ZipOutBuf, ZipOutFill);
   ArchiveError = ZipOutFile.WriteExact(ZipOutBuf, ZipOutFill);
   ZipOutFill = 0;
-  if (ArchiveError == 0 && ZipProgressHandler &&
-      !ZipProgressHandler(ZipProgressCount(ZipOutTotal),
-                          ZipProgressCount(ZipCurrentHeader.uncompressedSize))) {
+  if (ArchiveError == 0 &&
+      !ZipHandlers.Progress(ZipProgressCount(ZipOutTotal),
+                            ZipProgressCount(ZipCurrentHeader.uncompressedSize))) {
     ArchiveError = ErrCancelled;
   }
   if (ArchiveError) ZipPackedLeft = 0;

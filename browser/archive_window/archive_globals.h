@@ -20,7 +20,8 @@ namespace browser {
 // open LZH archive in archive order.
 extern archive::ZipEntryList ZipListing;
 extern archive::LzhEntryList LzhListing;
-// The entry that the last walk (or index look-up) reached.
+// The entry that the last walk (or index look-up) reached. Kept as the
+// window's shared walking variables, although no routine reads them back.
 extern archive::ZipEntry* ZipListCursor;
 extern archive::LzhEntry* LzhListCursor;
 // Names to extract; empty selects every entry.

@@ -17,14 +17,16 @@ namespace browser {
 
 namespace {
 
+// The state of one extraction run: the context of its handlers.
 struct Run {
-  ArchiveState* state = nullptr;
-  ExtractChoice choice;
+  ArchiveState& state;
+  const ExtractChoice& choice;
   const kit::PickList* marks = nullptr;
   std::uint32_t offered = 0;  // the entry the engine asked about last
   bool started = false;
 };
-Run run;
+
+Run& RunOf(void* context) { return *static_cast<Run*>(context); }
 
 bool SameHeader(const archive::ZipCentralHeader& a, const archive::ZipCentralHeader& b) {
   return a.versionMadeBy == b.versionMadeBy && a.versionNeeded == b.versionNeeded &&
@@ -44,15 +46,15 @@ bool SameHeader(const archive::LzhHeader& a, const archive::LzhHeader& b) {
 
 // The entry the engine asks about now: it asks about every member of its
 // directory read in turn, before it does anything else with one.
-std::uint32_t NextOffered() {
-  const auto last = static_cast<std::uint32_t>(run.state->EntryCount);
+std::uint32_t NextOffered(Run& run) {
+  const auto last = static_cast<std::uint32_t>(run.state.EntryCount);
   const std::uint32_t n = ++run.offered;
   return n <= last ? n : 0;
 }
 
 // The checks before a chosen member is written.
-bool MayWrite(const base::PathString& outName) {
-  ArchiveState& s = *run.state;
+bool MayWrite(Run& run, const base::PathString& outName) {
+  ArchiveState& s = run.state;
   if (s.Cancelled) return false;
   // A view writes only its own temporary file.
   if (run.choice.scope == ExtractChoice::Scope::One) return !support::FileExists(outName);
@@ -66,30 +68,36 @@ bool MayWrite(const base::PathString& outName) {
   return false;
 }
 
-bool Chosen(std::uint32_t n) { return IsChosen(run.choice, *run.state, run.marks, n); }
-
-}  // namespace
-
-bool ZipSelectMember(const archive::ZipCentralHeader& header, const base::PathString&) {
-  const std::uint32_t n = NextOffered();
-  return n != 0 && Chosen(n) && SameHeader(header, run.state->Index.Zip(n)->header);
+bool Chosen(const Run& run, std::uint32_t n) {
+  return IsChosen(run.choice, run.state, run.marks, n);
 }
 
-bool LzhSelectMember(const archive::LzhHeader& header) {
-  const std::uint32_t n = NextOffered();
-  return n != 0 && Chosen(n) && SameHeader(header, run.state->Index.Lzh(n)->header);
+// The handlers, with the engine's contracts; the context is the Run.
+
+bool ZipSelectMember(void* context, const archive::ZipCentralHeader& header,
+                     const base::PathString&) {
+  Run& run = RunOf(context);
+  const std::uint32_t n = NextOffered(run);
+  return n != 0 && Chosen(run, n) && SameHeader(header, run.state.Index.Zip(n)->header);
 }
 
-bool ZipOverwriteQuery(const archive::ZipCentralHeader&, const base::PathString& outName) {
-  return MayWrite(outName);
+bool LzhSelectMember(void* context, const archive::LzhHeader& header) {
+  Run& run = RunOf(context);
+  const std::uint32_t n = NextOffered(run);
+  return n != 0 && Chosen(run, n) && SameHeader(header, run.state.Index.Lzh(n)->header);
 }
 
-bool LzhOverwriteQuery(archive::LzhHeader&, const base::PathString& outName) {
-  return MayWrite(outName);
+bool ZipOverwriteQuery(void* context, const archive::ZipCentralHeader&,
+                       const base::PathString& outName) {
+  return MayWrite(RunOf(context), outName);
 }
 
-bool ExtractProgress(std::int32_t done, std::int32_t total) {
-  ArchiveState& s = *run.state;
+bool LzhOverwriteQuery(void* context, archive::LzhHeader&, const base::PathString& outName) {
+  return MayWrite(RunOf(context), outName);
+}
+
+bool ExtractProgress(void* context, std::int32_t done, std::int32_t total) {
+  ArchiveState& s = RunOf(context).state;
   if (s.Cancelled) return false;
   // The terminal is asked at most once a millisecond: a run of small
   // members calls this for every member.
@@ -98,31 +106,35 @@ bool ExtractProgress(std::int32_t done, std::int32_t total) {
   return !s.Cancelled;
 }
 
-void ZipFileStarted(std::uint8_t, const base::PathString& outName) {
+void ZipFileStarted(void* context, std::uint8_t, const base::PathString& outName) {
+  Run& run = RunOf(context);
   CurrentOutputName = outName;
   run.started = true;
-  ProgressFileStarted(outName, run.state->Progress);
+  ProgressFileStarted(outName, run.state.Progress);
 }
 
-void LzhFileStarted(char, const base::PathString& outName) { ZipFileStarted(0, outName); }
+void LzhFileStarted(void* context, char, const base::PathString& outName) {
+  ZipFileStarted(context, 0, outName);
+}
 
-void RunExtraction(ArchiveState& state, const ExtractChoice& choice, const kit::PickList* marks) {
-  run = Run{&state, choice, marks};
+}  // namespace
+
+bool RunExtraction(ArchiveState& state, const ExtractChoice& choice, const kit::PickList* marks) {
+  // The run's state lives for this call only, so the handlers are taken
+  // out again before it ends.
+  Run run{state, choice, marks};
   if (state.Kind == ArchiveKindLzh) {
-    archive::LzhSetEntryStartHandler(LzhFileStarted);
-    archive::LzhSetProgressHandler(ExtractProgress);
-    archive::LzhSetSelectHandler(LzhSelectMember);
-    archive::LzhSetConfirmHandler(LzhOverwriteQuery);
+    archive::LzhSetHandlers(
+        {&run, LzhSelectMember, LzhOverwriteQuery, LzhFileStarted, ExtractProgress});
     archive::LzhExtractMatching(ExtractSpecList);
+    archive::LzhSetHandlers({});
   } else if (state.Kind == ArchiveKindZip) {
-    archive::ZipSetEntryStartHandler(ZipFileStarted);
-    archive::ZipSetProgressHandler(ExtractProgress);
-    archive::ZipSetSelectHandler(ZipSelectMember);
-    archive::ZipSetConfirmHandler(ZipOverwriteQuery);
+    archive::ZipSetHandlers(
+        {&run, ZipSelectMember, ZipOverwriteQuery, ZipFileStarted, ExtractProgress});
     archive::ZipExtractMatching(ExtractSpecList);
+    archive::ZipSetHandlers({});
   }
+  return run.started;
 }
-
-bool RunStartedMember() { return run.started; }
 
 }  // namespace browser

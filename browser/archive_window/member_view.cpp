@@ -45,7 +45,7 @@ void ViewInto(ArchiveState& state, std::uint32_t item) {
   OpenProgressWindow(1, state.Path, ExtractTarget, choice.bytes, state.Progress);
   archive::ArchiveOptionsClear(archive::ArcOptKeepPaths | archive::ArcOptPassComment);
   archive::ArchiveSetTargetDir(ExtractTarget);
-  RunExtraction(state, choice, nullptr);
+  const bool started = RunExtraction(state, choice, nullptr);
   // What the engine made of the member is the view's own file, also if the
   // run ends before it is deleted.
   if (!CurrentOutputName.empty()) (void)dos::Sys().RemoveAtEnd(CurrentOutputName);
@@ -54,7 +54,7 @@ void ViewInto(ArchiveState& state, std::uint32_t item) {
   const bool failed = ReportExtractError(CurrentOutputName);
   // Only a file this view wrote is shown and deleted: the confirm handler
   // never lets a view replace an existing file.
-  if (!RunStartedMember()) return;
+  if (!started) return;
   ExtractTarget = CurrentOutputName;
   if (!failed && support::FileExists(ExtractTarget)) {
     const std::uint8_t delay = support::ExplodeDelay;

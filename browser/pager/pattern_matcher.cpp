@@ -234,28 +234,4 @@ std::size_t PatternMatcher::FindLast(std::span<const std::uint8_t> text) const {
   return npos;
 }
 
-std::size_t PatternMatcher::ReferenceFindFirst(const CompareTable& table,
-                                               std::span<const std::uint8_t> pattern,
-                                               std::span<const std::uint8_t> text) {
-  if (pattern.empty() || text.size() < pattern.size()) return npos;
-  for (std::size_t i = 0; i + pattern.size() <= text.size(); ++i) {
-    std::size_t j = 0;
-    while (j < pattern.size() && table[text[i + j]] == pattern[j]) ++j;
-    if (j == pattern.size()) return i;
-  }
-  return npos;
-}
-
-std::size_t PatternMatcher::ReferenceFindLast(const CompareTable& table,
-                                              std::span<const std::uint8_t> pattern,
-                                              std::span<const std::uint8_t> text) {
-  if (pattern.empty() || text.size() < pattern.size()) return npos;
-  for (std::size_t i = text.size() - pattern.size() + 1; i-- > 0;) {
-    std::size_t j = 0;
-    while (j < pattern.size() && table[text[i + j]] == pattern[j]) ++j;
-    if (j == pattern.size()) return i;
-  }
-  return npos;
-}
-
 }  // namespace browser

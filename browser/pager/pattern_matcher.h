@@ -42,14 +42,6 @@ class PatternMatcher {
   std::size_t FindFirst(std::span<const std::uint8_t> text) const;
   std::size_t FindLast(std::span<const std::uint8_t> text) const;
 
-  // The byte-by-byte rule the matcher must agree with.
-  static std::size_t ReferenceFindFirst(const CompareTable& table,
-                                        std::span<const std::uint8_t> pattern,
-                                        std::span<const std::uint8_t> text);
-  static std::size_t ReferenceFindLast(const CompareTable& table,
-                                       std::span<const std::uint8_t> pattern,
-                                       std::span<const std::uint8_t> text);
-
  private:
   // The text bytes that compare equal to one pattern byte.
   struct ByteSet {

@@ -254,8 +254,6 @@ class TextPager : public kit::CommandWindow {
                          std::uint8_t flag2, std::uint8_t maxLen, base::Str<255>& answer);
   virtual void WriteBlock(bool print);
   void SetPromptHook(PagerPromptHook hook) { promptHook_ = std::move(hook); }
-  void SetFileNameHook(PagerFileNameHook hook) { fileNameHook_ = std::move(hook); }
-  void SetStatusHook(PagerStatusHook hook) { statusHook_ = std::move(hook); }
   void NewFile();
   void Search(bool ask);
   // The file's bytes from pos on (backwards: ending before pos) as far as
@@ -304,10 +302,6 @@ class TextPager : public kit::CommandWindow {
   const PagerMark& BlockEnd() const { return state_.blockEnd; }
   bool BlockShown() const { return state_.blockShown; }
   std::uint8_t TextWidth() const { return textWidth_; }
-  std::uint8_t ByteMask() const { return byteMask_; }
-  std::uint8_t BusyState() const { return state_.busy; }
-  void SetBusyState(std::uint8_t busy) { state_.busy = busy; }
-  std::uint8_t PrinterNumber() const { return printerNumber_; }
   int SlotCount() const { return lastSlot_ + 1; }
   const PageSlot& Slot(int i) const { return slots_[i]; }
   std::uint16_t AgeClock() const { return state_.ageClock; }

@@ -9,7 +9,6 @@
 namespace browser {
 namespace {
 
-constexpr std::uint8_t kCR = 0x0D;
 constexpr std::uint8_t kLF = 0x0A;
 constexpr std::size_t npos = PatternMatcher::npos;
 
@@ -209,59 +208,6 @@ std::optional<SearchHit> SearchFile(const ByteRuns& runs, const SearchQuery& que
   if (matcher.Size() == 0 || !matcher.Possible()) return std::nullopt;
   return query.backward ? SearchBackward(runs, query, from, matcher)
                         : SearchForward(runs, query, from, matcher);
-}
-
-std::optional<SearchHit> ReferenceSearchFile(std::span<const std::uint8_t> file,
-                                             const SearchQuery& query, SearchFrom from) {
-  const std::int64_t m =
-      static_cast<std::int64_t>(std::min(query.pattern.size(), PatternMatcher::kMaxPattern));
-  if (m == 0) return std::nullopt;
-  auto at = [&](std::int64_t p) {
-    return static_cast<std::uint8_t>(file[static_cast<std::size_t>(p)] & query.mask);
-  };
-  auto matchesAt = [&](std::int64_t start) {
-    for (std::int64_t j = 0; j < m; ++j)
-      if (query.table[file[static_cast<std::size_t>(start + j)]] !=
-          query.pattern[static_cast<std::size_t>(j)])
-        return false;
-    return true;
-  };
-  if (!query.backward) {
-    // Line tracking: a byte after a CR starts a line, unless it is an LF,
-    // whose following byte starts it.
-    std::int64_t line = from.line, lineStart = from.pos, tracked = from.pos;
-    for (std::int64_t start = from.pos; start + m - 1 <= query.last; ++start) {
-      if (!matchesAt(start)) continue;
-      const std::int64_t q = start + m - 1;
-      if (query.rowBytes) return HexHit(static_cast<std::int32_t>(start), query.rowBytes);
-      for (std::int64_t p = tracked + 1; p <= q; ++p) {
-        const bool afterCR = at(p - 1) == kCR && at(p) != kLF;
-        const bool afterCRLF = at(p - 1) == kLF && p - 2 >= 0 && at(p - 2) == kCR;
-        if (afterCR || afterCRLF) {
-          ++line;
-          lineStart = p;
-        }
-      }
-      tracked = q;
-      return SearchHit{static_cast<std::int32_t>(start), static_cast<std::int32_t>(lineStart),
-                       static_cast<std::int32_t>(line)};
-    }
-    return std::nullopt;
-  }
-  for (std::int64_t end = from.pos - 1; end - m + 1 >= 0; --end) {
-    const std::int64_t start = end - m + 1;
-    if (!matchesAt(start)) continue;
-    if (query.rowBytes) return HexHit(static_cast<std::int32_t>(start), query.rowBytes);
-    std::int64_t p = start;
-    while (p > 0 && at(p - 1) != kCR) --p;
-    if (p > 0 && at(p) == kLF) ++p;
-    std::int64_t line = from.line;
-    for (std::int64_t b = from.pos - 1; b >= p; --b)
-      if (at(b) == kCR) --line;
-    return SearchHit{static_cast<std::int32_t>(start), static_cast<std::int32_t>(p),
-                     static_cast<std::int32_t>(line)};
-  }
-  return std::nullopt;
 }
 
 }  // namespace browser

@@ -53,8 +53,4 @@ using ByteRuns = std::function<std::span<const std::uint8_t>(std::int32_t pos, b
 std::optional<SearchHit> SearchFile(const ByteRuns& runs, const SearchQuery& query,
                                     SearchFrom from);
 
-// The same search walked byte by byte over the whole file in memory.
-std::optional<SearchHit> ReferenceSearchFile(std::span<const std::uint8_t> file,
-                                             const SearchQuery& query, SearchFrom from);
-
 }  // namespace browser

@@ -31,7 +31,7 @@ using lh5_test::Packed;
 
 std::vector<std::int32_t> g_done;
 int g_cancelAt = 0;
-bool Progress(std::int32_t done, std::int32_t total) {
+bool Progress(void*, std::int32_t done, std::int32_t total) {
   g_done.push_back(done);
   EXPECT_GT(total, 0);
   return static_cast<int>(g_done.size()) != g_cancelAt;

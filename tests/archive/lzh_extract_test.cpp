@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,23 +70,29 @@ std::string RandomOf(std::size_t size, unsigned seed) {
   return s;
 }
 
+// The contexts the handlers were called with.
+std::set<void*> g_contexts;
+
 // The progress calls of a run.
 std::vector<std::pair<std::int32_t, std::int32_t>> g_progress;
 int g_cancelAt = 0;  // the call that answers false; 0 never
-bool RecordProgress(std::int32_t done, std::int32_t total) {
+bool RecordProgress(void* context, std::int32_t done, std::int32_t total) {
+  g_contexts.insert(context);
   g_progress.emplace_back(done, total);
   return static_cast<int>(g_progress.size()) != g_cancelAt;
 }
 
 std::vector<std::string> g_confirmed;
 std::string g_refuse;  // the member name the confirm handler refuses
-bool Confirm(LzhHeader& header, const base::PathString& path) {
+bool Confirm(void* context, LzhHeader& header, const base::PathString& path) {
+  g_contexts.insert(context);
   g_confirmed.push_back(path.str());
   return header.name.str() != g_refuse;
 }
 
 std::vector<std::string> g_started;
-void Started(char method, const base::PathString& path) {
+void Started(void* context, char method, const base::PathString& path) {
+  g_contexts.insert(context);
   g_started.push_back(std::string(1, method) + " " + path.str());
 }
 
@@ -98,6 +105,7 @@ class LzhExtractTest : public ::testing::Test {
     g_progress.clear();
     g_cancelAt = 0;
     g_confirmed.clear();
+    g_contexts.clear();
     g_refuse.clear();
     g_started.clear();
   }
@@ -456,15 +464,14 @@ TEST_F(LzhExtractTest, TruncatedArchivesEndWithAnError) {
 
 // The handler slots: confirm before each member with its output path (false
 // skips without an error), entry start with the method character, progress
-// after each block.
+// after each block; every one gets the context they were installed with.
 TEST_F(LzhExtractTest, Handlers) {
   Member a = Stored("A.TXT", std::string(10000, 'a'));
   Member b = Stored("B.TXT", "bee");
   Member c = Stored("C.TXT", "");
   drive_.Put("H.LZH", Build({a, b, c}));
-  LzhSetConfirmHandler(Confirm);
-  LzhSetEntryStartHandler(Started);
-  LzhSetProgressHandler(RecordProgress);
+  int context = 0;
+  LzhSetHandlers({&context, nullptr, Confirm, Started, RecordProgress});
   g_refuse = "B.TXT";
   fs::create_directory(drive_.Host("OUT"));
   EXPECT_EQ(Extract("H.LZH", {}, false), 0);
@@ -476,6 +483,7 @@ TEST_F(LzhExtractTest, Handlers) {
   EXPECT_TRUE(Out("A.TXT") == a.data);
   EXPECT_FALSE(OutExists("B.TXT"));
   EXPECT_TRUE(OutExists("C.TXT"));
+  EXPECT_EQ(g_contexts, std::set<void*>{&context});
 
   // A false progress answer cancels with 2926 and erases the member's file.
   g_refuse.clear();
@@ -494,7 +502,7 @@ TEST_F(LzhExtractTest, Handlers) {
 // be written does not stop the run, while a chosen one still does.
 std::vector<std::string> g_asked;
 std::vector<bool> g_answers;
-bool Select(const LzhHeader& header) {
+bool Select(void*, const LzhHeader& header) {
   const bool answer = g_answers[g_asked.size()];
   g_asked.push_back(header.name.str());
   return answer;
@@ -625,7 +633,7 @@ TEST_F(LzhExtractTest, MembersNamedByTheFileNameHeaderOrNotAtAll) {
   drive_.Put("B.LZH", Build({bare, Stored("AFTER.TXT", "after")}));
   EXPECT_EQ(Extract("B.LZH"), ErrEntryCreateFailed);
   EXPECT_FALSE(OutExists("AFTER.TXT"));
-  LzhSetSelectHandler([](const LzhHeader& h) { return !h.name.empty(); });
+  LzhSetSelectHandler([](void*, const LzhHeader& h) { return !h.name.empty(); });
   EXPECT_EQ(Extract("B.LZH"), 0);
   EXPECT_EQ(Out("AFTER.TXT"), "after");
 }

@@ -24,22 +24,34 @@ struct HandlerLog {
 };
 inline HandlerLog g_log;
 
+// The log a handler was handed as its context: always g_log.
+inline HandlerLog& Log(void* context) {
+  EXPECT_EQ(context, &g_log);
+  return g_log;
+}
+
 class ZipExtractTest : public ArchiveTest {
  protected:
   ZipExtractTest() {
     Start();
     g_log = HandlerLog{};
     archive::InitZipUnit();
-    archive::ZipSetConfirmHandler([](const archive::ZipCentralHeader&, const base::PathString& p) {
-      g_log.confirmed.push_back(p.str());
-      return g_log.confirmAnswer;
-    });
-    archive::ZipSetEntryStartHandler(
-        [](std::uint8_t m, const base::PathString& p) { g_log.started.emplace_back(m, p.str()); });
-    archive::ZipSetProgressHandler([](std::int32_t done, std::int32_t total) {
-      g_log.progress.emplace_back(done, total);
-      return !(g_log.cancelAfter >= 0 &&
-               static_cast<int>(g_log.progress.size()) > g_log.cancelAfter);
+    archive::ZipSetHandlers({
+        .context = &g_log,
+        .confirm =
+            [](void* c, const archive::ZipCentralHeader&, const base::PathString& p) {
+              Log(c).confirmed.push_back(p.str());
+              return Log(c).confirmAnswer;
+            },
+        .started = [](void* c, std::uint8_t m,
+                      const base::PathString& p) { Log(c).started.emplace_back(m, p.str()); },
+        .progress =
+            [](void* c, std::int32_t done, std::int32_t total) {
+              HandlerLog& log = Log(c);
+              log.progress.emplace_back(done, total);
+              return !(log.cancelAfter >= 0 &&
+                       static_cast<int>(log.progress.size()) > log.cancelAfter);
+            },
     });
     archive::ZipSetCommentHandler(
         [](const base::PathString&, const std::uint8_t*, std::uint16_t) { ++g_log.comments; });

@@ -303,7 +303,7 @@ TEST_F(ZipExtractDriverTest, NamesThatDoNotFitAreNotCut) {
 TEST_F(ZipExtractDriverTest, SelectionComesBeforeTheNameRule) {
   static std::vector<std::string> asked;
   static std::vector<bool> answers;
-  ZipSetSelectHandler([](const ZipCentralHeader&, const base::PathString& name) {
+  ZipSetSelectHandler([](void*, const ZipCentralHeader&, const base::PathString& name) {
     const bool answer = answers[asked.size()];
     asked.push_back(name.str());
     return answer;

@@ -179,7 +179,7 @@ TEST_F(ZipOldExtractTest, DataBeyondTheTablesEndsWithBadDataAndNoFile) {
   }
 }
 
-bool Refuse(std::int32_t, std::int32_t) { return false; }
+bool Refuse(void*, std::int32_t, std::int32_t) { return false; }
 
 // A progress handler that refuses ends every method with 2926 and no file;
 // the decoders' own codes do not replace it.

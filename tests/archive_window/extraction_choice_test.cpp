@@ -154,6 +154,9 @@ TEST_F(ExtractionTest, UnchosenMemberWithATooLongNameDoesNotStopTheRun) {
     }
     run.key(kit::KeyEsc);
     RunWindow();
+    // The run's state ended with the run: no handler is left holding it.
+    EXPECT_EQ(archive::ZipHandlers.context, nullptr);
+    EXPECT_EQ(archive::LzhHandlers.context, nullptr);
     if (c.lzh) {
       browser::CloseLzhArchive(state_);
     } else {

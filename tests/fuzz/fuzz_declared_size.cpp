@@ -69,12 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz_support::ResetEngine();
   fuzz_support::WriteArchive(data, size);
   fuzz_support::WriteArchive(data, size, "F.LZH");
-  archive::ZipSetConfirmHandler([](const archive::ZipCentralHeader& h, const base::PathString&) {
-    NextMember(h.uncompressedSize);
-    return true;
-  });
+  archive::ZipSetConfirmHandler(
+      [](void*, const archive::ZipCentralHeader& h, const base::PathString&) {
+        NextMember(h.uncompressedSize);
+        return true;
+      });
   ExtractAll(false);
-  archive::LzhSetConfirmHandler([](archive::LzhHeader& h, const base::PathString&) {
+  archive::LzhSetConfirmHandler([](void*, archive::LzhHeader& h, const base::PathString&) {
     NextMember(h.originalSize);
     return true;
   });

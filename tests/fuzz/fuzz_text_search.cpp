@@ -17,6 +17,7 @@
 
 #include "fuzz_check.h"
 #include "pager/pattern_matcher.h"
+#include "pager/reference_search.h"
 #include "pager/text_search.h"
 
 namespace {
@@ -109,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Runs runs(file, static_cast<std::uint32_t>(size) * 2654435761u, 1 + runByte % 64);
   const auto fast = browser::SearchFile(std::ref(runs), query, from);
-  const auto ref = browser::ReferenceSearchFile(file, query, from);
+  const auto ref = pager_test::ReferenceSearchFile(file, query, from);
   FUZZ_CHECK(fast == ref);
 
   // The matcher takes the first 255 bytes of a longer pattern.
@@ -117,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::span<const std::uint8_t> cut = std::span<const std::uint8_t>(pattern).first(
       std::min(pattern.size(), PatternMatcher::kMaxPattern));
   const PatternMatcher matcher(query.table, pattern);
-  FUZZ_CHECK(matcher.FindFirst(file) == PatternMatcher::ReferenceFindFirst(query.table, cut, file));
-  FUZZ_CHECK(matcher.FindLast(file) == PatternMatcher::ReferenceFindLast(query.table, cut, file));
+  FUZZ_CHECK(matcher.FindFirst(file) == pager_test::ReferenceFindFirst(query.table, cut, file));
+  FUZZ_CHECK(matcher.FindLast(file) == pager_test::ReferenceFindLast(query.table, cut, file));
   return 0;
 }

@@ -36,11 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz_support::SwapFolderDuringRun(1 + static_cast<int>(size / 3 % 4), size % 3 == 2);
   const std::size_t heapBefore = base::HeapInUse();
   g_oldDone = g_oldLast = false;
-  archive::ZipSetEntryStartHandler([](std::uint8_t, const base::PathString& path) {
+  archive::ZipSetEntryStartHandler([](void*, std::uint8_t, const base::PathString& path) {
     g_oldDone = g_oldDone || g_oldLast;  // the run goes on only after a member that worked
     g_oldLast = fuzz_support::IsOldFile(path);
   });
-  archive::ZipSetProgressHandler([](std::int32_t done, std::int32_t) { return done < (64 << 20); });
+  archive::ZipSetProgressHandler(
+      [](void*, std::int32_t done, std::int32_t) { return done < (64 << 20); });
   archive::ArchiveOptionsSet(archive::ArcOptKeepPaths);
   archive::ArchiveSetTargetDir("C:\\OUT");
   archive::ZipOpen("C:\\FUZZ.ZIP");

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz_support::WriteArchive(reinterpret_cast<const std::uint8_t*>(zip.data()), zip.size());
   const std::size_t heapBefore = base::HeapInUse();
   g_done = 0;
-  archive::ZipSetProgressHandler([](std::int32_t done, std::int32_t) {
+  archive::ZipSetProgressHandler([](void*, std::int32_t done, std::int32_t) {
     g_done = done;
     return done < (64 << 20);
   });

@@ -108,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fs::create_directory(root / "OUT");
   const std::size_t heapBefore = base::HeapInUse();
   // Shrink knows no size: a damaged stream may expand far; 64 MB is enough.
-  archive::ZipSetProgressHandler([](std::int32_t done, std::int32_t) { return done < (64 << 20); });
+  archive::ZipSetProgressHandler(
+      [](void*, std::int32_t done, std::int32_t) { return done < (64 << 20); });
   archive::ArchiveSetTargetDir("C:\\OUT");
   archive::ZipOpen("C:\\FUZZ.ZIP");
   if (archive::ArchiveError != 0) std::abort();  // the archive is well formed

@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LzhEntryListFree(list);
     // A member's header may promise gigabytes that a small stream really
     // expands to; 16 MB of each is enough to see its code.
-    LzhSetProgressHandler([](std::int32_t done, std::int32_t) { return done < (16 << 20); });
-    LzhSetEntryStartHandler([](char, const base::PathString& path) {
+    LzhSetProgressHandler([](void*, std::int32_t done, std::int32_t) { return done < (16 << 20); });
+    LzhSetEntryStartHandler([](void*, char, const base::PathString& path) {
       g_oldDone = g_oldDone || g_oldLast;  // the run goes on only after a member that worked
       g_oldLast = fuzz_support::IsOldFile(path);
     });

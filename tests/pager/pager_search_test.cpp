@@ -10,6 +10,7 @@
 #include "pager/text_pager.h"
 #include "pager/text_search.h"
 #include "pager_fixture.h"
+#include "reference_search.h"
 
 namespace pager_test {
 namespace {
@@ -229,7 +230,7 @@ TEST_F(PagerSearch, AgreesWithTheByteWalkOnRandomFiles) {
     query.backward = backward;
     query.rowBytes = hex ? p.RowBytes() : 0;
     query.last = p.LastPos();
-    const auto ref = browser::ReferenceSearchFile(
+    const auto ref = ReferenceSearchFile(
         {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()}, query, from);
 
     std::string options =

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/upper_case.h"
+#include "reference_search.h"
 
 namespace browser {
 namespace {
@@ -66,9 +67,9 @@ TEST(PatternMatcherTest, AgreesWithTheReferenceOnRandomTexts) {
     const PatternMatcher m(table, pattern);
     const std::size_t skip = text.empty() ? 0 : rng() % std::min<std::size_t>(text.size(), 17);
     const std::span<const std::uint8_t> span(text.data() + skip, text.size() - skip);
-    ASSERT_EQ(m.FindFirst(span), PatternMatcher::ReferenceFindFirst(table, pattern, span))
+    ASSERT_EQ(m.FindFirst(span), pager_test::ReferenceFindFirst(table, pattern, span))
         << "round " << round;
-    ASSERT_EQ(m.FindLast(span), PatternMatcher::ReferenceFindLast(table, pattern, span))
+    ASSERT_EQ(m.FindLast(span), pager_test::ReferenceFindLast(table, pattern, span))
         << "round " << round;
   }
 }

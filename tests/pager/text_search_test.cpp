@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+#include "reference_search.h"
+
 namespace browser {
 namespace {
 
@@ -81,7 +83,7 @@ TEST(TextSearchTest, RunsAndStitchesAgreeWithTheByteWalk) {
     }
     ChoppyRuns runs(file, static_cast<unsigned>(round), 1 + rng() % 64);
     const auto fast = SearchFile(std::ref(runs), query, from);
-    const auto ref = ReferenceSearchFile(file, query, from);
+    const auto ref = pager_test::ReferenceSearchFile(file, query, from);
     ASSERT_EQ(fast.has_value(), ref.has_value()) << "round " << round;
     if (fast) {
       ASSERT_EQ(*fast, *ref) << "round " << round << " match " << ref->match << " start "
@@ -120,7 +122,7 @@ TEST(TextSearchTest, HitLinesFollowTheLineEnds) {
     ChoppyRuns runs(file, 1, 3);
     EXPECT_EQ(SearchFile(std::ref(runs), query, c.from), std::optional<SearchHit>(c.hit))
         << c.file << " / " << c.pattern;
-    EXPECT_EQ(ReferenceSearchFile(file, query, c.from), std::optional<SearchHit>(c.hit))
+    EXPECT_EQ(pager_test::ReferenceSearchFile(file, query, c.from), std::optional<SearchHit>(c.hit))
         << c.file << " / " << c.pattern;
   }
 }
