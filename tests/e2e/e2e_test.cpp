@@ -465,6 +465,41 @@ TEST(Program, ASignalDuringAStalledPrintEndsTheProgramCleanly) {
   EXPECT_EQ(p.LeftInTemp(), 0);
 }
 
+// A copy of the program in a fresh folder below /var/tmp that every account
+// may enter, with a folder "t" that every account may write in. The two
+// tests below hide /tmp or run as another account, while the build and the
+// run's TMPDIR may lie in a private folder below /tmp.
+class PublicProgram {
+ public:
+  PublicProgram() {
+    char pattern[] = "/var/tmp/fb-e2e.XXXXXX";
+    if (!::mkdtemp(pattern)) return;
+    dir_ = pattern;
+    std::error_code ec;
+    fs::permissions(dir_,
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec,
+                    ec);
+    fs::copy_file(FB_PROGRAM, Program(), ec);
+    if (!ec) fs::create_directory(Temp(), ec);
+    if (!ec) fs::permissions(Temp(), fs::perms::all, ec);
+    ok_ = !ec;
+  }
+  PublicProgram(const PublicProgram&) = delete;
+  PublicProgram& operator=(const PublicProgram&) = delete;
+  ~PublicProgram() {
+    std::error_code ec;
+    if (!dir_.empty()) fs::remove_all(dir_, ec);
+  }
+  bool Ok() const { return ok_; }
+  fs::path Program() const { return dir_ / "filebrowser"; }
+  fs::path Temp() const { return dir_ / "t"; }
+
+ private:
+  fs::path dir_;
+  bool ok_ = false;
+};
+
 // With no folder in which T: can be made (/tmp a read-only file system, in
 // a mount namespace of its own), the program stops before the screen opens
 // with one line and exit code 2.
@@ -474,10 +509,12 @@ TEST(Program, WithoutAFolderForTheTemporaryDriveItStopsWithExitCode2) {
       "unshare -m sh -c 'mount -t tmpfs -o ro tmpfs /tmp && exec \"$@\"' sh";
   if (RunCommand(readOnlyTmp + " true >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "no mount namespace of its own can be made here";
+  const PublicProgram copy;
+  if (!copy.Ok()) GTEST_SKIP() << "no copy of the program can be made below /var/tmp";
   int status = 0;
   const std::string said =
       RunCapture("cd / && " + readOnlyTmp + " env -u TMP -u TEMP TMPDIR=/proc " +
-                     ShellQuote(FB_PROGRAM) + " x y </dev/null 2>&1 >/dev/null",
+                     ShellQuote(copy.Program().string()) + " x y </dev/null 2>&1 >/dev/null",
                  &status);
   EXPECT_EQ(status, 2) << said;
   EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line\n" << said;
@@ -492,14 +529,14 @@ TEST(Program, WithoutAHomeFolderItSaysWhatCIs) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to run as an account without a home";
   uid_t nobody = 4242;
   while (::getpwuid(nobody)) ++nobody;
-  testing_support::TempDir tmp;
-  fs::permissions(tmp.path(), fs::perms::all);
+  const PublicProgram copy;
+  if (!copy.Ok()) GTEST_SKIP() << "no copy of the program can be made below /var/tmp";
   int status = 0;
   const std::string id = std::to_string(nobody);
   const std::string said =
       RunCapture("cd / && setpriv --reuid=" + id + " --regid=" + id +
-                     " --clear-groups env -u HOME TMPDIR=" + ShellQuote(tmp.path().string()) + " " +
-                     ShellQuote(FB_PROGRAM) + " x y </dev/null 2>&1 >/dev/null",
+                     " --clear-groups env -u HOME TMPDIR=" + ShellQuote(copy.Temp().string()) +
+                     " " + ShellQuote(copy.Program().string()) + " x y </dev/null 2>&1 >/dev/null",
                  &status);
   EXPECT_EQ(status, 1) << "the screen conflict\n" << said;
   EXPECT_EQ(said.rfind("filebrowser: C: is the current folder / (HOME is not set, and the account "
@@ -507,7 +544,7 @@ TEST(Program, WithoutAHomeFolderItSaysWhatCIs) {
                        0),
             0u)
       << said;
-  EXPECT_TRUE(fs::is_empty(tmp.path())) << "T: is removed";
+  EXPECT_TRUE(fs::is_empty(copy.Temp())) << "T: is removed";
 }
 
 }  // namespace
