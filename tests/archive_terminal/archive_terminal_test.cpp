@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "archive/zip_builder.h"
+#include "archive_writers/zip_builder.h"
 #include "common/test_support.h"
 
 namespace {

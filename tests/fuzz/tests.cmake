@@ -18,7 +18,7 @@ set(fb_fuzz_flags -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-po
 foreach(lib fb_base fb_dos fb_kit_screen fb_kit_input fb_kit_terminal fb_kit_windows
             fb_kit_dialogs fb_kit_lists fb_kit_files fb_kit fb_support fb_archive_shared
             fb_archive_zip fb_archive_lzh fb_pager fb_viewer fb_archive_window fb_dirlist
-            fb_scaffold)
+            fb_scaffold fb_archive_writers)
   target_compile_options(${lib} PRIVATE ${fb_fuzz_flags})
 endforeach()
 
@@ -34,9 +34,9 @@ function(fb_fuzz_target name)
 endfunction()
 
 # The engine's targets share the private drive (fuzz_drive.cpp) and the
-# archive tests' ZIP writer.
-set(fb_fuzz_engine_sources ${fb_fuzz_dir}/fuzz_drive.cpp ${fb_fuzz_dir}/../archive/zip_builder.cpp)
-set(fb_fuzz_engine_libs fb_archive fb_scaffold fb_dos fb_base)
+# tests' archive writers.
+set(fb_fuzz_engine_sources ${fb_fuzz_dir}/fuzz_drive.cpp)
+set(fb_fuzz_engine_libs fb_archive fb_archive_writers fb_scaffold fb_dos fb_base)
 
 # The layers above the engine, one link list each.
 set(fb_fuzz_upper_targets fuzz_files_bbs fuzz_dos_variable fuzz_terminal_keys fuzz_line_end_scan
@@ -59,7 +59,6 @@ foreach(src IN LISTS fb_fuzz_sources)
     continue()
   endif()
   fb_fuzz_target(${name} LIBS ${fb_fuzz_engine_libs} SOURCES ${fb_fuzz_engine_sources})
-  target_include_directories(${name} PRIVATE ${fb_fuzz_dir}/../archive)
 endforeach()
 
 # The differential Deflate target compresses with zlib, its reference.
