@@ -50,8 +50,8 @@ fb_fuzz_target(fuzz_text_search LIBS fb_pager)
 fb_fuzz_target(fuzz_archive_window LIBS fb_archive_window fb_scaffold
                SOURCES ${fb_fuzz_engine_sources})
 
-# Every other fuzz_*.cpp and *_fuzz.cpp is an engine target.
-file(GLOB fb_fuzz_sources CONFIGURE_DEPENDS ${fb_fuzz_dir}/fuzz_*.cpp ${fb_fuzz_dir}/*_fuzz.cpp)
+# Every other fuzz_*.cpp is an engine target.
+file(GLOB fb_fuzz_sources CONFIGURE_DEPENDS ${fb_fuzz_dir}/fuzz_*.cpp)
 list(REMOVE_ITEM fb_fuzz_sources ${fb_fuzz_dir}/fuzz_drive.cpp)
 foreach(src IN LISTS fb_fuzz_sources)
   get_filename_component(name ${src} NAME_WE)
