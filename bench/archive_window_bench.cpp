@@ -23,6 +23,7 @@
 #include "archive_window/archive_window.h"
 #include "archive_window/goto_search.h"
 #include "archive_window/mark_pattern.h"
+#include "archive_writers/zip_builder.h"
 #include "base/heap.h"
 #include "bench_support.h"
 #include "dos/system.h"
@@ -37,7 +38,6 @@
 #include "kit/windows/window.h"
 #include "scaffold/headless_session.h"
 #include "scaffold/test_config.h"
-#include "zip_builder.h"
 
 namespace {
 

@@ -32,6 +32,7 @@
 #include "archive_window/extract_choice.h"
 #include "archive_window/extract_handlers.h"
 #include "archive_window/progress_window.h"
+#include "archive_writers/zip_builder.h"
 #include "bench_support.h"
 #include "dos/system.h"
 #include "kit/input/keyboard.h"
@@ -42,7 +43,6 @@
 #include "scaffold/headless_session.h"
 #include "scaffold/test_config.h"
 #include "support/window_openers.h"
-#include "zip_builder.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "archive/lzh/lh5_io.h"
 #include "archive/lzh/lh5_work.h"
 #include "archive/lzh/lzh_member.h"
+#include "archive_writers/lh5_bytes_io.h"
 #include "base/heap.h"
 #include "bench_support.h"
-#include "lh5_bytes_io.h"
 
 namespace {
 

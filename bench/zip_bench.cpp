@@ -27,8 +27,8 @@
 #include "archive/zip/zip_handlers.h"
 #include "bench_support.h"
 #include "dos/system.h"
+#include "scaffold/sink_host.h"
 #include "scaffold/test_config.h"
-#include "sink_host.h"
 
 namespace {
 

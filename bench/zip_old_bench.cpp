@@ -26,10 +26,10 @@
 #include "archive/zip/zip_directory.h"
 #include "archive/zip/zip_explode.h"
 #include "archive/zip/zip_extract.h"
+#include "archive_writers/zip_builder.h"
 #include "bench_support.h"
 #include "dos/system.h"
 #include "scaffold/test_config.h"
-#include "zip_builder.h"
 
 namespace {
 

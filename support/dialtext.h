@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "base/byte_string.h"
@@ -85,8 +86,10 @@ void DialtextFatalReport(Dialtext& d);
 std::int32_t DialtextLineCount(const Dialtext& d);
 // Draws lines from..to in the line area, from its top row.
 void DialtextDrawLines(Dialtext& d, std::int32_t from, std::int32_t to);
-// Binds the box's keys (Up, Down, PgUp, PgDn, Home, End, the held mouse
-// button, Space, Esc) in the shared dialog key set.
+// The box's keys (Up, Down, PgUp, PgDn, Home, End, the held mouse button,
+// Space, Esc) and their commands.
+std::span<const kit::KeyBinding> DialtextKeys();
+// Binds them in the shared dialog key set.
 void DialtextBindKeys(Dialtext& d);
 // The bar of the box (null without one).
 kit::ScrollBar* DialtextBar(const Dialtext& d);

@@ -18,14 +18,16 @@ namespace {
 
 // The keys the box binds in the shared dialog key set; they stay there for
 // every later dialog on that set.
-struct Binding {
-  std::uint16_t key;
-  kit::Command command;
-};
-constexpr Binding kBoxKeys[] = {
-    {kit::KeyUp, 247},     {kit::KeyDown, 248}, {kit::KeyPgUp, 249},
-    {kit::KeyPgDn, 250},   {kit::KeyHome, 251}, {kit::KeyEnd, 252},
-    {kit::MouseHeld, 253}, {0x0020, 254},       {kit::KeyEsc, kit::CmdEscape},
+constexpr kit::KeyBinding kBoxKeys[] = {
+    kit::SingleKey(kit::KeyUp, 247),
+    kit::SingleKey(kit::KeyDown, 248),
+    kit::SingleKey(kit::KeyPgUp, 249),
+    kit::SingleKey(kit::KeyPgDn, 250),
+    kit::SingleKey(kit::KeyHome, 251),
+    kit::SingleKey(kit::KeyEnd, 252),
+    kit::SingleKey(kit::MouseHeld, 253),
+    kit::SingleKey(0x0020, 254),
+    kit::SingleKey(kit::KeyEsc, kit::CmdEscape),
 };
 
 int MeasuredLength(const DialtextLine& line) {
@@ -77,9 +79,10 @@ void AddButtons(Dialtext& d, int interiorHeight) {
 
 }  // namespace
 
+std::span<const kit::KeyBinding> DialtextKeys() { return kBoxKeys; }
+
 void DialtextBindKeys(Dialtext& d) {
-  if (!d.commands) return;
-  for (const Binding& b : kBoxKeys) d.commands->AddKey(b.key, b.command);
+  if (d.commands) d.commands->AddKeys(kBoxKeys);
 }
 
 void DialtextOpen(Dialtext& d) {

@@ -22,8 +22,8 @@
 #include "archive/zip/zip_extract.h"
 #include "archive/zip/zip_handlers.h"
 #include "dos/system.h"
+#include "scaffold/sink_host.h"
 #include "scaffold/test_config.h"
-#include "sink_host.h"
 
 namespace fs = std::filesystem;
 

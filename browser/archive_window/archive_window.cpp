@@ -58,10 +58,6 @@ void BuildColourSets() {
   ArchiveListColours[Mono(kit::PairListProtected)] = 0x07;
 }
 
-void Bind(kit::KeySet& keys, std::size_t capacity, std::uint16_t key, kit::Command command) {
-  keys.Bind(kit::KeySequence(key).view(), static_cast<std::uint8_t>(command), capacity);
-}
-
 // What the window does on a command; false leaves it.
 bool ActOn(kit::Command command, ArchiveState& state, kit::Dialog& window) {
   switch (command) {
@@ -175,27 +171,38 @@ void BuildArchiveDialog(ArchiveState& state, kit::CommandProcessor& commands) {
   support::SetMouseCursorColours(commands, ArchiveListColours);
 }
 
+std::span<const kit::KeyBinding> ArchiveDialogKeys() {
+  static constexpr kit::KeyBinding kKeys[] = {
+      kit::SingleKey(kit::KeyUp, kit::CmdUp),
+      kit::SingleKey(kit::KeyDown, kit::CmdDown),
+      kit::SingleKey(kit::KeyHome, kit::CmdHome),
+      kit::SingleKey(kit::KeyEnd, kit::CmdEnd),
+      kit::SingleKey(kit::KeyPgUp, kit::CmdPageUp),
+      kit::SingleKey(kit::KeyPgDn, kit::CmdPageDown),
+      kit::SingleKey(kit::KeyEsc, kit::CmdEscape),
+      kit::SingleKey(kit::KeyTab, kit::CmdNextField),
+      kit::SingleKey(kit::KeyShiftTab, kit::CmdPrevField),
+      kit::SingleKey(kit::KeyF3, CmdViewEntry),
+      kit::SingleKey(kit::KeyF6, CmdSearchAgain),
+  };
+  return kKeys;
+}
+
+std::span<const kit::KeyBinding> ArchivePickKeys() {
+  static constexpr kit::KeyBinding kKeys[] = {
+      kit::SingleKey(kit::KeyTab, kit::CmdNextField),
+      kit::SingleKey(kit::KeyShiftTab, kit::CmdPrevField),
+      kit::SingleKey(kit::KeyF3, CmdViewEntry),
+      kit::SingleKey(kit::KeyF6, CmdSearchAgain),
+      kit::SingleKey(kit::KeyGreyMinus, kit::CmdChar),
+      kit::SingleKey(kit::KeyGreyPlus, kit::CmdChar),
+  };
+  return kKeys;
+}
+
 void BindArchiveKeys() {
-  kit::KeySet& dialog = kit::DialogKeys();
-  kit::KeySet& pick = kit::PickKeys();
-  constexpr std::size_t d = kit::kDialogKeysCapacity, p = kit::kPickKeysCapacity;
-  Bind(dialog, d, kit::KeyUp, kit::CmdUp);
-  Bind(dialog, d, kit::KeyDown, kit::CmdDown);
-  Bind(dialog, d, kit::KeyHome, kit::CmdHome);
-  Bind(dialog, d, kit::KeyEnd, kit::CmdEnd);
-  Bind(dialog, d, kit::KeyPgUp, kit::CmdPageUp);
-  Bind(dialog, d, kit::KeyPgDn, kit::CmdPageDown);
-  Bind(dialog, d, kit::KeyEsc, kit::CmdEscape);
-  Bind(dialog, d, kit::KeyTab, kit::CmdNextField);
-  Bind(pick, p, kit::KeyTab, kit::CmdNextField);
-  Bind(dialog, d, kit::KeyShiftTab, kit::CmdPrevField);
-  Bind(pick, p, kit::KeyShiftTab, kit::CmdPrevField);
-  Bind(dialog, d, kit::KeyF3, CmdViewEntry);
-  Bind(pick, p, kit::KeyF3, CmdViewEntry);
-  Bind(dialog, d, kit::KeyF6, CmdSearchAgain);
-  Bind(pick, p, kit::KeyF6, CmdSearchAgain);
-  Bind(pick, p, kit::KeyGreyMinus, kit::CmdChar);
-  Bind(pick, p, kit::KeyGreyPlus, kit::CmdChar);
+  kit::CommandProcessor(kit::DialogKeys(), kit::kDialogKeysCapacity).AddKeys(ArchiveDialogKeys());
+  kit::CommandProcessor(kit::PickKeys(), kit::kPickKeysCapacity).AddKeys(ArchivePickKeys());
 }
 
 void RunArchiveWindow(std::uint8_t windowMode, ArchiveState& state) {

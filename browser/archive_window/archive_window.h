@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "archive_window/archive_state.h"
 #include "kit/dialogs/dialog.h"
@@ -20,7 +21,11 @@ void RunArchiveWindow(std::uint8_t windowMode, ArchiveState& state);
 bool CreateArchiveList(ArchiveState& state, kit::Dialog& window, kit::PickList& list);
 // Adds the list, the fields and the buttons, and attaches commands.
 void BuildArchiveDialog(ArchiveState& state, kit::CommandProcessor& commands);
-// The window's bindings in the shared dialog and pick-list key sets.
+// The window's keys in the shared dialog and pick-list key sets, with
+// their commands (the list gives the grey + and - to marking).
+std::span<const kit::KeyBinding> ArchiveDialogKeys();
+std::span<const kit::KeyBinding> ArchivePickKeys();
+// Binds them there.
 void BindArchiveKeys();
 
 // Start-up of the module: the default extraction target and pattern.

@@ -54,18 +54,18 @@ constexpr std::array<std::string_view, 8> kHelpLines = {
 
 // Bound again on every pass; they stay in the shared set for the rest of
 // the run.
-constexpr std::array<std::array<std::uint16_t, 2>, 10> kBindings = {{
-    {0x0F09, 32},   // Tab
-    {0x0F00, 33},   // Shift-Tab
-    {0x0020, 119},  // Space
-    {0x011B, 4},    // Esc
-    {0x0E08, 24},   // Backspace
-    {0x4700, 8},    // Home
-    {0x4F00, 9},    // End
-    {0x5300, 25},   // Del
-    {0x3B00, 203},  // F1
-    {0x1519, 28},   // Ctrl-Y
-}};
+constexpr kit::KeyBinding kBindings[] = {
+    kit::SingleKey(0x0F09, 32),   // Tab
+    kit::SingleKey(0x0F00, 33),   // Shift-Tab
+    kit::SingleKey(0x0020, 119),  // Space
+    kit::SingleKey(0x011B, 4),    // Esc
+    kit::SingleKey(0x0E08, 24),   // Backspace
+    kit::SingleKey(0x4700, 8),    // Home
+    kit::SingleKey(0x4F00, 9),    // End
+    kit::SingleKey(0x5300, 25),   // Del
+    kit::SingleKey(0x3B00, 203),  // F1
+    kit::SingleKey(0x1519, 28),   // Ctrl-Y
+};
 
 std::string Prompt(std::int32_t count, std::int32_t total) {
   return support::FormatNumber(count, true, 0).str() + " von " +
@@ -117,7 +117,7 @@ void BuildTargetDialog(kit::Dialog& dialog, base::PathString& target, std::int32
 bool RunTargetDialog(kit::Dialog& dialog, kit::CommandProcessor& commands,
                      base::PathString& target) {
   for (;;) {
-    for (const auto& b : kBindings) commands.AddKey(b[0], b[1]);
+    commands.AddKeys(kBindings);
     kit::ShowMouse();
     const kit::Command command = dialog.Process();
     kit::HideMouse();
@@ -158,6 +158,8 @@ TargetVerdict CheckExtractTarget(base::PathString& target) {
   support::AddTrailingBackslash(target);
   return TargetVerdict::Accepted;
 }
+
+std::span<const kit::KeyBinding> ExtractTargetKeys() { return kBindings; }
 
 bool AskExtractTarget(base::PathString& target, std::int32_t count, std::int32_t total,
                       bool& overwrite) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "base/byte_string.h"
+#include "kit/input/key_set.h"
 
 namespace browser {
 
@@ -19,6 +21,9 @@ enum class TargetVerdict : std::uint8_t {
 // Applies the target rules to target: trailing blanks and backslashes go,
 // and an accepted target gets one backslash back.
 TargetVerdict CheckExtractTarget(base::PathString& target);
+
+// The dialog's keys in the shared dialog key set, with their commands.
+std::span<const kit::KeyBinding> ExtractTargetKeys();
 
 // Runs the dialog over target and overwrite. The prompt reads
 // "<count> von <total> Einträgen entpacken nach". True when the user

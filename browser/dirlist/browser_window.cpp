@@ -215,25 +215,37 @@ void BuildBrowserDialog() {
   support::SetMouseCursorColours(*BrowserCommands, ListColours);
 }
 
+namespace {
+
+constexpr kit::KeyBinding kDialogKeys[] = {
+    kit::SingleKey(kit::KeyUp, kit::CmdUp),
+    kit::SingleKey(kit::KeyDown, kit::CmdDown),
+    kit::SingleKey(kit::KeyHome, kit::CmdHome),
+    kit::SingleKey(kit::KeyEnd, kit::CmdEnd),
+    kit::SingleKey(kit::KeyPgUp, kit::CmdPageUp),
+    kit::SingleKey(kit::KeyPgDn, kit::CmdPageDown),
+    kit::SingleKey(kit::KeyEsc, kit::CmdEscape),
+    kit::SingleKey(kit::KeyShiftTab, kit::CmdPrevField),
+    kit::SingleKey(kit::KeyF6, CmdSearchAgain),
+    kit::SingleKey(kit::KeyCtrlPgUp, CmdToParent),
+    kit::SingleKey(kit::KeyTab, CmdNextBrowserField),
+};
+// The list's own: the last four of the dialog set's.
+constexpr kit::KeyBinding kPickKeys[] = {
+    kit::SingleKey(kit::KeyShiftTab, kit::CmdPrevField),
+    kit::SingleKey(kit::KeyF6, CmdSearchAgain),
+    kit::SingleKey(kit::KeyCtrlPgUp, CmdToParent),
+    kit::SingleKey(kit::KeyTab, CmdNextBrowserField),
+};
+
+}  // namespace
+
+std::span<const kit::KeyBinding> BrowserDialogKeys() { return kDialogKeys; }
+std::span<const kit::KeyBinding> BrowserPickKeys() { return kPickKeys; }
+
 void BindBrowserKeys() {
-  struct Binding {
-    std::uint16_t key;
-    kit::Command command;
-    bool pickSet;
-  };
-  static constexpr Binding kBindings[] = {
-      {kit::KeyUp, kit::CmdUp, false},          {kit::KeyDown, kit::CmdDown, false},
-      {kit::KeyHome, kit::CmdHome, false},      {kit::KeyEnd, kit::CmdEnd, false},
-      {kit::KeyPgUp, kit::CmdPageUp, false},    {kit::KeyPgDn, kit::CmdPageDown, false},
-      {kit::KeyEsc, kit::CmdEscape, false},     {kit::KeyShiftTab, kit::CmdPrevField, true},
-      {kit::KeyF6, CmdSearchAgain, true},       {kit::KeyCtrlPgUp, CmdToParent, true},
-      {kit::KeyTab, CmdNextBrowserField, true},
-  };
-  kit::CommandProcessor dialogSet(kit::DialogKeys(), kit::kDialogKeysCapacity);
-  for (const Binding& b : kBindings) {
-    dialogSet.AddKey(b.key, b.command);
-    if (b.pickSet) BrowserCommands->AddKey(b.key, b.command);
-  }
+  kit::CommandProcessor(kit::DialogKeys(), kit::kDialogKeysCapacity).AddKeys(kDialogKeys);
+  BrowserCommands->AddKeys(kPickKeys);
 }
 
 void RunBrowser() {

@@ -3,7 +3,10 @@
 // shown directory and entry, the description memo and two buttons.
 #pragma once
 
+#include <span>
+
 #include "dirlist/browser_controls.h"
+#include "kit/input/key_set.h"
 
 namespace browser {
 
@@ -15,7 +18,11 @@ void RunBrowser();
 bool CreateBrowserDialog();
 // Adds the controls and buttons and attaches the command processor.
 void BuildBrowserDialog();
-// Adds the browser's keys to the shared key sets.
+// The browser's keys in the shared dialog key set and in the list's (pick)
+// set, with their commands.
+std::span<const kit::KeyBinding> BrowserDialogKeys();
+std::span<const kit::KeyBinding> BrowserPickKeys();
+// Adds them to the shared key sets.
 void BindBrowserKeys();
 // Erases the window and destroys the memo, the list and the dialog, each
 // only when it exists.

@@ -32,6 +32,20 @@ void BuildDirSearchDialog(kit::Dialog& dialog, base::Str<40>& text, std::uint16_
   dialog.AddPushButton("&Abbruch", 6, 20, 9, kit::CmdButton2, false);
 }
 
+std::span<const kit::KeyBinding> DirSearchKeys() {
+  static constexpr kit::KeyBinding kKeys[] = {
+      kit::SingleKey(kit::KeyTab, kit::CmdNextField),
+      kit::SingleKey(kit::KeyShiftTab, kit::CmdPrevField),
+      kit::SingleKey(kit::KeyEsc, kit::CmdEscape),
+      kit::SingleKey(kit::KeyBackspace, kit::CmdBackspace),
+      kit::SingleKey(kit::KeyHome, kit::CmdHome),
+      kit::SingleKey(kit::KeyEnd, kit::CmdEnd),
+      kit::SingleKey(kit::KeyDel, kit::CmdDeleteChar),
+      kit::SingleKey(kit::KeyCtrlY, kit::CmdDeleteLine),
+  };
+  return kKeys;
+}
+
 bool AskDirSearchText(base::Str<40>& text, std::string_view header, std::uint16_t helpIndex) {
   support::WindowColourSet colours;
   support::DialogColourSet dlgColours;
@@ -52,13 +66,7 @@ bool AskDirSearchText(base::Str<40>& text, std::string_view header, std::uint16_
   support::SetMouseCursorColours(*commands, colours);
   bool result = false;
   for (bool done = false; !done;) {
-    static constexpr std::pair<std::uint16_t, kit::Command> kKeys[] = {
-        {kit::KeyTab, kit::CmdNextField},  {kit::KeyShiftTab, kit::CmdPrevField},
-        {kit::KeyEsc, kit::CmdEscape},     {kit::KeyBackspace, kit::CmdBackspace},
-        {kit::KeyHome, kit::CmdHome},      {kit::KeyEnd, kit::CmdEnd},
-        {kit::KeyDel, kit::CmdDeleteChar}, {kit::KeyCtrlY, kit::CmdDeleteLine},
-    };
-    for (const auto& [key, command] : kKeys) commands->AddKey(key, command);
+    commands->AddKeys(DirSearchKeys());
     if (kit::MouseInstalled()) kit::ShowMouse();
     const kit::Command command = dialog.Process();
     if (kit::MouseInstalled()) kit::HideMouse();

@@ -28,15 +28,12 @@ constexpr kit::Command kCancel = kit::CmdButton2;
 constexpr kit::Command kHelp = kit::CmdButton3;
 
 // The dialog's keys in the shared dialog set; they stay for later dialogs.
-void BindSearchKeys(kit::CommandProcessor& commands) {
-  commands.AddKey(kit::KeyF1, kHelp);
-  commands.AddKey(kit::KeyHome, kit::CmdHome);
-  commands.AddKey(kit::KeyEnd, kit::CmdEnd);
-  commands.AddKey(kit::KeyUp, kit::CmdUp);
-  commands.AddKey(kit::KeyDown, kit::CmdDown);
-  commands.AddKey(0x0020, kit::CmdToggle);  // Space
-  commands.AddKey(kit::KeyEsc, kit::CmdEscape);
-}
+constexpr kit::KeyBinding kSearchKeys[] = {
+    kit::SingleKey(kit::KeyF1, kHelp),           kit::SingleKey(kit::KeyHome, kit::CmdHome),
+    kit::SingleKey(kit::KeyEnd, kit::CmdEnd),    kit::SingleKey(kit::KeyUp, kit::CmdUp),
+    kit::SingleKey(kit::KeyDown, kit::CmdDown),  kit::SingleKey(0x0020, kit::CmdToggle),  // Space
+    kit::SingleKey(kit::KeyEsc, kit::CmdEscape),
+};
 
 void SetOptionLetters(base::Str<5>& letters) {
   letters = "G";
@@ -45,6 +42,8 @@ void SetOptionLetters(base::Str<5>& letters) {
 }
 
 }  // namespace
+
+std::span<const kit::KeyBinding> SearchDialogKeys() { return kSearchKeys; }
 
 void AskTextSearch(base::Str<30>& searchText, base::Str<5>& optionLetters) {
   support::WindowColourSet colours;
@@ -76,7 +75,7 @@ void AskTextSearch(base::Str<30>& searchText, base::Str<5>& optionLetters) {
 
   for (bool done = false; !done;) {
     kit::FlushKeyboard();
-    BindSearchKeys(commands);
+    commands.AddKeys(kSearchKeys);
     switch (dialog.Process()) {
       case kit::CmdMouseClick:
       case kit::CmdMousePressed:

@@ -2,7 +2,10 @@
 // which live for the whole run.
 #pragma once
 
+#include <span>
+
 #include "base/byte_string.h"
+#include "kit/input/key_set.h"
 
 namespace browser {
 
@@ -14,6 +17,9 @@ struct TextSearchFlags {
 // The options the dialog shows; InitViewerUnit sets ignore case on and
 // backwards off.
 extern TextSearchFlags SearchFlags;
+
+// The dialog's keys in the shared dialog key set, with their commands.
+std::span<const kit::KeyBinding> SearchDialogKeys();
 
 // Asks for the text to search, over searchText. Ok with a text sets the
 // pager's option letters: G (the whole text), then U (ignore case) and B

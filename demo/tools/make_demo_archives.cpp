@@ -17,9 +17,9 @@
 #include "archive/lzh/lh5_work.h"
 #include "archive/lzh/lzh_crc.h"
 #include "archive/lzh/lzh_member.h"
-#include "lh5_bytes_io.h"
-#include "zip_builder.h"
-#include "zip_old_writers.h"
+#include "archive_writers/lh5_bytes_io.h"
+#include "archive_writers/zip_builder.h"
+#include "archive_writers/zip_old_writers.h"
 
 namespace {
 

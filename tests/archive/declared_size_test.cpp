@@ -2,11 +2,11 @@
 // than the largest file the system holds.
 #include <gtest/gtest.h>
 
+#include "archive_writers/lzh_builder.h"
+#include "archive_writers/zip_builder.h"
 #include "lh5_test_io.h"
-#include "lzh_test_archive.h"
-#include "sink_host.h"
+#include "scaffold/sink_host.h"
 #include "watched_target.h"
-#include "zip_builder.h"
 
 namespace archive_test {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "archive/archive_error.h"
 #include "archive/zip/zip_output.h"
-#include "zip_builder.h"
+#include "archive_writers/zip_builder.h"
 #include "zip_extract_fixture.h"
 
 namespace {

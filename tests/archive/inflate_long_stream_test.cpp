@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "mixed_stream.h"
-#include "zip_builder.h"
+#include "archive_writers/mixed_stream.h"
+#include "archive_writers/zip_builder.h"
 #include "zip_extract_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "zip_builder.h"
+#include "archive_writers/zip_builder.h"
 #include "zip_extract_fixture.h"
 
 namespace {

@@ -14,7 +14,8 @@
 #include "archive/lzh/lzh_handlers.h"
 #include "archive/lzh/lzh_reader.h"
 #include "archive/target_dir.h"
-#include "lzh_test_archive.h"
+#include "archive_writers/lzh_builder.h"
+#include "lzh_drive.h"
 
 namespace archive {
 namespace {

@@ -14,11 +14,12 @@
 #include "archive/lzh/lzh_member.h"
 #include "archive/lzh/lzh_reader.h"
 #include "archive/target_dir.h"
+#include "archive_writers/lzh_builder.h"
 #include "base/heap.h"
 #include "dos/system.h"
 #include "lh5_test_data.h"
 #include "lh5_test_io.h"
-#include "lzh_test_archive.h"
+#include "lzh_drive.h"
 
 namespace archive {
 namespace {

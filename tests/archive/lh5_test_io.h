@@ -15,8 +15,8 @@
 #include "archive/lzh/lh5_io.h"
 #include "archive/lzh/lh5_work.h"
 #include "archive/lzh/lzh_member.h"
+#include "archive_writers/lzh_builder.h"
 #include "base/heap.h"
-#include "lzh_test_archive.h"
 
 namespace lh5_test {
 

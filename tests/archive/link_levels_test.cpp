@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "lzh_test_archive.h"
+#include "archive_writers/lzh_builder.h"
+#include "archive_writers/zip_builder.h"
 #include "scaffold/fault_host.h"
 #include "watched_target.h"
-#include "zip_builder.h"
 
 namespace archive_test {
 namespace {

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "lzh_test_archive.h"
+#include "archive_writers/lzh_builder.h"
 
 namespace archive {
 namespace {

@@ -18,10 +18,11 @@
 #include "archive/lzh/lzh_handlers.h"
 #include "archive/lzh/lzh_reader.h"
 #include "archive/target_dir.h"
+#include "archive_writers/lzh_builder.h"
+#include "archive_writers/mixed_stream.h"
 #include "base/heap.h"
 #include "dos/packed_time.h"
-#include "lzh_test_archive.h"
-#include "mixed_stream.h"
+#include "lzh_drive.h"
 #include "selection_cases.h"
 
 namespace archive {

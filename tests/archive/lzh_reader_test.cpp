@@ -8,8 +8,9 @@
 
 #include "archive/archive_error.h"
 #include "archive/lzh/lzh_entry_list.h"
+#include "archive_writers/lzh_builder.h"
 #include "base/heap.h"
-#include "lzh_test_archive.h"
+#include "lzh_drive.h"
 
 namespace archive {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "archive/output_name.h"
 #include "archive_fixture.h"
-#include "dos/host.h"
+#include "dos/forwarding_host.h"
 
 namespace {
 
@@ -16,68 +16,36 @@ namespace fs = std::filesystem;
 
 // Passes every call to the real system and records the directory makes and
 // file creations below the drive folders, with their results.
-class RecordingHost : public dos::Host {
+class RecordingHost : public dos::ForwardingHost {
  public:
   RecordingHost(std::vector<std::string>& log, std::string root)
-      : inner_(dos::MakePosixHost()), log_(log), root_(std::move(root)) {}
+      : ForwardingHost(dos::MakePosixHost()), log_(log), root_(std::move(root)) {}
   int Open(const std::string& p, int flags, mode_t mode) override {
-    int r = inner_->Open(p, flags, mode);
+    int r = inner().Open(p, flags, mode);
     if (flags & O_CREAT) Note("create", p, r < 0 ? r : 0);
     return r;
   }
-  long Read(int fd, void* b, std::size_t n) override { return inner_->Read(fd, b, n); }
-  long Write(int fd, const void* b, std::size_t n) override { return inner_->Write(fd, b, n); }
-  std::int64_t Lseek(int fd, std::int64_t o, int w) override { return inner_->Lseek(fd, o, w); }
-  int Fstat(int fd, struct stat& st) override { return inner_->Fstat(fd, st); }
-  int Stat(const std::string& p, struct stat& st) override { return inner_->Stat(p, st); }
-  int Lstat(const std::string& p, struct stat& st) override { return inner_->Lstat(p, st); }
-  int ReadDir(const std::string& p, std::vector<std::string>& n) override {
-    return inner_->ReadDir(p, n);
-  }
   int MakeDir(const std::string& p, mode_t m) override {
-    int r = inner_->MakeDir(p, m);
+    int r = inner().MakeDir(p, m);
     Note("mkdir", p, r);
     return r;
   }
-  int Unlink(const std::string& p) override { return inner_->Unlink(p); }
-  int RemoveDir(const std::string& p) override { return inner_->RemoveDir(p); }
-  int Rename(const std::string& f, const std::string& t) override { return inner_->Rename(f, t); }
-  int Chmod(const std::string& p, mode_t m) override { return inner_->Chmod(p, m); }
-  int Futimens(int fd, const struct timespec t[2]) override { return inner_->Futimens(fd, t); }
-  int Statvfs(const std::string& p, struct statvfs& st) override { return inner_->Statvfs(p, st); }
-  int AccessWrite(const std::string& p) override { return inner_->AccessWrite(p); }
-  int Fcntl(int fd, int cmd, long arg) override { return inner_->Fcntl(fd, cmd, arg); }
   int OpenAt(dos::HostDir d, const std::string& n, int flags, mode_t mode) override {
-    int r = inner_->OpenAt(d, n, flags, mode);
+    int r = inner().OpenAt(d, n, flags, mode);
     if (flags & O_CREAT) Note("create", d.path + "/" + n, r < 0 ? r : 0);
     return r;
   }
   int MakeDirAt(dos::HostDir d, const std::string& n, mode_t m) override {
-    int r = inner_->MakeDirAt(d, n, m);
+    int r = inner().MakeDirAt(d, n, m);
     Note("mkdir", d.path + "/" + n, r);
     return r;
   }
-  int StatAt(dos::HostDir d, const std::string& n, struct stat& st) override {
-    return inner_->StatAt(d, n, st);
-  }
-  int ReadDirAt(dos::HostDir d, std::vector<std::string>& names) override {
-    return inner_->ReadDirAt(d, names);
-  }
-  int UnlinkAt(dos::HostDir d, const std::string& n) override { return inner_->UnlinkAt(d, n); }
-  int RenameAt(dos::HostDir d, const std::string& f, const std::string& t) override {
-    return inner_->RenameAt(d, f, t);
-  }
-  int AccessWriteAt(dos::HostDir d, const std::string& n) override {
-    return inner_->AccessWriteAt(d, n);
-  }
-  int Close(int fd) override { return inner_->Close(fd); }
 
  private:
   void Note(const char* what, const std::string& p, int r) {
     std::string rel = p.rfind(root_, 0) == 0 ? p.substr(root_.size()) : p;
     log_.push_back(std::string(what) + " " + rel + (r < 0 ? " fails" : ""));
   }
-  std::unique_ptr<dos::Host> inner_;
   std::vector<std::string>& log_;
   std::string root_;
 };

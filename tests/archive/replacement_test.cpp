@@ -4,11 +4,11 @@
 
 #include <cerrno>
 
+#include "archive_writers/lzh_builder.h"
+#include "archive_writers/zip_builder.h"
 #include "lh5_test_io.h"
-#include "lzh_test_archive.h"
 #include "scaffold/fault_host.h"
 #include "watched_target.h"
-#include "zip_builder.h"
 
 namespace archive_test {
 namespace {

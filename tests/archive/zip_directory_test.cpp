@@ -11,7 +11,7 @@
 #include "archive/archive_options.h"
 #include "archive/member_patterns.h"
 #include "archive_fixture.h"
-#include "zip_builder.h"
+#include "archive_writers/zip_builder.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "archive/zip/zip_input.h"
 #include "archive/zip/zip_output.h"
+#include "archive_writers/zip_builder.h"
 #include "selection_cases.h"
-#include "zip_builder.h"
 #include "zip_extract_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The literal writers of the older methods read back through our decoders.
-#include "zip_old_writers.h"
+#include "archive_writers/zip_old_writers.h"
 
 #include <gtest/gtest.h>
 

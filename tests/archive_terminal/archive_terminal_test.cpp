@@ -2,58 +2,28 @@
 // tmux, two members marked, " Entpacken ", a target, Ok; the files on disk
 // and the probe's exit code.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
-#include "archive/zip_builder.h"
+#include "archive_writers/zip_builder.h"
 #include "common/test_support.h"
+#include "common/tmux_session.h"
 
 namespace {
 
-using testing_support::RunCapture;
-using testing_support::RunCommand;
 using testing_support::ShellQuote;
 
-class TmuxArchiveWindow {
+// The probe on the archive, with its exit code afterwards.
+class TmuxArchiveWindow : public testing_support::TmuxSession {
  public:
-  explicit TmuxArchiveWindow(const std::filesystem::path& home, const std::filesystem::path& zip)
-      : socket_("fbarch" + std::to_string(getpid())) {
-    std::ofstream script(dir_ / "run.sh");
-    script << "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=0\n"
-           << "export HOME=" << ShellQuote(home.string()) << "\n"
-           << ShellQuote(FB_ARCHIVE_PROBE) << " " << ShellQuote(zip.string()) << "\n"
-           << "echo \"Ende $?\"\n"
-           << "sleep 60\n";
-    script.close();
-    started_ = RunCommand(Tmux("new-session -d -x 80 -y 25 -s arc " +
-                               ShellQuote("sh " + (dir_ / "run.sh").string()))) == 0;
+  TmuxArchiveWindow(const std::filesystem::path& home, const std::filesystem::path& zip)
+      : TmuxSession("fbarch") {
+    Start("export HOME=" + ShellQuote(home.string()) + "\n" + ShellQuote(FB_ARCHIVE_PROBE) + " " +
+          ShellQuote(zip.string()) + "\n" + "echo \"Ende $?\"\n");
   }
-  ~TmuxArchiveWindow() { RunCommand(Tmux("kill-server") + " >/dev/null 2>&1"); }
-
-  bool Started() const { return started_; }
-  std::string Screen() const { return RunCapture(Tmux("capture-pane -p -t arc")); }
-  void Send(const std::string& args) const { RunCommand(Tmux("send-keys -t arc " + args)); }
-  bool WaitFor(const std::string& text, bool present = true) const {
-    for (int i = 0; i < 400; ++i) {
-      if ((Screen().find(text) != std::string::npos) == present) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    return false;
-  }
-
- private:
-  std::string Tmux(const std::string& args) const {
-    return "tmux -u -f /dev/null -L " + socket_ + " " + args;
-  }
-
-  testing_support::TempDir dir_;
-  std::string socket_;
-  bool started_ = false;
 };
 
 TEST(ArchiveTerminal, MarkTwoMembersAndExtractThem) {

@@ -15,6 +15,7 @@
 #include "archive_window/archive_open.h"
 #include "archive_window/archive_state.h"
 #include "archive_window/archive_window.h"
+#include "archive_writers/zip_builder.h"
 #include "base/heap.h"
 #include "common/test_support.h"
 #include "dos/system.h"
@@ -30,7 +31,6 @@
 #include "scaffold/fault_host.h"
 #include "scaffold/headless_session.h"
 #include "scaffold/test_config.h"
-#include "zip_builder.h"
 
 namespace browser_test {
 

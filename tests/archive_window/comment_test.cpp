@@ -4,7 +4,7 @@
 
 #include "archive_window/archive_comment.h"
 #include "archive_window_fixture.h"
-#include "lzh_test_archive.h"
+#include "archive_writers/lzh_builder.h"
 
 namespace browser_test {
 namespace {

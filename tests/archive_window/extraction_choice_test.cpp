@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "archive_window/extraction_fixture.h"
-#include "lzh_test_archive.h"
+#include "archive_writers/lzh_builder.h"
 
 namespace browser_test {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "archive_window_fixture.h"
-#include "lzh_test_archive.h"
+#include "archive_writers/lzh_builder.h"
 
 namespace browser_test {
 namespace {

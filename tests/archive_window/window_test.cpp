@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "archive_window_fixture.h"
-#include "lzh_test_archive.h"
+#include "archive_writers/lzh_builder.h"
 
 namespace browser_test {
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dos/file.h"
+#include "dos/forwarding_host.h"
 #include "dos_fixture.h"
 #include "scaffold/fault_host.h"
 
@@ -16,81 +17,52 @@ namespace {
 
 // The real system calls, with a log of the calls made on descriptors and a
 // write that can be made to fail once a number of bytes has gone through.
-class LoggingHost : public dos::Host {
+class LoggingHost : public dos::ForwardingHost {
  public:
-  explicit LoggingHost(std::vector<std::string>& log) : log_(log), real_(dos::MakePosixHost()) {}
+  explicit LoggingHost(std::vector<std::string>& log)
+      : ForwardingHost(dos::MakePosixHost()), log_(log) {}
   long failAfter = -1;  // bytes that may still be written before writes fail
   int failErr = EIO;
 
-  int Open(const std::string& p, int f, mode_t m) override { return real_->Open(p, f, m); }
   long Read(int fd, void* b, std::size_t n) override {
     log_.push_back("read");
-    return real_->Read(fd, b, n);
+    return inner().Read(fd, b, n);
   }
   long Write(int fd, const void* b, std::size_t n) override {
     if (failAfter == 0) return -failErr;
     if (failAfter > 0 && static_cast<long>(n) > failAfter) n = static_cast<std::size_t>(failAfter);
-    long r = real_->Write(fd, b, n);
+    long r = inner().Write(fd, b, n);
     if (failAfter > 0 && r > 0) failAfter -= r;
     log_.push_back("write " + std::to_string(r));
     return r;
   }
   std::int64_t Lseek(int fd, std::int64_t o, int w) override {
     log_.push_back("seek");
-    return real_->Lseek(fd, o, w);
+    return inner().Lseek(fd, o, w);
   }
   int Fstat(int fd, struct stat& st) override {
     log_.push_back("fstat");
-    return real_->Fstat(fd, st);
+    return inner().Fstat(fd, st);
   }
-  int Stat(const std::string& p, struct stat& st) override { return real_->Stat(p, st); }
-  int Lstat(const std::string& p, struct stat& st) override { return real_->Lstat(p, st); }
-  int ReadDir(const std::string& p, std::vector<std::string>& n) override {
-    return real_->ReadDir(p, n);
-  }
-  int MakeDir(const std::string& p, mode_t m) override { return real_->MakeDir(p, m); }
-  int Unlink(const std::string& p) override { return real_->Unlink(p); }
-  int RemoveDir(const std::string& p) override { return real_->RemoveDir(p); }
   int Rename(const std::string& f, const std::string& t) override {
     log_.push_back("rename");
-    return real_->Rename(f, t);
+    return inner().Rename(f, t);
   }
-  int Chmod(const std::string& p, mode_t m) override { return real_->Chmod(p, m); }
   int Futimens(int fd, const struct timespec t[2]) override {
     log_.push_back("time");
-    return real_->Futimens(fd, t);
+    return inner().Futimens(fd, t);
   }
-  int Statvfs(const std::string& p, struct statvfs& st) override { return real_->Statvfs(p, st); }
-  int AccessWrite(const std::string& p) override { return real_->AccessWrite(p); }
-  int Fcntl(int fd, int c, long a) override { return real_->Fcntl(fd, c, a); }
-  int OpenAt(dos::HostDir d, const std::string& n, int f, mode_t m) override {
-    return real_->OpenAt(d, n, f, m);
-  }
-  int StatAt(dos::HostDir d, const std::string& n, struct stat& st) override {
-    return real_->StatAt(d, n, st);
-  }
-  int ReadDirAt(dos::HostDir d, std::vector<std::string>& names) override {
-    return real_->ReadDirAt(d, names);
-  }
-  int MakeDirAt(dos::HostDir d, const std::string& n, mode_t m) override {
-    return real_->MakeDirAt(d, n, m);
-  }
-  int UnlinkAt(dos::HostDir d, const std::string& n) override { return real_->UnlinkAt(d, n); }
   int RenameAt(dos::HostDir d, const std::string& f, const std::string& t) override {
     log_.push_back("rename");
-    return real_->RenameAt(d, f, t);
-  }
-  int AccessWriteAt(dos::HostDir d, const std::string& n) override {
-    return real_->AccessWriteAt(d, n);
+    return inner().RenameAt(d, f, t);
   }
   int Close(int fd) override {
     log_.push_back("close");
-    return real_->Close(fd);
+    return inner().Close(fd);
   }
 
  private:
   std::vector<std::string>& log_;
-  std::unique_ptr<dos::Host> real_;
 };
 
 class WriteBehindTest : public DosTest {

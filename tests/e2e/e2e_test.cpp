@@ -15,6 +15,7 @@
 
 #include "common/stalled_fifo.h"
 #include "common/test_support.h"
+#include "common/tmux_session.h"
 
 namespace {
 
@@ -25,28 +26,17 @@ using testing_support::ShellQuote;
 
 // The program in a tmux session of its own, with the tree as D: and a
 // private temporary folder; the shell reports the exit code afterwards.
-class ProgramInTmux {
+class ProgramInTmux : public testing_support::TmuxSession {
  public:
   // dosExtra: further entries of FILEBROWSER_DOS, each after a ';'.
   explicit ProgramInTmux(const fs::path& tree, const std::string& dosExtra = "")
-      : socket_("fbe2e" + std::to_string(getpid())), tmp_(dir_ / "tmp") {
+      : TmuxSession("fbe2e"), tmp_(Dir() / "tmp") {
     fs::create_directories(tmp_);
-    std::ofstream script(dir_ / "run.sh");
-    script << "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "
-           << "ASAN_OPTIONS=detect_leaks=0 TMPDIR=" << ShellQuote(tmp_.string())
-           << " FILEBROWSER_DOS="
-           << ShellQuote("D=" + tree.string() + ";C=" + (dir_ / "c").string() + dosExtra) << "\n"
-           << "sh -c 'echo $$ > \"$1\"; exec \"$2\" \"$3\" x' sh "
-           << ShellQuote((dir_ / "pid").string()) << " " << ShellQuote(FB_PROGRAM) << " "
-           << ShellQuote(tree.string()) << "\n"
-           << "echo \"Ende $?\"\n"
-           << "sleep 60\n";
-    script.close();
-    fs::create_directories(dir_ / "c");
-    started_ = RunCommand(Tmux("new-session -d -x 80 -y 25 -s fb " +
-                               ShellQuote("sh " + (dir_ / "run.sh").string()))) == 0;
+    fs::create_directories(C());
+    Start("export TMPDIR=" + ShellQuote(tmp_.string()) +
+          " FILEBROWSER_DOS=" + ShellQuote("D=" + tree.string() + ";C=" + C().string() + dosExtra) +
+          "\n" + RecordingPid({FB_PROGRAM, tree.string(), "x"}) + "\n" + "echo \"Ende $?\"\n");
   }
-  ~ProgramInTmux() { RunCommand(Tmux("kill-server") + " >/dev/null 2>&1"); }
 
   // Esc until the browser's status line is back and no window of a
   // File-Action covers the list (at most five times).
@@ -62,33 +52,8 @@ class ProgramInTmux {
     return false;
   }
 
-  bool Started() const { return started_; }
-  std::string Screen() const { return RunCapture(Tmux("capture-pane -p -t fb")); }
-  void Send(const std::string& keys) const { RunCommand(Tmux("send-keys -t fb " + keys)); }
-  // Waits (at most about fifteen seconds) until the screen shows text.
-  bool WaitFor(const std::string& text) const {
-    for (int i = 0; i < 600; ++i) {
-      if (Screen().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    return false;
-  }
-  pid_t Pid() const {
-    std::ifstream in(dir_ / "pid");
-    pid_t pid = 0;
-    in >> pid;
-    return pid;
-  }
-  // Waits (as long) until the screen no longer shows text.
-  bool WaitGone(const std::string& text) const {
-    for (int i = 0; i < 600; ++i) {
-      if (Screen().find(text) == std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    return false;
-  }
   // The host folder of C:.
-  fs::path C() const { return dir_ / "c"; }
+  fs::path C() const { return Dir() / "c"; }
   // Folders the run left in its temporary folder.
   int LeftInTemp() const {
     int n = 0;
@@ -98,14 +63,7 @@ class ProgramInTmux {
   }
 
  private:
-  std::string Tmux(const std::string& args) const {
-    return "tmux -u -f /dev/null -L " + socket_ + " " + args;
-  }
-
-  testing_support::TempDir dir_;
-  std::string socket_;
   fs::path tmp_;
-  bool started_ = false;
 };
 
 // A small tree: a described text, a subdirectory with a file.

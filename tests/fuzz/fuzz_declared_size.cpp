@@ -18,8 +18,8 @@
 #include "archive/zip/zip_handlers.h"
 #include "dos/system.h"
 #include "fuzz_drive.h"
+#include "scaffold/sink_host.h"
 #include "scaffold/test_config.h"
-#include "sink_host.h"
 
 namespace {
 

@@ -28,10 +28,10 @@
 #include "archive/member_patterns.h"
 #include "archive/target_dir.h"
 #include "archive/zip/zip_extract.h"
+#include "archive_writers/mixed_stream.h"
+#include "archive_writers/zip_builder.h"
 #include "base/heap.h"
 #include "fuzz_drive.h"
-#include "mixed_stream.h"
-#include "zip_builder.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "archive/target_dir.h"
 #include "archive/zip/zip_extract.h"
 #include "archive/zip/zip_handlers.h"
+#include "archive_writers/zip_builder.h"
 #include "base/heap.h"
 #include "fuzz_drive.h"
-#include "zip_builder.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "archive/zip/zip_directory.h"
 #include "archive/zip/zip_extract.h"
 #include "archive/zip/zip_handlers.h"
+#include "archive_writers/zip_builder.h"
 #include "base/heap.h"
 #include "fuzz_drive.h"
-#include "zip_builder.h"
 
 namespace {
 

@@ -13,7 +13,7 @@ if ! command -v clang++ >/dev/null; then
 fi
 cmake --preset fuzz >/dev/null
 targets=()
-for src in tests/fuzz/fuzz_*.cpp tests/fuzz/*_fuzz.cpp; do
+for src in tests/fuzz/fuzz_*.cpp; do
   [ "$src" = tests/fuzz/fuzz_drive.cpp ] && continue
   targets+=("$(basename "${src%.cpp}")")
 done

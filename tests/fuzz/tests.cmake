@@ -18,7 +18,7 @@ set(fb_fuzz_flags -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-po
 foreach(lib fb_base fb_dos fb_kit_screen fb_kit_input fb_kit_terminal fb_kit_windows
             fb_kit_dialogs fb_kit_lists fb_kit_files fb_kit fb_support fb_archive_shared
             fb_archive_zip fb_archive_lzh fb_pager fb_viewer fb_archive_window fb_dirlist
-            fb_scaffold)
+            fb_scaffold fb_archive_writers)
   target_compile_options(${lib} PRIVATE ${fb_fuzz_flags})
 endforeach()
 
@@ -34,9 +34,9 @@ function(fb_fuzz_target name)
 endfunction()
 
 # The engine's targets share the private drive (fuzz_drive.cpp) and the
-# archive tests' ZIP writer.
-set(fb_fuzz_engine_sources ${fb_fuzz_dir}/fuzz_drive.cpp ${fb_fuzz_dir}/../archive/zip_builder.cpp)
-set(fb_fuzz_engine_libs fb_archive fb_scaffold fb_dos fb_base)
+# tests' archive writers.
+set(fb_fuzz_engine_sources ${fb_fuzz_dir}/fuzz_drive.cpp)
+set(fb_fuzz_engine_libs fb_archive fb_archive_writers fb_scaffold fb_dos fb_base)
 
 # The layers above the engine, one link list each.
 set(fb_fuzz_upper_targets fuzz_files_bbs fuzz_dos_variable fuzz_terminal_keys fuzz_line_end_scan
@@ -50,8 +50,8 @@ fb_fuzz_target(fuzz_text_search LIBS fb_pager)
 fb_fuzz_target(fuzz_archive_window LIBS fb_archive_window fb_scaffold
                SOURCES ${fb_fuzz_engine_sources})
 
-# Every other fuzz_*.cpp and *_fuzz.cpp is an engine target.
-file(GLOB fb_fuzz_sources CONFIGURE_DEPENDS ${fb_fuzz_dir}/fuzz_*.cpp ${fb_fuzz_dir}/*_fuzz.cpp)
+# Every other fuzz_*.cpp is an engine target.
+file(GLOB fb_fuzz_sources CONFIGURE_DEPENDS ${fb_fuzz_dir}/fuzz_*.cpp)
 list(REMOVE_ITEM fb_fuzz_sources ${fb_fuzz_dir}/fuzz_drive.cpp)
 foreach(src IN LISTS fb_fuzz_sources)
   get_filename_component(name ${src} NAME_WE)
@@ -59,7 +59,6 @@ foreach(src IN LISTS fb_fuzz_sources)
     continue()
   endif()
   fb_fuzz_target(${name} LIBS ${fb_fuzz_engine_libs} SOURCES ${fb_fuzz_engine_sources})
-  target_include_directories(${name} PRIVATE ${fb_fuzz_dir}/../archive)
 endforeach()
 
 # The differential Deflate target compresses with zlib, its reference.

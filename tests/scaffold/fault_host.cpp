@@ -11,16 +11,17 @@
 #include <string>
 
 #include "dos/errno_map.h"
+#include "dos/forwarding_host.h"
 #include "dos/write_behind.h"
 
 namespace dos {
 namespace {
 
-class FaultHost final : public Host {
+class FaultHost final : public ForwardingHost {
  public:
   FaultHost(const std::map<char, std::filesystem::path>& roots, Faults& faults,
             std::unique_ptr<Host> inner)
-      : real_(std::move(inner)), inner_(*real_), faults_(faults) {
+      : ForwardingHost(std::move(inner)), faults_(faults) {
     for (const auto& [letter, root] : roots)
       roots_[static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))] = root.string();
   }
@@ -31,13 +32,13 @@ class FaultHost final : public Host {
     if (int e = Gate(HostOp::Open, d, path, changes)) return e;
     const bool folder = (flags & O_DIRECTORY) != 0;
     if (!folder && faults_.maxOpenFiles > 0 && Handles() >= faults_.maxOpenFiles) return -EMFILE;
-    int fd = inner_.Open(path, flags, mode);
+    int fd = inner().Open(path, flags, mode);
     if (fd >= 0) fds_[fd] = {d, path, folder};
     return fd;
   }
   long Read(int fd, void* buf, std::size_t n) override {
     if (int e = GateFd(HostOp::Read, fd, false)) return e;
-    return inner_.Read(fd, buf, n);
+    return inner().Read(fd, buf, n);
   }
   long Write(int fd, const void* buf, std::size_t n) override {
     if (int e = GateFd(HostOp::Write, fd, true)) return e;
@@ -47,58 +48,58 @@ class FaultHost final : public Host {
       if (**budget <= 0) return -ENOSPC;
       if (static_cast<std::int64_t>(n) > **budget) n = static_cast<std::size_t>(**budget);
     }
-    long r = inner_.Write(fd, buf, n);
+    long r = inner().Write(fd, buf, n);
     if (r > 0 && budget) **budget -= r;
     return r;
   }
   std::int64_t Lseek(int fd, std::int64_t offset, int whence) override {
     if (int e = GateFd(HostOp::Seek, fd, false)) return e;
-    return inner_.Lseek(fd, offset, whence);
+    return inner().Lseek(fd, offset, whence);
   }
   int Fstat(int fd, struct stat& st) override {
     if (int e = GateFd(HostOp::Stat, fd, false)) return e;
-    return inner_.Fstat(fd, st);
+    return inner().Fstat(fd, st);
   }
   int Stat(const std::string& path, struct stat& st) override {
     if (int e = Gate(HostOp::Stat, DriveOf(path), path, false)) return e;
-    return inner_.Stat(path, st);
+    return inner().Stat(path, st);
   }
   int Lstat(const std::string& path, struct stat& st) override {
     if (int e = Gate(HostOp::Stat, DriveOf(path), path, false)) return e;
-    return inner_.Lstat(path, st);
+    return inner().Lstat(path, st);
   }
   int ReadDir(const std::string& path, std::vector<std::string>& names) override {
     if (int e = Gate(HostOp::ReadDir, DriveOf(path), path, false)) return e;
-    return inner_.ReadDir(path, names);
+    return inner().ReadDir(path, names);
   }
   int MakeDir(const std::string& path, mode_t mode) override {
     if (int e = Gate(HostOp::MakeDir, DriveOf(path), path, true)) return e;
-    return inner_.MakeDir(path, mode);
+    return inner().MakeDir(path, mode);
   }
   int Unlink(const std::string& path) override {
     if (int e = Gate(HostOp::Unlink, DriveOf(path), path, true)) return e;
-    return inner_.Unlink(path);
+    return inner().Unlink(path);
   }
   int RemoveDir(const std::string& path) override {
     if (int e = Gate(HostOp::Unlink, DriveOf(path), path, true)) return e;
-    return inner_.RemoveDir(path);
+    return inner().RemoveDir(path);
   }
   int Rename(const std::string& from, const std::string& to) override {
     if (int e = Gate(HostOp::Rename, DriveOf(to), to, true)) return e;
-    return inner_.Rename(from, to);
+    return inner().Rename(from, to);
   }
   int Chmod(const std::string& path, mode_t mode) override {
     if (int e = Gate(HostOp::Chmod, DriveOf(path), path, true)) return e;
-    return inner_.Chmod(path, mode);
+    return inner().Chmod(path, mode);
   }
   int Futimens(int fd, const struct timespec times[2]) override {
     if (int e = GateFd(HostOp::SetTime, fd, true)) return e;
-    return inner_.Futimens(fd, times);
+    return inner().Futimens(fd, times);
   }
   int Statvfs(const std::string& path, struct statvfs& st) override {
     char d = DriveOf(path);
     if (int e = Gate(HostOp::StatFs, d, path, false)) return e;
-    int r = inner_.Statvfs(path, st);
+    int r = inner().Statvfs(path, st);
     if (auto* budget = Budget(d); r == 0 && budget) {
       st.f_frsize = 1;
       st.f_bsize = 1;
@@ -109,9 +110,8 @@ class FaultHost final : public Host {
   int AccessWrite(const std::string& path) override {
     char d = DriveOf(path);
     if (int e = Gate(HostOp::Stat, d, path, false)) return e;
-    return inner_.AccessWrite(path);
+    return inner().AccessWrite(path);
   }
-  int Fcntl(int fd, int cmd, long arg) override { return inner_.Fcntl(fd, cmd, arg); }
   int OpenAt(HostDir dir, const std::string& name, int flags, mode_t mode) override {
     bool changes = (flags & O_ACCMODE) != O_RDONLY || (flags & (O_CREAT | O_TRUNC));
     const std::string path = Join(dir.path, name);
@@ -119,47 +119,46 @@ class FaultHost final : public Host {
     if (int e = Gate(HostOp::Open, d, path, changes)) return e;
     const bool folder = (flags & O_DIRECTORY) != 0;
     if (!folder && faults_.maxOpenFiles > 0 && Handles() >= faults_.maxOpenFiles) return -EMFILE;
-    int fd = inner_.OpenAt(dir, name, flags, mode);
+    int fd = inner().OpenAt(dir, name, flags, mode);
     if (fd >= 0) fds_[fd] = {d, path, folder};
     return fd;
   }
   int StatAt(HostDir dir, const std::string& name, struct stat& st) override {
     const std::string path = Join(dir.path, name);
     if (int e = Gate(HostOp::Stat, DriveOf(path), path, false)) return e;
-    return inner_.StatAt(dir, name, st);
+    return inner().StatAt(dir, name, st);
   }
   int ReadDirAt(HostDir dir, std::vector<std::string>& names) override {
     if (int e = Gate(HostOp::ReadDir, DriveOf(dir.path), dir.path, false)) return e;
-    return inner_.ReadDirAt(dir, names);
+    return inner().ReadDirAt(dir, names);
   }
   int MakeDirAt(HostDir dir, const std::string& name, mode_t mode) override {
     const std::string path = Join(dir.path, name);
     if (int e = Gate(HostOp::MakeDir, DriveOf(path), path, true)) return e;
-    return inner_.MakeDirAt(dir, name, mode);
+    return inner().MakeDirAt(dir, name, mode);
   }
   int UnlinkAt(HostDir dir, const std::string& name) override {
     const std::string path = Join(dir.path, name);
     if (int e = Gate(HostOp::Unlink, DriveOf(path), path, true)) return e;
-    return inner_.UnlinkAt(dir, name);
+    return inner().UnlinkAt(dir, name);
   }
   int RenameAt(HostDir dir, const std::string& from, const std::string& to) override {
     const std::string path = Join(dir.path, to);
     if (int e = Gate(HostOp::Rename, DriveOf(path), path, true)) return e;
-    return inner_.RenameAt(dir, from, to);
+    return inner().RenameAt(dir, from, to);
   }
   int AccessWriteAt(HostDir dir, const std::string& name) override {
     const std::string path = Join(dir.path, name);
     if (int e = Gate(HostOp::Stat, DriveOf(path), path, false)) return e;
-    return inner_.AccessWriteAt(dir, name);
+    return inner().AccessWriteAt(dir, name);
   }
   int Poll(struct pollfd* fds, std::size_t count, int timeoutMs) override {
     if (int e = count ? GateFd(HostOp::Poll, fds[0].fd, false) : 0) return e;
-    return inner_.Poll(fds, count, timeoutMs);
+    return inner().Poll(fds, count, timeoutMs);
   }
-  int Flush(int fd) override { return inner_.Flush(fd); }
   int Close(int fd) override {
     int e = GateFd(HostOp::Close, fd, false);
-    int r = inner_.Close(fd);
+    int r = inner().Close(fd);
     fds_.erase(fd);
     return e ? e : r;
   }
@@ -244,8 +243,6 @@ class FaultHost final : public Host {
     return 0;
   }
 
-  std::unique_ptr<Host> real_;
-  Host& inner_;
   Faults& faults_;
   std::map<char, std::string> roots_;
   std::map<int, OpenFile> fds_;

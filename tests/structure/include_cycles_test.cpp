@@ -16,9 +16,9 @@ using structure::IncludeCircles;
 using structure::ReadIncludeGraph;
 
 TEST(IncludeCircles, NoneInTheTree) {
-  const auto graph =
-      ReadIncludeGraph(testing_support::SourceDir(),
-                       {"platform", "archive", "support", "browser", "tests/scaffold"});
+  const auto graph = ReadIncludeGraph(
+      testing_support::SourceDir(),
+      {"platform", "archive", "support", "browser", "tests/scaffold", "tests/archive_writers"});
   // The scan sees the tree: the kit's start includes the screen.
   ASSERT_TRUE(graph.count("platform/kit/kit"));
   EXPECT_TRUE(graph.at("platform/kit/kit").count("platform/kit/screen/screen"));

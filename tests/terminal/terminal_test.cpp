@@ -6,75 +6,33 @@
 
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "common/test_support.h"
+#include "common/tmux_session.h"
 
 namespace {
 
 using testing_support::RunCapture;
-using testing_support::RunCommand;
 using testing_support::ShellQuote;
 
-class TmuxProbe {
+// The probe under a shell that reports its exit code afterwards, and
+// whether the terminal has its echo and line editing back.
+class TmuxProbe : public testing_support::TmuxSession {
  public:
   // env: further shell assignments for the probe, e.g. "TERM=linux".
-  explicit TmuxProbe(int rows = 25, const std::string& env = "")
-      : socket_("fbkit" + std::to_string(getpid()) + "-" + std::to_string(++count_)) {
-    // The probe runs under a shell that reports its exit code afterwards,
-    // and whether the terminal has its echo and line editing back.
-    std::ofstream script(dir_ / "run.sh");
-    script
-        << "export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=0\n";
-    if (!env.empty()) script << "export " << env << "\n";
-    script
-        << "sh -c 'echo $$ > \"$1\"; exec \"$2\"' sh " << ShellQuote((dir_ / "pid").string()) << " "
-        << ShellQuote(FB_TERMINAL_PROBE) << "\n"
-        << "echo \"Ende $?\"\n"
-        << "echo \"tty $(stty -a | tr ' ;' '\\n\\n' | grep -x -e -echo -e echo -e -icanon -e icanon"
-           " | tr '\\n' ' ')\"\n"
-        << "sleep 60\n";
-    script.close();
-    started_ = RunCommand(Tmux("new-session -d -x 80 -y " + std::to_string(rows) + " -s probe " +
-                               ShellQuote("sh " + (dir_ / "run.sh").string()))) == 0;
+  explicit TmuxProbe(int rows = 25, const std::string& env = "") : TmuxSession("fbkit") {
+    std::string lines;
+    if (!env.empty()) lines += "export " + env + "\n";
+    lines +=
+        RecordingPid({FB_TERMINAL_PROBE}) + "\n" +
+        "echo \"Ende $?\"\n"
+        "echo \"tty $(stty -a | tr ' ;' '\\n\\n' | grep -x -e -echo -e echo -e -icanon -e icanon"
+        " | tr '\\n' ' ')\"\n";
+    Start(lines, rows);
   }
-  ~TmuxProbe() { RunCommand(Tmux("kill-server") + " >/dev/null 2>&1"); }
-
-  bool Started() const { return started_; }
-  std::string Screen() const { return RunCapture(Tmux("capture-pane -p -t probe")); }
-  // The screen with its colour and attribute sequences.
-  std::string StyledScreen() const { return RunCapture(Tmux("capture-pane -e -p -t probe")); }
-  void Resize(int rows) const {
-    RunCommand(Tmux("resize-window -t probe -x 80 -y " + std::to_string(rows)));
-  }
-  void Send(const std::string& args) const { RunCommand(Tmux("send-keys -t probe " + args)); }
-  // Waits (at most about ten seconds) until the screen shows text.
-  bool WaitFor(const std::string& text) const {
-    for (int i = 0; i < 400; ++i) {
-      if (Screen().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    return false;
-  }
-  pid_t ProbePid() const {
-    std::ifstream in(dir_ / "pid");
-    pid_t pid = 0;
-    in >> pid;
-    return pid;
-  }
-
- private:
-  std::string Tmux(const std::string& args) const {
-    return "tmux -u -f /dev/null -L " + socket_ + " " + args;
-  }
-
-  static inline int count_ = 0;  // a server of its own for every probe
-  testing_support::TempDir dir_;
-  std::string socket_;
-  bool started_ = false;
 };
 
 // Whether the styled screen sets a colour other than the default.
@@ -145,7 +103,7 @@ TEST(TerminalBackend, SignalRestoresTheTerminalAndEndsWith255) {
   TmuxProbe t;
   ASSERT_TRUE(t.Started());
   ASSERT_TRUE(t.WaitFor("Tastenprobe")) << t.Screen();
-  pid_t pid = t.ProbePid();
+  pid_t pid = t.Pid();
   ASSERT_GT(pid, 0);
   kill(pid, SIGTERM);
   EXPECT_TRUE(t.WaitFor("Ende 255")) << t.Screen();
@@ -165,7 +123,7 @@ TEST(TerminalBackend, EverySignalAndASecondOneRestoreTheTerminal) {
     TmuxProbe t;
     ASSERT_TRUE(t.Started());
     ASSERT_TRUE(t.WaitFor("Tastenprobe")) << t.Screen();
-    pid_t pid = t.ProbePid();
+    pid_t pid = t.Pid();
     ASSERT_GT(pid, 0);
     for (int sig : signals) kill(pid, sig);
     EXPECT_TRUE(t.WaitFor("Ende 255")) << t.Screen();
@@ -182,7 +140,7 @@ TEST(TerminalBackend, SigpipeDoesNotEndTheProgram) {
   TmuxProbe t;
   ASSERT_TRUE(t.Started());
   ASSERT_TRUE(t.WaitFor("Tastenprobe")) << t.Screen();
-  pid_t pid = t.ProbePid();
+  pid_t pid = t.Pid();
   ASSERT_GT(pid, 0);
   kill(pid, SIGPIPE);
   t.Send("Up");

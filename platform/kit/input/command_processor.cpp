@@ -15,6 +15,16 @@ bool CommandProcessor::AddKeySequence(std::uint16_t first, std::uint16_t second,
                      capacity_);
 }
 
+bool CommandProcessor::AddKeys(std::span<const KeyBinding> bindings) {
+  bool all = true;
+  for (const KeyBinding& b : bindings) {
+    const bool fits = b.second == kNoSecondKey ? AddKey(b.key, b.command)
+                                               : AddKeySequence(b.key, b.second, b.command);
+    all = all && fits;
+  }
+  return all;
+}
+
 void CommandProcessor::ApplyPointerCell(int i) const {
   kit::SetPointerCells(pointerCells_);
   kit::UsePointerCell(i);

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "kit/input/command_input.h"
 #include "kit/input/command_numbers.h"
@@ -40,6 +41,9 @@ class CommandProcessor {
   // command does not fit in a byte.
   bool AddKey(std::uint16_t keyWord, Command command);
   bool AddKeySequence(std::uint16_t first, std::uint16_t second, Command command);
+  // Binds each of bindings in turn, as AddKey or AddKeySequence; false when
+  // one did not fit (the others are bound all the same).
+  bool AddKeys(std::span<const KeyBinding> bindings);
 
   // Blocks until a command.
   Command GetCommand();

@@ -1,4 +1,4 @@
-#include "zip_old_writers.h"
+#include "archive_writers/zip_old_writers.h"
 
 #include <cstdint>
 

@@ -1,16 +1,12 @@
-// Hand-built LZH archives for tests, and a private DOS drive over a
-// temporary folder in which they are read and extracted.
+// Builds LZH archives byte by byte for tests that need exact headers:
+// members of any method, header level, extended headers and checksum.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "common/test_support.h"
-#include "dos/system.h"
 
 namespace lzh_test {
 
@@ -40,18 +36,5 @@ Member Stored(std::string name, std::string data, int level = 0);
 
 std::string Header(const Member& m);  // the header alone
 std::string Build(const std::vector<Member>& members, bool endMark = true);
-
-// A C: drive over a temporary folder, installed for the object's life.
-class Drive {
- public:
-  Drive();
-  const testing_support::TempDir& dir() const { return tmp_; }
-  std::filesystem::path Host(std::string_view relative) const { return tmp_ / relative; }
-  void Put(std::string_view relative, std::string_view bytes) const;
-
- private:
-  testing_support::TempDir tmp_;
-  std::unique_ptr<dos::ScopedSystem> sys_;
-};
 
 }  // namespace lzh_test

@@ -1,4 +1,4 @@
-#include "zip_builder.h"
+#include "archive_writers/zip_builder.h"
 
 #include "archive/zip/crc32.h"
 

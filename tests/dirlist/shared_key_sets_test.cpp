@@ -1,54 +1,53 @@
+// The program's own bindings in the shared key sets, in the order it makes
+// them: what fits, what stays and what a later binding takes over.
 #include "kit/input/shared_key_sets.h"
 
 #include <gtest/gtest.h>
 
+#include <span>
+
+#include "archive_window/archive_window.h"
+#include "archive_window/extract_target.h"
+#include "dirlist/browser_window.h"
+#include "dirlist/list_search.h"
 #include "kit/input/command_processor.h"
-#include "scripted_input.h"
+#include "kit/scripted_input.h"
+#include "support/dialtext.h"
+#include "viewer/text_search.h"
 
 namespace kit {
 namespace {
 
 using kit_testing::ScriptedInput;
 
-struct Binding {
-  std::uint16_t key;
-  Command command;
-};
-
 // The bindings the program makes in the shared sets while it runs.
-const Binding kBrowserDialog[] = {{0x4800, 12},  {0x5000, 13},  {0x4700, 8},  {0x4F00, 9},
-                                  {0x4900, 18},  {0x5100, 19},  {0x011B, 4},  {0x0F00, 33},
-                                  {0x4000, 211}, {0x8400, 212}, {0x0F09, 209}};
-const Binding kBrowserPick[] = {{0x0F00, 33}, {0x4000, 211}, {0x8400, 212}, {0x0F09, 209}};
-const Binding kDialtext[] = {{0x4800, 247}, {0x5000, 248}, {0x4900, 249},
-                             {0x5100, 250}, {0x4700, 251}, {0x4F00, 252},
-                             {0xE700, 253}, {0x0020, 254}, {0x011B, 4}};
-const Binding kDirSearch[] = {{0x0F09, 32}, {0x0F00, 33}, {0x011B, 4},  {0x0E08, 24},
-                              {0x4700, 8},  {0x4F00, 9},  {0x5300, 25}, {0x1519, 28}};
-const Binding kTarget[] = {{0x0F09, 32}, {0x0F00, 33}, {0x0020, 119}, {0x011B, 4},   {0x0E08, 24},
-                           {0x4700, 8},  {0x4F00, 9},  {0x5300, 25},  {0x3B00, 203}, {0x1519, 28}};
-const Binding kTextSearch[] = {{0x3B00, 203}, {0x4700, 8},   {0x4F00, 9}, {0x4800, 12},
-                               {0x5000, 13},  {0x0020, 119}, {0x011B, 4}};
-const Binding kArchiveDialog[] = {{0x4800, 12}, {0x5000, 13},  {0x4700, 8},  {0x4F00, 9},
-                                  {0x4900, 18}, {0x5100, 19},  {0x011B, 4},  {0x0F09, 32},
-                                  {0x0F00, 33}, {0x3D00, 210}, {0x4000, 211}};
-const Binding kArchivePick[] = {{0x0F09, 32},  {0x0F00, 33}, {0x3D00, 210},
-                                {0x4000, 211}, {0x4A2D, 1},  {0x4E2B, 1}};
+const auto kBrowserDialog = browser::BrowserDialogKeys();
+const auto kBrowserPick = browser::BrowserPickKeys();
+const auto kDialtext = support::DialtextKeys();
+const auto kDirSearch = browser::DirSearchKeys();
+const auto kTarget = browser::ExtractTargetKeys();
+const auto kTextSearch = browser::SearchDialogKeys();
+const auto kArchiveDialog = browser::ArchiveDialogKeys();
+const auto kArchivePick = browser::ArchivePickKeys();
 
 class SharedKeySetsTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetSharedKeySets(); }
   void TearDown() override { ResetSharedKeySets(); }
 
-  template <std::size_t N>
-  static void Bind(KeySet& set, std::size_t capacity, const Binding (&bindings)[N]) {
+  static void Bind(KeySet& set, std::size_t capacity, std::span<const KeyBinding> bindings) {
     CommandProcessor p(set, capacity);
-    for (const Binding& b : bindings) ASSERT_TRUE(p.AddKey(b.key, b.command)) << std::hex << b.key;
+    for (const KeyBinding& b : bindings) {
+      ASSERT_EQ(b.second, kNoSecondKey) << std::hex << b.key;
+      ASSERT_TRUE(p.AddKey(b.key, b.command)) << std::hex << b.key;
+    }
   }
-  static void BindDialog(const auto& bindings) {
+  static void BindDialog(std::span<const KeyBinding> bindings) {
     Bind(DialogKeys(), kDialogKeysCapacity, bindings);
   }
-  static void BindPick(const auto& bindings) { Bind(PickKeys(), kPickKeysCapacity, bindings); }
+  static void BindPick(std::span<const KeyBinding> bindings) {
+    Bind(PickKeys(), kPickKeysCapacity, bindings);
+  }
 
   // The command a new processor on the set gives for one key.
   Command CommandFor(KeySet& set, std::uint16_t key) {

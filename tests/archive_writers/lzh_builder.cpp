@@ -1,6 +1,4 @@
-#include "lzh_test_archive.h"
-
-#include "scaffold/test_config.h"
+#include "archive_writers/lzh_builder.h"
 
 namespace lzh_test {
 
@@ -70,14 +68,6 @@ std::string Build(const std::vector<Member>& members, bool endMark) {
   for (const Member& m : members) out += Header(m) + m.data;
   if (endMark) out += '\0';
   return out;
-}
-
-Drive::Drive() {
-  sys_ = std::make_unique<dos::ScopedSystem>(dos::TestConfig({{'C', tmp_.path()}}));
-}
-
-void Drive::Put(std::string_view relative, std::string_view bytes) const {
-  testing_support::WriteFileBytes(Host(relative), bytes);
 }
 
 }  // namespace lzh_test
