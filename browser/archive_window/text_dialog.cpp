@@ -8,6 +8,7 @@
 #include "kit/windows/frame.h"
 #include "support/box_kind.h"
 #include "support/colour_sets.h"
+#include "support/frame_marks.h"
 #include "support/message_box.h"
 #include "support/status_line.h"
 #include "support/window_openers.h"
@@ -57,6 +58,7 @@ bool RunTextDialog(const TextDialogTexts& texts, const std::function<void(kit::D
     kit::ShowMouse();
     const kit::Command command = dialog.Process();
     kit::HideMouse();
+    if (support::CloseMarkClicked(command, dialog, {.dropEvents = true})) break;  // cancelled
     switch (command) {
       case kit::CmdButton1:
         if (!isEmpty()) {
@@ -75,13 +77,6 @@ bool RunTextDialog(const TextDialogTexts& texts, const std::function<void(kit::D
       case kit::CmdError:
         support::ShowMessage(texts.error[0], texts.error[1], "", "", support::BoxRed);
         done = true;
-        break;
-      case kit::CmdMouseClick:
-      case kit::CmdMousePressed:
-        if (dialog.HotSpotUnderMouse() == kit::SpotClose) {
-          kit::ClearMouseEvents();
-          done = true;
-        }
         break;
       default: break;
     }

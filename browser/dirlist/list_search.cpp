@@ -17,6 +17,7 @@
 #include "kit/input/shared_key_sets.h"
 #include "kit/windows/frame.h"
 #include "support/box_kind.h"
+#include "support/frame_marks.h"
 #include "support/message_box.h"
 #include "support/number_format.h"
 #include "support/status_line.h"
@@ -62,14 +63,8 @@ bool AskDirSearchText(base::Str<40>& text, std::string_view header, std::uint16_
     if (kit::MouseInstalled()) kit::ShowMouse();
     const kit::Command command = dialog.Process();
     if (kit::MouseInstalled()) kit::HideMouse();
+    if (support::CloseMarkClicked(command, dialog, {.dropEvents = true})) break;  // cancelled
     switch (command) {
-      case kit::CmdMouseClick:
-      case kit::CmdMousePressed:
-        if (dialog.HotSpotUnderMouse() == kit::SpotClose) {
-          kit::ClearMouseEvents();
-          done = true;
-        }
-        break;
       case kit::CmdButton1:
         if (!text.empty()) {
           result = done = true;
