@@ -6,7 +6,6 @@
 #include "archive_window/archive_globals.h"
 #include "archive_window/list_header.h"
 #include "archive_window/list_lines.h"
-#include "archive_window/text_dialog.h"
 #include "archive_window/yes_no.h"
 #include "base/upper_case.h"
 #include "kit/input/command_numbers.h"
@@ -17,6 +16,7 @@
 #include "support/mouse_glyph.h"
 #include "support/number_format.h"
 #include "support/status_line.h"
+#include "support/text_dialog.h"
 
 namespace browser {
 namespace {
@@ -54,7 +54,7 @@ void BuildGotoDialog(kit::Dialog& dialog, base::Str<40>& text, std::uint16_t hel
 }
 
 bool AskGotoText(base::Str<40>& text, std::uint16_t helpIndex) {
-  TextDialogTexts texts;
+  support::TextDialogTexts texts;
   texts.bottom = 15;
   texts.header = " Gehe zu Listeneintrag ";
   texts.initFailure = "Init-Fehler des Such-Dialogs!";
@@ -66,7 +66,7 @@ bool AskGotoText(base::Str<40>& text, std::uint16_t helpIndex) {
                 "so springt der Auswahlbalken an diese Stelle."};
   texts.error = {"Fehler beim Aufbau des Such-Dialogs!",
                  "M\x94glichste Ursache: Zu wenig Speicher..."};
-  return RunTextDialog(
+  return support::RunTextDialog(
       texts, [&](kit::Dialog& d) { BuildGotoDialog(d, text, helpIndex); },
       [&] { return text.empty(); });
 }

@@ -3,7 +3,6 @@
 #include "archive_window/archive_globals.h"
 #include "archive_window/list_header.h"
 #include "archive_window/list_lines.h"
-#include "archive_window/text_dialog.h"
 #include "archive_window/yes_no.h"
 #include "base/upper_case.h"
 #include "kit/input/command_numbers.h"
@@ -15,6 +14,7 @@
 #include "support/notice_box.h"
 #include "support/number_format.h"
 #include "support/status_line.h"
+#include "support/text_dialog.h"
 #include "support/text_helpers.h"
 #include "support/wildcard.h"
 
@@ -47,7 +47,7 @@ void BuildMarkDialog(kit::Dialog& dialog, std::uint8_t markMode) {
 }
 
 bool AskMarkPattern(std::uint8_t markMode) {
-  TextDialogTexts texts;
+  support::TextDialogTexts texts;
   texts.bottom = 16;
   texts.initFailure = "Init-Fehler des Markier-Dialogs!";
   texts.empty = "Suchstring ist leer...";
@@ -59,7 +59,7 @@ bool AskMarkPattern(std::uint8_t markMode) {
       "DATEI?1*.EX*\xAE"};
   texts.error = {"Fehler beim Aufbau des Dialogs!", "M\x94glicher Fehler: Zu wenig Speicher..."};
   texts.bindSpace = true;
-  return RunTextDialog(
+  return support::RunTextDialog(
       texts, [markMode](kit::Dialog& d) { BuildMarkDialog(d, markMode); },
       [] { return MarkPattern.empty(); });
 }

@@ -1,6 +1,5 @@
 #include "dirlist/list_search.h"
 
-#include <optional>
 #include <string>
 
 #include "base/upper_case.h"
@@ -11,17 +10,13 @@
 #include "dirlist/yes_no.h"
 #include "kit/dialogs/string_field.h"
 #include "kit/input/command_numbers.h"
-#include "kit/input/command_processor.h"
 #include "kit/input/keyboard.h"
-#include "kit/input/mouse.h"
 #include "kit/input/shared_key_sets.h"
-#include "kit/windows/frame.h"
 #include "support/box_kind.h"
-#include "support/frame_marks.h"
 #include "support/message_box.h"
 #include "support/number_format.h"
 #include "support/status_line.h"
-#include "support/window_openers.h"
+#include "support/text_dialog.h"
 
 namespace browser {
 
@@ -34,59 +29,19 @@ void BuildDirSearchDialog(kit::Dialog& dialog, base::Str<40>& text, std::uint16_
 }
 
 bool AskDirSearchText(base::Str<40>& text, std::string_view header, std::uint16_t helpIndex) {
-  support::WindowColourSet colours;
-  support::DialogColourSet dlgColours;
-  support::LoadBoxColours(colours, dlgColours, support::BoxGrey);
-  support::ShowStatusLine(
-      " \x01TAB\x01 weiter   \x01"
-      "ESC\x01 Abbruch");
-  kit::Dialog dialog;
-  std::optional<kit::CommandProcessor> commands;
-  if (!support::OpenCommandDialog(23, 9, 56, 15, base::Str<60>(header), dialog, commands, colours,
-                                  dlgColours)) {
-    support::ShowMessage("Fehler beim Initialisieren des Such-Dialogs!", " ",
-                         "M\x94gliche Ursache: Zu wenig Speicher...", "", support::BoxRed);
-    support::RestoreStatusLine();
-    return false;
-  }
-  BuildDirSearchDialog(dialog, text, helpIndex);
-  support::SetMouseCursorColours(*commands, colours);
-  bool result = false;
-  for (bool done = false; !done;) {
-    static constexpr std::pair<std::uint16_t, kit::Command> kKeys[] = {
-        {kit::KeyTab, kit::CmdNextField},  {kit::KeyShiftTab, kit::CmdPrevField},
-        {kit::KeyEsc, kit::CmdEscape},     {kit::KeyBackspace, kit::CmdBackspace},
-        {kit::KeyHome, kit::CmdHome},      {kit::KeyEnd, kit::CmdEnd},
-        {kit::KeyDel, kit::CmdDeleteChar}, {kit::KeyCtrlY, kit::CmdDeleteLine},
-    };
-    for (const auto& [key, command] : kKeys) commands->AddKey(key, command);
-    if (kit::MouseInstalled()) kit::ShowMouse();
-    const kit::Command command = dialog.Process();
-    if (kit::MouseInstalled()) kit::HideMouse();
-    if (support::CloseMarkClicked(command, dialog, {.dropEvents = true})) break;  // cancelled
-    switch (command) {
-      case kit::CmdButton1:
-        if (!text.empty()) {
-          result = done = true;
-        } else {
-          support::ShowMessage("Suchstring ist leer...", " ", "Bitte Neueingabe oder Abbruch!", "",
-                               support::BoxRed);
-        }
-        break;
-      case kit::CmdButton2:
-      case kit::CmdEscape: done = true; break;
-      case kit::CmdError:
-        support::ShowMessage("Interner Fehler beim Aufruf des Such-Dialogs!",
-                             "M\x94glicher Fehler: Zu wenig Speicher...", "", "", support::BoxRed);
-        done = true;
-        break;
-      default: break;
-    }
-  }
-  support::RestoreStatusLine();
-  dialog.Erase();
-  dialog.Done();
-  return result;
+  const base::Str<60> shownHeader = header;
+  support::TextDialogTexts texts;
+  texts.top = 9;
+  texts.bottom = 15;
+  texts.header = shownHeader;
+  texts.initFailure = "Fehler beim Initialisieren des Such-Dialogs!";
+  texts.initCause = "M\x94gliche Ursache: Zu wenig Speicher...";
+  texts.empty = "Suchstring ist leer...";
+  texts.error = {"Interner Fehler beim Aufruf des Such-Dialogs!",
+                 "M\x94glicher Fehler: Zu wenig Speicher..."};
+  return support::RunTextDialog(
+      texts, [&](kit::Dialog& d) { BuildDirSearchDialog(d, text, helpIndex); },
+      [&] { return text.empty(); });
 }
 
 void SearchDirList(std::string_view textArg, bool again, std::uint32_t count) {

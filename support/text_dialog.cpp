@@ -1,4 +1,4 @@
-#include "archive_window/text_dialog.h"
+#include "support/text_dialog.h"
 
 #include <optional>
 
@@ -13,12 +13,18 @@
 #include "support/status_line.h"
 #include "support/window_openers.h"
 
-namespace browser {
+namespace support {
 namespace {
 
-constexpr std::string_view kNoMemory = "M\x94glichste Ursache: Zu wenig Speicher...";
+constexpr std::string_view kHintWithHelp =
+    " \x01"
+    "F1\x01 Hilfe   \x01TAB\x01 weiter   \x01"
+    "ESC\x01 Abbruch";
+constexpr std::string_view kHint =
+    " \x01TAB\x01 weiter   \x01"
+    "ESC\x01 Abbruch";
 
-void BindDialogKeys(kit::CommandProcessor& commands, bool space) {
+void BindDialogKeys(kit::CommandProcessor& commands, bool space, bool help) {
   commands.AddKey(kit::KeyTab, kit::CmdNextField);
   commands.AddKey(kit::KeyShiftTab, kit::CmdPrevField);
   if (space) commands.AddKey(0x0020, kit::CmdToggle);
@@ -28,62 +34,60 @@ void BindDialogKeys(kit::CommandProcessor& commands, bool space) {
   commands.AddKey(kit::KeyEnd, kit::CmdEnd);
   commands.AddKey(kit::KeyDel, kit::CmdDeleteChar);
   commands.AddKey(kit::KeyCtrlY, kit::CmdDeleteLine);
-  commands.AddKey(kit::KeyF1, kit::CmdButton3);
+  if (help) commands.AddKey(kit::KeyF1, kit::CmdButton3);
 }
+
+bool HasHelp(const TextDialogTexts& texts) { return !texts.help[0].empty(); }
 
 }  // namespace
 
 bool RunTextDialog(const TextDialogTexts& texts, const std::function<void(kit::Dialog&)>& build,
                    const std::function<bool()>& isEmpty) {
-  support::WindowColourSet colours;
-  support::DialogColourSet dlgColours;
-  support::LoadBoxColours(colours, dlgColours, support::BoxGrey);
-  support::ShowStatusLine(
-      " \x01"
-      "F1\x01 Hilfe   \x01TAB\x01 weiter   \x01"
-      "ESC\x01 Abbruch");
+  WindowColourSet colours;
+  DialogColourSet dlgColours;
+  LoadBoxColours(colours, dlgColours, BoxGrey);
+  ShowStatusLine(HasHelp(texts) ? kHintWithHelp : kHint);
   kit::Dialog dialog;
   std::optional<kit::CommandProcessor> commands;
-  if (!support::OpenCommandDialog(23, 10, 56, texts.bottom, texts.header, dialog, commands, colours,
-                                  dlgColours)) {
-    support::ShowMessage(texts.initFailure, " ", kNoMemory, "", support::BoxRed);
-    support::RestoreStatusLine();
+  if (!OpenCommandDialog(23, texts.top, 56, texts.bottom, texts.header, dialog, commands, colours,
+                         dlgColours)) {
+    ShowMessage(texts.initFailure, " ", texts.initCause, "", BoxRed);
+    RestoreStatusLine();
     return false;
   }
   build(dialog);
-  support::SetMouseCursorColours(*commands, colours);
+  SetMouseCursorColours(*commands, colours);
   bool confirmed = false;
   for (bool done = false; !done;) {
-    BindDialogKeys(*commands, texts.bindSpace);
+    BindDialogKeys(*commands, texts.bindSpace, HasHelp(texts));
     kit::ShowMouse();
     const kit::Command command = dialog.Process();
     kit::HideMouse();
-    if (support::CloseMarkClicked(command, dialog, {.dropEvents = true})) break;  // cancelled
+    if (CloseMarkClicked(command, dialog, {.dropEvents = true})) break;  // cancelled
     switch (command) {
       case kit::CmdButton1:
         if (!isEmpty()) {
           confirmed = done = true;
         } else {
-          support::ShowMessage(texts.empty, " ", "Bitte Neueingabe oder Abbruch!", "",
-                               support::BoxRed);
+          ShowMessage(texts.empty, " ", "Bitte Neueingabe oder Abbruch!", "", BoxRed);
         }
         break;
       case kit::CmdButton2:
       case kit::CmdEscape: done = true; break;
       case kit::CmdButton3:
-        support::ShowMessage(texts.help[0], texts.help[1], texts.help[2], texts.help[3],
-                             support::BoxGreen);
+        if (HasHelp(texts))
+          ShowMessage(texts.help[0], texts.help[1], texts.help[2], texts.help[3], BoxGreen);
         break;
       case kit::CmdError:
-        support::ShowMessage(texts.error[0], texts.error[1], "", "", support::BoxRed);
+        ShowMessage(texts.error[0], texts.error[1], "", "", BoxRed);
         done = true;
         break;
       default: break;
     }
   }
-  support::RestoreStatusLine();
+  RestoreStatusLine();
   dialog.Done();
   return confirmed;
 }
 
-}  // namespace browser
+}  // namespace support
