@@ -6,7 +6,6 @@
 #include "archive_window/archive_globals.h"
 #include "archive_window/list_header.h"
 #include "archive_window/list_lines.h"
-#include "archive_window/yes_no.h"
 #include "base/upper_case.h"
 #include "kit/input/command_numbers.h"
 #include "kit/input/keyboard.h"
@@ -15,6 +14,7 @@
 #include "support/message_box.h"
 #include "support/mouse_glyph.h"
 #include "support/number_format.h"
+#include "support/question_box.h"
 #include "support/status_line.h"
 #include "support/text_dialog.h"
 
@@ -94,7 +94,7 @@ void SearchArchiveList(const ArchiveState& state, kit::PickList& list, std::stri
     const bool found =
         SearchableName(state, n, name) && name.view().find(wanted.view()) != std::string_view::npos;
     if (kit::KeyOrButtonWaiting()) {
-      cancelled = AskYesNo("  Listensuche abbrechen?  ");
+      cancelled = support::AskYesNo("  Listensuche abbrechen?  ");
       kit::FlushKeyboard();
       if (cancelled) break;
     }

@@ -3,7 +3,6 @@
 #include "archive_window/archive_globals.h"
 #include "archive_window/list_header.h"
 #include "archive_window/list_lines.h"
-#include "archive_window/yes_no.h"
 #include "base/upper_case.h"
 #include "kit/input/command_numbers.h"
 #include "kit/input/keyboard.h"
@@ -13,6 +12,7 @@
 #include "support/name_column.h"
 #include "support/notice_box.h"
 #include "support/number_format.h"
+#include "support/question_box.h"
 #include "support/status_line.h"
 #include "support/text_dialog.h"
 #include "support/text_helpers.h"
@@ -76,7 +76,7 @@ void MarkByPattern(const ArchiveState& state, kit::PickList& list, std::string_v
       SetListHeader(
           list, base::Concat<60>(" Suche Eintrag... (", support::FormatNumber64(i, true, 0), ") "));
       if (kit::KeyOrButtonPressed()) {
-        const bool stop = AskYesNo("  Listensuche abbrechen?  ");
+        const bool stop = support::AskYesNo("  Listensuche abbrechen?  ");
         kit::FlushKeyboard();
         if (stop) break;
       }

@@ -7,7 +7,6 @@
 #include "dirlist/browser_state.h"
 #include "dirlist/dir_list.h"
 #include "dirlist/list_header.h"
-#include "dirlist/yes_no.h"
 #include "kit/dialogs/string_field.h"
 #include "kit/input/command_numbers.h"
 #include "kit/input/keyboard.h"
@@ -15,6 +14,7 @@
 #include "support/box_kind.h"
 #include "support/message_box.h"
 #include "support/number_format.h"
+#include "support/question_box.h"
 #include "support/status_line.h"
 #include "support/text_dialog.h"
 
@@ -59,7 +59,7 @@ void SearchDirList(std::string_view textArg, bool again, std::uint32_t count) {
     base::FileName name = DirAt(i).Name;
     base::UpCaseInPlace(name);
     const bool hit = name.view().find(key.view()) != std::string_view::npos;
-    if (AskOnKeyPress("  Listensuche abbrechen?  ")) {
+    if (support::AskOnKeyPress("  Listensuche abbrechen?  ")) {
       cancelled = true;
       break;
     }
