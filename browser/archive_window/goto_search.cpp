@@ -4,18 +4,15 @@
 #include <string>
 
 #include "archive_window/archive_globals.h"
-#include "archive_window/list_header.h"
 #include "archive_window/list_lines.h"
 #include "base/upper_case.h"
 #include "kit/input/command_numbers.h"
 #include "kit/input/keyboard.h"
 #include "support/box_kind.h"
+#include "support/busy_walk.h"
 #include "support/file_helpers.h"
 #include "support/message_box.h"
-#include "support/mouse_glyph.h"
-#include "support/number_format.h"
 #include "support/question_box.h"
-#include "support/status_line.h"
 #include "support/text_dialog.h"
 
 namespace browser {
@@ -76,10 +73,11 @@ void SearchArchiveList(const ArchiveState& state, kit::PickList& list, std::stri
   // The names are compared with '/' read as '\', and so is the text: a
   // path typed as the panel shows it is found.
   base::Str<40> wanted = SlashToBackslash(base::Str<40>(text).view()).view();
-  support::MouseCursorBusy();
-  support::ShowStatusLine(" ...\x01Taste\x01/\x01MausClick\x01 unterbricht!");
-  SetListHeaderColours(list, 0x4E, 0xF0);
-  SetListHeader(list, " Suche Eintrag... ");
+  // Asked on every entry: the terminal at most once a millisecond.
+  const support::BusyWalk walk({.header = ArchiveListHeader(list),
+                                .ask = support::AskYesNo,
+                                .waiting = kit::KeyOrButtonWaiting,
+                                .busyCursor = true});
   base::UpCaseInPlace(wanted);
 
   const auto count = static_cast<std::uint32_t>(std::max(state.EntryCount, 0));
@@ -88,22 +86,19 @@ void SearchArchiveList(const ArchiveState& state, kit::PickList& list, std::stri
   bool cancelled = false;
   base::PathString name;
   for (std::uint32_t n = start; n <= count; ++n) {
-    if (n % kStride == kStride - 1)
-      SetListHeader(
-          list, base::Concat<60>(" Suche Eintrag... (", support::FormatNumber64(n, true, 0), ") "));
+    if (n % kStride == kStride - 1) walk.ShowPlace(n);
     const bool found =
         SearchableName(state, n, name) && name.view().find(wanted.view()) != std::string_view::npos;
-    if (kit::KeyOrButtonWaiting()) {
-      cancelled = support::AskYesNo("  Listensuche abbrechen?  ");
-      kit::FlushKeyboard();
-      if (cancelled) break;
+    if (walk.StopAsked()) {
+      cancelled = true;
+      break;
     }
     if (found) {
       hit = n;
       break;
     }
   }
-  RestoreListHeader(list);
+  walk.RestoreHeader();
   if (!cancelled) {
     if (hit != 0) {
       list.SetCurrent(hit);
@@ -119,9 +114,7 @@ void SearchArchiveList(const ArchiveState& state, kit::PickList& list, std::stri
                              support::BoxBlue);
     }
   }
-  kit::FlushKeyboard();
-  support::MouseCursorNormal();
-  support::RestoreStatusLine();
+  walk.End();
 }
 
 }  // namespace browser

@@ -6,16 +6,13 @@
 #include "dirlist/browser_controls.h"
 #include "dirlist/browser_state.h"
 #include "dirlist/dir_list.h"
-#include "dirlist/list_header.h"
 #include "kit/dialogs/string_field.h"
 #include "kit/input/command_numbers.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/shared_key_sets.h"
 #include "support/box_kind.h"
+#include "support/busy_walk.h"
 #include "support/message_box.h"
-#include "support/number_format.h"
-#include "support/question_box.h"
-#include "support/status_line.h"
 #include "support/text_dialog.h"
 
 namespace browser {
@@ -45,8 +42,7 @@ bool AskDirSearchText(base::Str<40>& text, std::string_view header, std::uint16_
 }
 
 void SearchDirList(std::string_view textArg, bool again, std::uint32_t count) {
-  support::ShowStatusLine(" ...\x01Taste\x01/\x01MausClick\x01 unterbricht!");
-  ListHeaderBusy(" Suche Eintrag... ");
+  const support::BusyWalk walk({.header = DirListHeader()});
   base::Str<40> key(textArg);
   base::UpCaseInPlace(key);
   std::uint32_t start = 1;
@@ -54,12 +50,11 @@ void SearchDirList(std::string_view textArg, bool again, std::uint32_t count) {
   std::uint32_t found = 0;
   bool cancelled = false;
   for (std::uint32_t i = start; i <= count; ++i) {
-    SetListHeaderText(" Suche Eintrag... (" +
-                      support::FormatNumber(static_cast<std::int32_t>(i), true, 0).str() + ") ");
+    walk.ShowPlace(i);
     base::FileName name = DirAt(i).Name;
     base::UpCaseInPlace(name);
     const bool hit = name.view().find(key.view()) != std::string_view::npos;
-    if (support::AskOnKeyPress("  Listensuche abbrechen?  ")) {
+    if (walk.StopAsked()) {
       cancelled = true;
       break;
     }
@@ -68,8 +63,8 @@ void SearchDirList(std::string_view textArg, bool again, std::uint32_t count) {
       break;
     }
   }
-  ListHeaderDone();
-  support::RestoreStatusLine();
+  walk.RestoreHeader();
+  walk.End();
   if (!cancelled) {
     std::string shown = "\xAF";
     shown += key.view();
@@ -85,7 +80,6 @@ void SearchDirList(std::string_view textArg, bool again, std::uint32_t count) {
       support::ShowMessage("Kein Eintrag mit", shown, "auffindbar!", "", support::BoxBlue);
     }
   }
-  kit::FlushKeyboard();
 }
 
 bool GotoListEntry(kit::PickList& list) {
