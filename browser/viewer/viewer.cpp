@@ -19,7 +19,7 @@
 #include "support/path_helpers.h"
 #include "support/window_openers.h"
 #include "viewer/print_file.h"
-#include "viewer/text_search.h"
+#include "viewer/search_dialog.h"
 #include "viewer/viewer_frame.h"
 #include "viewer/viewer_help.h"
 #include "viewer/viewer_hooks.h"
