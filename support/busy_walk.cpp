@@ -33,6 +33,11 @@ void RestoreListHeader(const ListHeader& header) {
   SetBusyHeaderText(header, header.text);
 }
 
+void ShowFoundEntry(kit::PickList& list, std::uint32_t n) {
+  list.SetCurrent(n);
+  list.SetFirstVisible(n > 5 ? n - 5 : n);
+}
+
 BusyWalk::BusyWalk(const BusyWalkSetup& setup) : setup_(setup) {
   if (setup_.busyCursor) MouseCursorBusy();
   ShowStatusLine(" ...\x01Taste\x01/\x01MausClick\x01 unterbricht!");

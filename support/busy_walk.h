@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "kit/input/keyboard.h"
+#include "kit/lists/pick_list.h"
 #include "kit/windows/frame.h"
 #include "support/colour_sets.h"
 #include "support/question_box.h"
@@ -38,6 +39,17 @@ struct BusyWalkSetup {
   bool busyCursor = false;  // the busy mouse cursor while it walks
 };
 
+// What a search walk found: the first entry that is a hit (0: none), or
+// that the user stopped it.
+struct WalkHit {
+  std::uint32_t entry = 0;
+  bool stopped = false;
+};
+
+// The bar of list on the entry a search found, which stands as the sixth
+// row when there are five before it.
+void ShowFoundEntry(kit::PickList& list, std::uint32_t n);
+
 // A search or marking walk over a list's entries.
 class BusyWalk {
  public:
@@ -49,9 +61,24 @@ class BusyWalk {
   // "  Listensuche abbrechen?  " while a key or a button waits, then the
   // keyboard is emptied; true when the user stops the walk.
   bool StopAsked() const;
+  // Looks at the entries from..to in order for the first one isHit(n)
+  // takes: the place is shown on the entries where n % every is every - 1
+  // (every 1: on each), and the stop question comes after each entry is
+  // looked at, before its hit counts.
+  template <class IsHit>
+  WalkHit Find(std::uint32_t from, std::uint32_t to, std::uint32_t every, IsHit isHit) const {
+    for (std::uint32_t n = from; n <= to; ++n) {
+      if (n % every == every - 1) ShowPlace(n);
+      const bool hit = isHit(n);
+      if (StopAsked()) return {0, true};
+      if (hit) return {n, false};
+    }
+    return {};
+  }
   // The header's own colours and text.
   void RestoreHeader() const { RestoreListHeader(setup_.header); }
-  // The keyboard emptied, the normal mouse cursor and the status line back.
+  // The keyboard emptied, the normal mouse cursor (after the busy one) and
+  // the status line back.
   void End() const;
 
  private:

@@ -82,27 +82,15 @@ void SearchArchiveList(const ArchiveState& state, kit::PickList& list, std::stri
 
   const auto count = static_cast<std::uint32_t>(std::max(state.EntryCount, 0));
   const std::uint32_t start = searchMode == SearchFromFirst ? 1 : list.Current() + 1;
-  std::uint32_t hit = 0;
-  bool cancelled = false;
   base::PathString name;
-  for (std::uint32_t n = start; n <= count; ++n) {
-    if (n % kStride == kStride - 1) walk.ShowPlace(n);
-    const bool found =
-        SearchableName(state, n, name) && name.view().find(wanted.view()) != std::string_view::npos;
-    if (walk.StopAsked()) {
-      cancelled = true;
-      break;
-    }
-    if (found) {
-      hit = n;
-      break;
-    }
-  }
+  const support::WalkHit found = walk.Find(start, count, kStride, [&](std::uint32_t n) {
+    return SearchableName(state, n, name) &&
+           name.view().find(wanted.view()) != std::string_view::npos;
+  });
   walk.RestoreHeader();
-  if (!cancelled) {
-    if (hit != 0) {
-      list.SetCurrent(hit);
-      list.SetFirstVisible(hit > 5 ? hit - 5 : hit);
+  if (!found.stopped) {
+    if (found.entry != 0) {
+      support::ShowFoundEntry(list, found.entry);
     } else {
       std::string quoted = "\xAF";
       quoted += wanted.view();

@@ -47,33 +47,19 @@ void SearchDirList(std::string_view textArg, bool again, std::uint32_t count) {
   base::UpCaseInPlace(key);
   std::uint32_t start = 1;
   if (again && DirPickList) start = DirPickList->Current() + 1;
-  std::uint32_t found = 0;
-  bool cancelled = false;
-  for (std::uint32_t i = start; i <= count; ++i) {
-    walk.ShowPlace(i);
+  const support::WalkHit found = walk.Find(start, count, 1, [&](std::uint32_t i) {
     base::FileName name = DirAt(i).Name;
     base::UpCaseInPlace(name);
-    const bool hit = name.view().find(key.view()) != std::string_view::npos;
-    if (walk.StopAsked()) {
-      cancelled = true;
-      break;
-    }
-    if (hit) {
-      found = i;
-      break;
-    }
-  }
+    return name.view().find(key.view()) != std::string_view::npos;
+  });
   walk.RestoreHeader();
   walk.End();
-  if (!cancelled) {
+  if (!found.stopped) {
     std::string shown = "\xAF";
     shown += key.view();
     shown += '\xAE';
-    if (found != 0) {
-      if (DirPickList) {
-        DirPickList->SetCurrent(found);
-        DirPickList->SetFirstVisible(found > 5 ? found - 5 : found);
-      }
+    if (found.entry != 0) {
+      if (DirPickList) support::ShowFoundEntry(*DirPickList, found.entry);
     } else if (again) {
       support::ShowMessage(shown, "wurde nicht mehr gefunden!", "", "", support::BoxBlue);
     } else {

@@ -81,5 +81,45 @@ TEST(BusyWalk, ShowsItsPlaceAndAsksOnlyWhileAKeyWaits) {
   EXPECT_EQ(run.rowText(25, 1, 7), " vorher");
 }
 
+// Find looks at from..to in order; the place every `every` entries; a key
+// waiting after an entry asks, and a yes stops before that entry's hit
+// counts.
+TEST(BusyWalk, FindGivesTheFirstHitOrTheStop) {
+  static bool answer = false;
+  const auto ask = [](std::string_view) { return answer; };
+  struct Case {
+    const char* what;
+    std::uint32_t from, to, every, hitAt, keyAt;
+    bool yes;
+    WalkHit want;
+    const char* place;  // the header afterwards
+  } cases[] = {
+      {"hit", 1, 100, 20, 45, 0, false, {45, false}, " Suche Eintrag... (39) "},
+      {"each entry's place", 3, 10, 1, 7, 0, false, {7, false}, " Suche Eintrag... (7) "},
+      {"none", 1, 30, 20, 0, 0, false, {0, false}, " Suche Eintrag... (19) "},
+      {"from after to", 31, 30, 20, 0, 0, false, {0, false}, " Suche Eintrag... "},
+      {"stopped on the hit", 1, 100, 20, 45, 45, true, {0, true}, " Suche Eintrag... (39) "},
+      {"no goes on", 1, 100, 20, 45, 12, false, {45, false}, " Suche Eintrag... (39) "},
+  };
+  for (const Case& c : cases) {
+    kit::HeadlessSession run;
+    kit::Frame frame(kit::Rect{2, 2, 40, 10});
+    ASSERT_TRUE(frame.AddHeader("", kit::HeaderTopLeft));
+    answer = c.yes;
+    const BusyWalk walk({.header = {&frame, nullptr, ""}, .ask = ask});
+    std::uint32_t last = 0;
+    const WalkHit got = walk.Find(c.from, c.to, c.every, [&](std::uint32_t n) {
+      EXPECT_EQ(n, last == 0 ? c.from : last + 1) << c.what;
+      last = n;
+      if (n == c.keyAt) run.now().key('x');
+      return n == c.hitAt;
+    });
+    EXPECT_EQ(got.entry, c.want.entry) << c.what;
+    EXPECT_EQ(got.stopped, c.want.stopped) << c.what;
+    EXPECT_EQ(HeaderText(frame), c.place) << c.what;
+    walk.End();
+  }
+}
+
 }  // namespace
 }  // namespace support
