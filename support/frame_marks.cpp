@@ -1,5 +1,6 @@
 #include "support/frame_marks.h"
 
+#include "kit/input/mouse.h"
 #include "kit/screen/colour_set.h"
 #include "kit/windows/frame.h"
 
@@ -11,6 +12,14 @@ void AddFrameMarks(kit::Frame& frame, std::uint8_t code, const WindowColourSet& 
   frame.AddHeaderAt("\xFE", kit::HeaderTopLeft, 3, 0, colours[2 * kit::PairHeader],
                     colours[2 * kit::PairHeader + 1]);
   frame.AddHotSpot(kit::HotSpot{kit::Corner::TopLeft, 2, 0, 3, 1, code});
+}
+
+bool CloseMarkClicked(kit::Command command, const kit::Window& window, CloseMarkSteps steps) {
+  if (command != kit::CmdMouseClick && command != kit::CmdMousePressed) return false;
+  if (window.HotSpotUnderMouse() != kit::SpotClose) return false;
+  if (steps.waitRelease) kit::WaitForButtonRelease();
+  if (steps.dropEvents) kit::ClearMouseEvents();
+  return true;
 }
 
 }  // namespace support

@@ -15,6 +15,7 @@
 #include "kit/screen/screen.h"
 #include "kit/windows/frame.h"
 #include "support/box_kind.h"
+#include "support/frame_marks.h"
 #include "support/message_lines.h"
 #include "support/window_openers.h"
 
@@ -54,15 +55,9 @@ void RunMessageBox(std::span<const MessageLine> lines, std::uint8_t kind, int to
   for (bool done = false; !done;) {
     kit::FlushKeyboard();
     commands.AddKey(kit::KeyEsc, kit::CmdEscape);
-    switch (dialog.Process()) {
-      case kit::CmdMousePressed:
-      case kit::CmdMouseClick:
-        if (dialog.HotSpotUnderMouse() == kit::SpotClose) {
-          kit::WaitForButtonRelease();
-          kit::ClearMouseEvents();
-          done = true;
-        }
-        break;
+    const kit::Command command = dialog.Process();
+    if (CloseMarkClicked(command, dialog, {.waitRelease = true, .dropEvents = true})) break;
+    switch (command) {
       case kit::CmdButton1:
       case kit::CmdButton2:
       case kit::CmdEscape:

@@ -7,12 +7,10 @@
 #include "kit/input/command_numbers.h"
 #include "kit/screen/screen.h"
 #include "support/box_kind.h"
-#include "support/dialtext.h"
 #include "support/file_helpers.h"
 #include "support/message_box.h"
-#include "support/mouse_glyph.h"
 #include "support/path_helpers.h"
-#include "support/status_line.h"
+#include "support/question_box.h"
 #include "viewer/viewer.h"
 
 namespace browser {
@@ -27,30 +25,22 @@ bool WriteCommentFile(std::string_view name, const std::uint8_t* comment, std::u
 }
 
 bool AskShowComment() {
-  support::MouseCursorNormal();
-  support::ShowStatusLine(
-      " \x01"
-      "Buchstabe\x01 Wahl");
-  support::Dialtext box;
-  support::DialtextInit(0, 0, 0, "", support::ButtonsBelow, box);
-  support::DialtextSetBoxKind(support::BoxGrey, box);
-  support::DialtextSetColours(0x70, 0x0F, box);
-  support::DialtextAddButton("   &Ja   ", true, kit::CmdButton1, box);
-  support::DialtextAddButton("  &Nein  ", false, kit::CmdButton2, box);
-  support::DialtextAddLine(" ", box);
-  support::DialtextAddCentredLine("Das Archiv beinhaltet einen Kommentar!", box);
-  support::DialtextAddLine(" ", box);
-  support::DialtextAddCentredLine("Wollen Sie diesen ansehen?", box);
-  support::DialtextAddLine(" ", box);
-  std::uint8_t answer;
-  do {
-    answer = support::DialtextRun(box);
-  } while (answer != kit::CmdButton1 && answer != kit::CmdButton2 && answer != kit::CmdError &&
-           answer != kit::CmdEscape);
-  support::DialtextDone(box);
-  support::RestoreStatusLine();
-  support::MouseCursorBusy();
-  return answer == kit::CmdButton1;
+  static constexpr std::string_view kButtons[] = {"   &Ja   ", "  &Nein  "};
+  static constexpr support::QuestionLine kLines[] = {
+      {" "},
+      {"Das Archiv beinhaltet einen Kommentar!", true},
+      {" "},
+      {"Wollen Sie diesen ansehen?", true},
+      {" "}};
+  // Esc answers no; the keys typed meanwhile stay.
+  static constexpr std::uint8_t kAnswers[] = {kit::CmdButton1, kit::CmdButton2, kit::CmdEscape};
+  return support::AskQuestion({.boxKind = support::BoxGrey,
+                               .colourAttr = 0x70,
+                               .monoAttr = 0x0F,
+                               .buttons = kButtons,
+                               .lines = kLines,
+                               .answers = kAnswers,
+                               .flushKeys = false}) == kit::CmdButton1;
 }
 
 void ShowArchiveComment(const base::PathString&, const std::uint8_t* comment,

@@ -30,4 +30,8 @@ archive::LzhEntry* WalkToLzhEntry(const ArchiveState& state, std::uint32_t n) {
   return LzhListCursor;
 }
 
+support::ListHeader ArchiveListHeader(kit::PickList& list) {
+  return {&list.GetFrame(), &ArchiveListColours, ArchiveColumnHeader};
+}
+
 }  // namespace browser

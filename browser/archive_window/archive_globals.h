@@ -13,6 +13,7 @@
 #include "kit/dialogs/dialog.h"
 #include "kit/lists/pick_list.h"
 #include "kit/screen/colour_set.h"
+#include "support/busy_walk.h"
 
 namespace browser {
 
@@ -36,6 +37,9 @@ extern kit::WindowColourSet ArchiveWindowColours;
 extern kit::DialogColourSet ArchiveDialogColours;
 extern kit::WindowColourSet ArchiveListColours;
 extern base::Str<70> ArchiveColumnHeader;
+// The top-left header of list's frame, which the long walks over the
+// entries take over; ArchiveColumnHeader in the list's header colours.
+support::ListHeader ArchiveListHeader(kit::PickList& list);
 
 // Search text of the go-to dialog and of F6; emptied when the window opens.
 extern base::Str<40> GotoText;

@@ -22,6 +22,7 @@
 #include "kit/windows/window.h"
 #include "support/box_kind.h"
 #include "support/colour_sets.h"
+#include "support/frame_marks.h"
 #include "support/message_box.h"
 #include "support/path_helpers.h"
 #include "support/status_line.h"
@@ -60,6 +61,8 @@ void BuildColourSets() {
 
 // What the window does on a command; false leaves it.
 bool ActOn(kit::Command command, ArchiveState& state, kit::Dialog& window) {
+  if (support::CloseMarkClicked(command, window, {.waitRelease = true, .dropEvents = true}))
+    return false;
   switch (command) {
     case CmdExtract:
       ExtractArchive(state);
@@ -84,12 +87,6 @@ bool ActOn(kit::Command command, ArchiveState& state, kit::Dialog& window) {
     case kit::CmdEnter:
     case kit::CmdEscape:
     case CmdLeave: return false;
-    case kit::CmdMouseClick:
-    case kit::CmdMousePressed:
-      if (window.HotSpotUnderMouse() != kit::SpotClose) return true;
-      kit::WaitForButtonRelease();
-      kit::ClearMouseEvents();
-      return false;
     case kit::CmdError:
       support::ShowMessage("Fehler bei Aufbau der Auswahlliste!",
                            "M\x94glichste Ursache: Zu wenig Speicher!", " ", "Beende Prozess!",

@@ -9,9 +9,9 @@
 #include "archive_window/archive_globals.h"
 #include "archive_window/overwrite_question.h"
 #include "archive_window/progress_window.h"
-#include "archive_window/yes_no.h"
 #include "kit/input/keyboard.h"
 #include "support/file_helpers.h"
+#include "support/question_box.h"
 
 namespace browser {
 
@@ -101,7 +101,7 @@ bool ExtractProgress(void* context, std::int32_t done, std::int32_t total) {
   if (s.Cancelled) return false;
   // The terminal is asked at most once a millisecond: a run of small
   // members calls this for every member.
-  if (kit::KeyOrButtonWaiting()) s.Cancelled = AskYesNo("  ...Entpacken abbrechen?  ");
+  if (kit::KeyOrButtonWaiting()) s.Cancelled = support::AskYesNo("  ...Entpacken abbrechen?  ");
   ProgressPercent(static_cast<std::uint32_t>(done), static_cast<std::uint32_t>(total), s.Progress);
   return !s.Cancelled;
 }

@@ -18,6 +18,7 @@
 #include "kit/windows/window.h"
 #include "support/box_kind.h"
 #include "support/colour_sets.h"
+#include "support/frame_marks.h"
 #include "support/message_box.h"
 #include "support/number_format.h"
 #include "support/path_helpers.h"
@@ -121,14 +122,8 @@ bool RunTargetDialog(kit::Dialog& dialog, kit::CommandProcessor& commands,
     kit::ShowMouse();
     const kit::Command command = dialog.Process();
     kit::HideMouse();
+    if (support::CloseMarkClicked(command, dialog, {.dropEvents = true})) return false;
     switch (command) {
-      case kit::CmdMouseClick:
-      case kit::CmdMousePressed:
-        if (dialog.HotSpotUnderMouse() == kit::SpotClose) {
-          kit::ClearMouseEvents();
-          return false;
-        }
-        break;
       case kCmdOk:
         if (AcceptTarget(target)) return true;
         // The user types the target again.

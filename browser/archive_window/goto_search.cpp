@@ -4,19 +4,16 @@
 #include <string>
 
 #include "archive_window/archive_globals.h"
-#include "archive_window/list_header.h"
 #include "archive_window/list_lines.h"
-#include "archive_window/text_dialog.h"
-#include "archive_window/yes_no.h"
 #include "base/upper_case.h"
 #include "kit/input/command_numbers.h"
 #include "kit/input/keyboard.h"
 #include "support/box_kind.h"
+#include "support/busy_walk.h"
 #include "support/file_helpers.h"
 #include "support/message_box.h"
-#include "support/mouse_glyph.h"
-#include "support/number_format.h"
-#include "support/status_line.h"
+#include "support/question_box.h"
+#include "support/text_dialog.h"
 
 namespace browser {
 namespace {
@@ -54,7 +51,7 @@ void BuildGotoDialog(kit::Dialog& dialog, base::Str<40>& text, std::uint16_t hel
 }
 
 bool AskGotoText(base::Str<40>& text, std::uint16_t helpIndex) {
-  TextDialogTexts texts;
+  support::TextDialogTexts texts;
   texts.bottom = 15;
   texts.header = " Gehe zu Listeneintrag ";
   texts.initFailure = "Init-Fehler des Such-Dialogs!";
@@ -66,7 +63,7 @@ bool AskGotoText(base::Str<40>& text, std::uint16_t helpIndex) {
                 "so springt der Auswahlbalken an diese Stelle."};
   texts.error = {"Fehler beim Aufbau des Such-Dialogs!",
                  "M\x94glichste Ursache: Zu wenig Speicher..."};
-  return RunTextDialog(
+  return support::RunTextDialog(
       texts, [&](kit::Dialog& d) { BuildGotoDialog(d, text, helpIndex); },
       [&] { return text.empty(); });
 }
@@ -76,38 +73,24 @@ void SearchArchiveList(const ArchiveState& state, kit::PickList& list, std::stri
   // The names are compared with '/' read as '\', and so is the text: a
   // path typed as the panel shows it is found.
   base::Str<40> wanted = SlashToBackslash(base::Str<40>(text).view()).view();
-  support::MouseCursorBusy();
-  support::ShowStatusLine(" ...\x01Taste\x01/\x01MausClick\x01 unterbricht!");
-  SetListHeaderColours(list, 0x4E, 0xF0);
-  SetListHeader(list, " Suche Eintrag... ");
+  // Asked on every entry: the terminal at most once a millisecond.
+  const support::BusyWalk walk({.header = ArchiveListHeader(list),
+                                .ask = support::AskYesNo,
+                                .waiting = kit::KeyOrButtonWaiting,
+                                .busyCursor = true});
   base::UpCaseInPlace(wanted);
 
   const auto count = static_cast<std::uint32_t>(std::max(state.EntryCount, 0));
   const std::uint32_t start = searchMode == SearchFromFirst ? 1 : list.Current() + 1;
-  std::uint32_t hit = 0;
-  bool cancelled = false;
   base::PathString name;
-  for (std::uint32_t n = start; n <= count; ++n) {
-    if (n % kStride == kStride - 1)
-      SetListHeader(
-          list, base::Concat<60>(" Suche Eintrag... (", support::FormatNumber64(n, true, 0), ") "));
-    const bool found =
-        SearchableName(state, n, name) && name.view().find(wanted.view()) != std::string_view::npos;
-    if (kit::KeyOrButtonWaiting()) {
-      cancelled = AskYesNo("  Listensuche abbrechen?  ");
-      kit::FlushKeyboard();
-      if (cancelled) break;
-    }
-    if (found) {
-      hit = n;
-      break;
-    }
-  }
-  RestoreListHeader(list);
-  if (!cancelled) {
-    if (hit != 0) {
-      list.SetCurrent(hit);
-      list.SetFirstVisible(hit > 5 ? hit - 5 : hit);
+  const support::WalkHit found = walk.Find(start, count, kStride, [&](std::uint32_t n) {
+    return SearchableName(state, n, name) &&
+           name.view().find(wanted.view()) != std::string_view::npos;
+  });
+  walk.RestoreHeader();
+  if (!found.stopped) {
+    if (found.entry != 0) {
+      support::ShowFoundEntry(list, found.entry);
     } else {
       std::string quoted = "\xAF";
       quoted += wanted.view();
@@ -119,9 +102,7 @@ void SearchArchiveList(const ArchiveState& state, kit::PickList& list, std::stri
                              support::BoxBlue);
     }
   }
-  kit::FlushKeyboard();
-  support::MouseCursorNormal();
-  support::RestoreStatusLine();
+  walk.End();
 }
 
 }  // namespace browser

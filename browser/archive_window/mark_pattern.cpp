@@ -1,20 +1,18 @@
 #include "archive_window/mark_pattern.h"
 
 #include "archive_window/archive_globals.h"
-#include "archive_window/list_header.h"
 #include "archive_window/list_lines.h"
-#include "archive_window/text_dialog.h"
-#include "archive_window/yes_no.h"
 #include "base/upper_case.h"
 #include "kit/input/command_numbers.h"
 #include "kit/input/keyboard.h"
 #include "kit/screen/crt.h"
 #include "support/box_kind.h"
-#include "support/mouse_glyph.h"
+#include "support/busy_walk.h"
 #include "support/name_column.h"
 #include "support/notice_box.h"
 #include "support/number_format.h"
-#include "support/status_line.h"
+#include "support/question_box.h"
+#include "support/text_dialog.h"
 #include "support/text_helpers.h"
 #include "support/wildcard.h"
 
@@ -47,7 +45,7 @@ void BuildMarkDialog(kit::Dialog& dialog, std::uint8_t markMode) {
 }
 
 bool AskMarkPattern(std::uint8_t markMode) {
-  TextDialogTexts texts;
+  support::TextDialogTexts texts;
   texts.bottom = 16;
   texts.initFailure = "Init-Fehler des Markier-Dialogs!";
   texts.empty = "Suchstring ist leer...";
@@ -59,27 +57,21 @@ bool AskMarkPattern(std::uint8_t markMode) {
       "DATEI?1*.EX*\xAE"};
   texts.error = {"Fehler beim Aufbau des Dialogs!", "M\x94glicher Fehler: Zu wenig Speicher..."};
   texts.bindSpace = true;
-  return RunTextDialog(
+  return support::RunTextDialog(
       texts, [markMode](kit::Dialog& d) { BuildMarkDialog(d, markMode); },
       [] { return MarkPattern.empty(); });
 }
 
 void MarkByPattern(const ArchiveState& state, kit::PickList& list, std::string_view pattern,
                    std::uint8_t markMode) {
-  SetListHeader(list, " Suche Eintrag... ");
-  support::MouseCursorBusy();
-  support::ShowStatusLine(" ...\x01Taste\x01/\x01MausClick\x01 unterbricht!");
+  const support::BusyWalk walk(
+      {.header = ArchiveListHeader(list), .ask = support::AskYesNo, .busyCursor = true});
   const base::Str<40> upper = pattern;
   const auto count = static_cast<std::uint32_t>(std::max(state.EntryCount, 0));
   for (std::uint32_t i = 1; i <= count; ++i) {
     if (i % kStride == kStride - 1) {
-      SetListHeader(
-          list, base::Concat<60>(" Suche Eintrag... (", support::FormatNumber64(i, true, 0), ") "));
-      if (kit::KeyOrButtonPressed()) {
-        const bool stop = AskYesNo("  Listensuche abbrechen?  ");
-        kit::FlushKeyboard();
-        if (stop) break;
-      }
+      walk.ShowPlace(i);
+      if (walk.StopAsked()) break;
     }
     base::FileName name = support::NameExtOfPath(SlashToBackslash(StoredName(state, i)), 0);
     base::Str<40> p = upper;
@@ -90,17 +82,14 @@ void MarkByPattern(const ArchiveState& state, kit::PickList& list, std::string_v
         list.Deselect(i);
     }
   }
-  kit::FlushKeyboard();
-  support::MouseCursorNormal();
-  support::RestoreStatusLine();
+  walk.End();
 }
 
 void RunMarkByPattern(ArchiveState& state, kit::PickList& list, std::uint8_t markMode) {
-  SetListHeaderColours(list, 0x4E, 0xF0);
   base::Str<40> pattern = MarkPattern;
   base::UpCaseInPlace(pattern);
   MarkByPattern(state, list, pattern, markMode);
-  RestoreListHeader(list);
+  support::RestoreListHeader(ArchiveListHeader(list));
   list.Redraw();
   const std::int32_t count = state.EntryCount;
   support::ShowNotice(

@@ -4,14 +4,10 @@
 
 #include "base/byte_string.h"
 #include "base/upper_case.h"
-#include "kit/input/keyboard.h"
-#include "support/box_kind.h"
-#include "support/dialtext.h"
 #include "support/file_helpers.h"
-#include "support/mouse_glyph.h"
 #include "support/number_format.h"
 #include "support/path_helpers.h"
-#include "support/status_line.h"
+#include "support/question_box.h"
 
 namespace browser {
 
@@ -30,56 +26,36 @@ std::string_view OwnName(std::string_view path) {
 
 OverwriteAnswer AskOverwrite(std::string_view name) {
   base::PathString path = name;
-  support::MouseCursorNormal();
-  OverwriteAnswer answer = AnswerAbort;
-  support::ShowStatusLine(
-      " \x01"
-      "Buchstabe\x01 Wahl");
-
-  support::Dialtext box;
-  support::DialtextInit(0, 0, 0, "", support::ButtonsBelow, box);
-  support::DialtextSetBoxKind(support::BoxRed, box);
-  support::DialtextAddButton("  &Ja  ", true, kYes, box);
-  support::DialtextAddButton(" &Nein ", false, kNo, box);
-  support::DialtextAddButton(" &Immer ", false, kAlways, box);
-  support::DialtextAddButton(" &Abbruch ", false, kAbort, box);
   base::UpCaseInPlace(path);
-  support::DialtextAddLine(" ", box);
-  support::DialtextAddCentredLine(
-      "Datei \xAF" + std::string(OwnName(path.view())) + "\xAE existiert!", box);
-  support::DialtextAddLine(" - Name  : " + support::ShortenPath(path, 40).str(), box);
-  support::DialtextAddLine(
+  static constexpr std::string_view kButtons[] = {"  &Ja  ", " &Nein ", " &Immer ", " &Abbruch "};
+  // Only the buttons answer: Esc and the close mark leave the question open.
+  static constexpr std::uint8_t kAnswers[] = {kYes, kNo, kAlways, kAbort};
+  const std::string exists = "Datei \xAF" + std::string(OwnName(path.view())) + "\xAE existiert!";
+  const std::string shownName = " - Name  : " + support::ShortenPath(path, 40).str();
+  const std::string size =
       " - Gr\x94\xE1"
       "e : " +
-          support::FormatNumber64(support::FileSizeOf64(path), true, 0).str() + " Bytes",
-      box);
-  support::DialtextAddLine(" ", box);
-  support::DialtextAddCentredLine(
-      "Datei \x81"
-      "berschreiben oder \x81"
-      "bergehen, immer",
-      box);
-  support::DialtextAddCentredLine(
-      "\x81"
-      "berschreiben bzw. Entpacken abbrechen?",
-      box);
-
-  for (bool settled = false; !settled;) {
-    settled = true;
-    switch (support::DialtextRun(box)) {
-      case kYes: answer = AnswerYes; break;
-      case kNo: answer = AnswerNo; break;
-      case kAlways: answer = AnswerAlways; break;
-      case kAbort:
-      case 5: answer = AnswerAbort; break;
-      default: settled = false; break;
-    }
+      support::FormatNumber64(support::FileSizeOf64(path), true, 0).str() + " Bytes";
+  const support::QuestionLine lines[] = {
+      {" "},
+      {exists, true},
+      {shownName},
+      {size},
+      {" "},
+      {"Datei \x81"
+       "berschreiben oder \x81"
+       "bergehen, immer",
+       true},
+      {"\x81"
+       "berschreiben bzw. Entpacken abbrechen?",
+       true},
+  };
+  switch (support::AskQuestion({.buttons = kButtons, .lines = lines, .answers = kAnswers})) {
+    case kYes: return AnswerYes;
+    case kNo: return AnswerNo;
+    case kAlways: return AnswerAlways;
+    default: return AnswerAbort;  // " &Abbruch ", or the box could not be shown
   }
-  support::DialtextDone(box);
-  support::RestoreStatusLine();
-  kit::FlushKeyboard();
-  support::MouseCursorBusy();
-  return answer;
 }
 
 }  // namespace browser

@@ -9,4 +9,8 @@ support::WindowColourSet BrowserColours;
 support::DialogColourSet BrowserDialogColours;
 support::WindowColourSet ListColours;
 
+support::ListHeader DirListHeader() {
+  return {DirPickList ? &DirPickList->GetFrame() : nullptr, &ListColours, ""};
+}
+
 }  // namespace browser

@@ -8,6 +8,7 @@
 #include "kit/dialogs/dialog.h"
 #include "kit/lists/memo.h"
 #include "kit/lists/pick_list.h"
+#include "support/busy_walk.h"
 #include "support/colour_sets.h"
 
 namespace browser {
@@ -33,5 +34,9 @@ extern support::WindowColourSet BrowserColours;
 extern support::DialogColourSet BrowserDialogColours;
 // The colours of the list and the memo.
 extern support::WindowColourSet ListColours;
+
+// The top-left header of the list's frame, where reading and searching tell
+// what they do; its own text is empty.
+support::ListHeader DirListHeader();
 
 }  // namespace browser

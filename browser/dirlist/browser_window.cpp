@@ -19,6 +19,7 @@
 #include "kit/windows/scroll_arrows.h"
 #include "kit/windows/window.h"
 #include "support/box_kind.h"
+#include "support/frame_marks.h"
 #include "support/message_box.h"
 #include "support/path_helpers.h"
 #include "support/status_line.h"
@@ -149,6 +150,8 @@ void CannotBuild() {
 // Acts on one command of the window; false when the browser ends.
 bool Dispatch(kit::Command command) {
   kit::Dialog& dialog = *BrowserDialog;
+  if (support::CloseMarkClicked(command, dialog, {.waitRelease = true, .dropEvents = true}))
+    return false;
   switch (command) {
     case CmdAction: FileAction(false); return true;
     case CmdToParent:
@@ -172,14 +175,6 @@ bool Dispatch(kit::Command command) {
                            "M\x94glichste Ursache: Zu wenig Speicher!", " ", "Beende Prozess!",
                            support::BoxRed);
       return false;
-    case kit::CmdMouseClick:
-    case kit::CmdMousePressed:
-      if (dialog.HotSpotUnderMouse() == kit::SpotClose) {
-        kit::WaitForButtonRelease();
-        kit::ClearMouseEvents();
-        return false;
-      }
-      return true;
     default: return true;
   }
 }

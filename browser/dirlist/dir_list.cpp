@@ -6,12 +6,13 @@
 
 #include "base/heap.h"
 #include "base/upper_case.h"
+#include "dirlist/browser_controls.h"
 #include "dirlist/browser_state.h"
 #include "dirlist/files_bbs.h"
-#include "dirlist/list_header.h"
 #include "dos/find.h"
 #include "dos/system.h"
 #include "support/box_kind.h"
+#include "support/busy_walk.h"
 #include "support/file_helpers.h"
 #include "support/message_box.h"
 #include "support/number_format.h"
@@ -46,7 +47,8 @@ std::string EntryPath(const DirEntry& e) {
 }
 
 void ReadDirectory(std::string_view dirArg) {
-  ListHeaderBusy(" Lese ");
+  const support::ListHeader header = DirListHeader();
+  support::ShowBusyHeader(header, " Lese ");
   DirCount = 0;
   if (DirList) DirList->fill(DirEntry{});
 
@@ -66,11 +68,12 @@ void ReadDirectory(std::string_view dirArg) {
     dos::FindRec rec;
     dos::Code code = dos::Sys().FindFirst(dir + "*.*", dos::kAttrAny, rec);
     while (code == dos::kOk) {
-      SetListHeaderText(
+      support::SetBusyHeaderText(
+          header,
           " Lese " +
-          support::FormatNumber(static_cast<std::int32_t>(dirs.size() + files.size()), false, 0)
-              .str() +
-          " ");
+              support::FormatNumber(static_cast<std::int32_t>(dirs.size() + files.size()), false, 0)
+                  .str() +
+              " ");
       switch (support::EntryKindOfAttr(rec.attr)) {
         case support::AttrFile:
           if ((HideFilesBbs != 1 || rec.name != "FILES.BBS") && files.size() < kMaxDirEntries)
@@ -91,7 +94,7 @@ void ReadDirectory(std::string_view dirArg) {
     }
   }
 
-  SetListHeaderText(" Sortiere... ");
+  support::SetBusyHeaderText(header, " Sortiere... ");
   const auto byBytes = [](const base::FileName& a, const base::FileName& b) {
     return a.view() < b.view();
   };
@@ -125,7 +128,7 @@ void ReadDirectory(std::string_view dirArg) {
     FilesBbsPath = bbs;
     ReadFilesBbs(FilesBbsPath);
   }
-  ListHeaderDone();
+  support::RestoreListHeader(header);
 }
 
 }  // namespace browser

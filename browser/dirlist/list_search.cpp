@@ -1,26 +1,19 @@
 #include "dirlist/list_search.h"
 
-#include <optional>
 #include <string>
 
 #include "base/upper_case.h"
 #include "dirlist/browser_controls.h"
 #include "dirlist/browser_state.h"
 #include "dirlist/dir_list.h"
-#include "dirlist/list_header.h"
-#include "dirlist/yes_no.h"
 #include "kit/dialogs/string_field.h"
 #include "kit/input/command_numbers.h"
-#include "kit/input/command_processor.h"
 #include "kit/input/keyboard.h"
-#include "kit/input/mouse.h"
 #include "kit/input/shared_key_sets.h"
-#include "kit/windows/frame.h"
 #include "support/box_kind.h"
+#include "support/busy_walk.h"
 #include "support/message_box.h"
-#include "support/number_format.h"
-#include "support/status_line.h"
-#include "support/window_openers.h"
+#include "support/text_dialog.h"
 
 namespace browser {
 
@@ -32,118 +25,47 @@ void BuildDirSearchDialog(kit::Dialog& dialog, base::Str<40>& text, std::uint16_
   dialog.AddPushButton("&Abbruch", 6, 20, 9, kit::CmdButton2, false);
 }
 
-std::span<const kit::KeyBinding> DirSearchKeys() {
-  static constexpr kit::KeyBinding kKeys[] = {
-      kit::SingleKey(kit::KeyTab, kit::CmdNextField),
-      kit::SingleKey(kit::KeyShiftTab, kit::CmdPrevField),
-      kit::SingleKey(kit::KeyEsc, kit::CmdEscape),
-      kit::SingleKey(kit::KeyBackspace, kit::CmdBackspace),
-      kit::SingleKey(kit::KeyHome, kit::CmdHome),
-      kit::SingleKey(kit::KeyEnd, kit::CmdEnd),
-      kit::SingleKey(kit::KeyDel, kit::CmdDeleteChar),
-      kit::SingleKey(kit::KeyCtrlY, kit::CmdDeleteLine),
-  };
-  return kKeys;
-}
-
 bool AskDirSearchText(base::Str<40>& text, std::string_view header, std::uint16_t helpIndex) {
-  support::WindowColourSet colours;
-  support::DialogColourSet dlgColours;
-  support::LoadBoxColours(colours, dlgColours, support::BoxGrey);
-  support::ShowStatusLine(
-      " \x01TAB\x01 weiter   \x01"
-      "ESC\x01 Abbruch");
-  kit::Dialog dialog;
-  std::optional<kit::CommandProcessor> commands;
-  if (!support::OpenCommandDialog(23, 9, 56, 15, base::Str<60>(header), dialog, commands, colours,
-                                  dlgColours)) {
-    support::ShowMessage("Fehler beim Initialisieren des Such-Dialogs!", " ",
-                         "M\x94gliche Ursache: Zu wenig Speicher...", "", support::BoxRed);
-    support::RestoreStatusLine();
-    return false;
-  }
-  BuildDirSearchDialog(dialog, text, helpIndex);
-  support::SetMouseCursorColours(*commands, colours);
-  bool result = false;
-  for (bool done = false; !done;) {
-    commands->AddKeys(DirSearchKeys());
-    if (kit::MouseInstalled()) kit::ShowMouse();
-    const kit::Command command = dialog.Process();
-    if (kit::MouseInstalled()) kit::HideMouse();
-    switch (command) {
-      case kit::CmdMouseClick:
-      case kit::CmdMousePressed:
-        if (dialog.HotSpotUnderMouse() == kit::SpotClose) {
-          kit::ClearMouseEvents();
-          done = true;
-        }
-        break;
-      case kit::CmdButton1:
-        if (!text.empty()) {
-          result = done = true;
-        } else {
-          support::ShowMessage("Suchstring ist leer...", " ", "Bitte Neueingabe oder Abbruch!", "",
-                               support::BoxRed);
-        }
-        break;
-      case kit::CmdButton2:
-      case kit::CmdEscape: done = true; break;
-      case kit::CmdError:
-        support::ShowMessage("Interner Fehler beim Aufruf des Such-Dialogs!",
-                             "M\x94glicher Fehler: Zu wenig Speicher...", "", "", support::BoxRed);
-        done = true;
-        break;
-      default: break;
-    }
-  }
-  support::RestoreStatusLine();
-  dialog.Erase();
-  dialog.Done();
-  return result;
+  const base::Str<60> shownHeader = header;
+  support::TextDialogTexts texts;
+  texts.top = 9;
+  texts.bottom = 15;
+  texts.header = shownHeader;
+  texts.initFailure = "Fehler beim Initialisieren des Such-Dialogs!";
+  texts.initCause = "M\x94gliche Ursache: Zu wenig Speicher...";
+  texts.empty = "Suchstring ist leer...";
+  texts.error = {"Interner Fehler beim Aufruf des Such-Dialogs!",
+                 "M\x94glicher Fehler: Zu wenig Speicher..."};
+  return support::RunTextDialog(
+      texts, [&](kit::Dialog& d) { BuildDirSearchDialog(d, text, helpIndex); },
+      [&] { return text.empty(); });
 }
 
 void SearchDirList(std::string_view textArg, bool again, std::uint32_t count) {
-  support::ShowStatusLine(" ...\x01Taste\x01/\x01MausClick\x01 unterbricht!");
-  ListHeaderBusy(" Suche Eintrag... ");
+  const support::BusyWalk walk({.header = DirListHeader()});
   base::Str<40> key(textArg);
   base::UpCaseInPlace(key);
   std::uint32_t start = 1;
   if (again && DirPickList) start = DirPickList->Current() + 1;
-  std::uint32_t found = 0;
-  bool cancelled = false;
-  for (std::uint32_t i = start; i <= count; ++i) {
-    SetListHeaderText(" Suche Eintrag... (" +
-                      support::FormatNumber(static_cast<std::int32_t>(i), true, 0).str() + ") ");
+  const support::WalkHit found = walk.Find(start, count, 1, [&](std::uint32_t i) {
     base::FileName name = DirAt(i).Name;
     base::UpCaseInPlace(name);
-    const bool hit = name.view().find(key.view()) != std::string_view::npos;
-    if (AskOnKeyPress("  Listensuche abbrechen?  ")) {
-      cancelled = true;
-      break;
-    }
-    if (hit) {
-      found = i;
-      break;
-    }
-  }
-  ListHeaderDone();
-  support::RestoreStatusLine();
-  if (!cancelled) {
+    return name.view().find(key.view()) != std::string_view::npos;
+  });
+  walk.RestoreHeader();
+  walk.End();
+  if (!found.stopped) {
     std::string shown = "\xAF";
     shown += key.view();
     shown += '\xAE';
-    if (found != 0) {
-      if (DirPickList) {
-        DirPickList->SetCurrent(found);
-        DirPickList->SetFirstVisible(found > 5 ? found - 5 : found);
-      }
+    if (found.entry != 0) {
+      if (DirPickList) support::ShowFoundEntry(*DirPickList, found.entry);
     } else if (again) {
       support::ShowMessage(shown, "wurde nicht mehr gefunden!", "", "", support::BoxBlue);
     } else {
       support::ShowMessage("Kein Eintrag mit", shown, "auffindbar!", "", support::BoxBlue);
     }
   }
-  kit::FlushKeyboard();
 }
 
 bool GotoListEntry(kit::PickList& list) {

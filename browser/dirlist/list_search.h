@@ -14,9 +14,6 @@
 
 namespace browser {
 
-// The dialog's keys in the shared dialog key set, bound again on every
-// pass, with their commands.
-std::span<const kit::KeyBinding> DirSearchKeys();
 // Asks for text in a dialog with header (cut to 60); true when the user
 // confirmed a text that is not empty. helpIndex goes to the field.
 bool AskDirSearchText(base::Str<40>& text, std::string_view header, std::uint16_t helpIndex);

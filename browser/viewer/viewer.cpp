@@ -14,11 +14,12 @@
 #include "pager/text_pager.h"
 #include "support/box_kind.h"
 #include "support/colour_sets.h"
+#include "support/frame_marks.h"
 #include "support/message_box.h"
 #include "support/path_helpers.h"
 #include "support/window_openers.h"
 #include "viewer/print_file.h"
-#include "viewer/text_search.h"
+#include "viewer/search_dialog.h"
 #include "viewer/viewer_frame.h"
 #include "viewer/viewer_help.h"
 #include "viewer/viewer_hooks.h"
@@ -38,15 +39,10 @@ std::optional<TextPager> g_viewerPager;
 void ViewerLoop(TextPager& pager, std::string_view fileName) {
   if (kit::MouseInstalled()) kit::ShowMouse();
   for (bool done = false; !done;) {
-    switch (pager.Process()) {
-      case kit::CmdMouseClick:
-      case kit::CmdMousePressed:
-        // The drag and resize spots were acted on by the kit already.
-        if (pager.HotSpotUnderMouse() == kit::SpotClose) {
-          kit::WaitForButtonRelease();
-          done = true;
-        }
-        break;
+    const kit::Command command = pager.Process();
+    // The drag and resize spots were acted on by the kit already.
+    if (support::CloseMarkClicked(command, pager, {.waitRelease = true})) break;
+    switch (command) {
       case CmdViewerHelp: ViewerHelp(); break;
       case CmdViewerHex:
         // The switch runs as the pager's own command, inside its loop: a

@@ -7,7 +7,7 @@
 #include "support/box_kind.h"
 #include "support/message_box.h"
 #include "viewer/line_prompt.h"
-#include "viewer/text_search.h"
+#include "viewer/search_dialog.h"
 
 namespace browser {
 namespace {

@@ -13,7 +13,8 @@
 #include "kit/input/command_processor.h"
 #include "kit/scripted_input.h"
 #include "support/dialtext.h"
-#include "viewer/text_search.h"
+#include "support/text_dialog.h"
+#include "viewer/search_dialog.h"
 
 namespace kit {
 namespace {
@@ -24,7 +25,7 @@ using kit_testing::ScriptedInput;
 const auto kBrowserDialog = browser::BrowserDialogKeys();
 const auto kBrowserPick = browser::BrowserPickKeys();
 const auto kDialtext = support::DialtextKeys();
-const auto kDirSearch = browser::DirSearchKeys();
+const auto kDirSearch = support::TextDialogKeys();
 const auto kTarget = browser::ExtractTargetKeys();
 const auto kTextSearch = browser::SearchDialogKeys();
 const auto kArchiveDialog = browser::ArchiveDialogKeys();

@@ -15,7 +15,7 @@
 #include "pager/pager_keys.h"
 #include "support/path_helpers.h"
 #include "support/status_line.h"
-#include "viewer/text_search.h"
+#include "viewer/search_dialog.h"
 #include "viewer/viewer.h"
 #include "viewer_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "viewer/text_search.h"
+#include "viewer/search_dialog.h"
 
 #include <array>
 
@@ -12,6 +12,7 @@
 #include "kit/windows/frame.h"
 #include "support/box_kind.h"
 #include "support/colour_sets.h"
+#include "support/frame_marks.h"
 #include "support/message_box.h"
 #include "support/window_openers.h"
 
@@ -76,15 +77,11 @@ void AskTextSearch(base::Str<30>& searchText, base::Str<5>& optionLetters) {
   for (bool done = false; !done;) {
     kit::FlushKeyboard();
     commands.AddKeys(kSearchKeys);
-    switch (dialog.Process()) {
-      case kit::CmdMouseClick:
-      case kit::CmdMousePressed:
-        if (dialog.HotSpotUnderMouse() == kit::SpotClose) {
-          kit::WaitForButtonRelease();
-          kit::ClearMouseEvents();
-          done = true;
-        }
-        break;
+    const kit::Command command = dialog.Process();
+    // Closed: the typed text stays, the letters as they were.
+    if (support::CloseMarkClicked(command, dialog, {.waitRelease = true, .dropEvents = true}))
+      break;
+    switch (command) {
       case kOk:
         if (searchText.empty()) {
           support::ShowMessage("Feld \xAESuchen nach\xAF darf nicht leer sein!",

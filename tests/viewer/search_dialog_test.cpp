@@ -1,4 +1,4 @@
-#include "viewer/text_search.h"
+#include "viewer/search_dialog.h"
 
 #include <gtest/gtest.h>
 
