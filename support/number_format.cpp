@@ -25,4 +25,10 @@ base::String255 FormatNumber64(std::int64_t n, bool dots, std::uint8_t width) {
   return PadStr(text, TrimLeading, ' ', width);
 }
 
+base::String255 FormatNumberFitting(std::int64_t n, std::uint8_t width) {
+  base::String255 text = FormatNumber64(n, true, width);
+  if (text.size() > width) text = FormatNumber64(n, false, width);
+  return text;
+}
+
 }  // namespace support

@@ -13,5 +13,8 @@ namespace support {
 base::String255 FormatNumber(std::int32_t n, bool dots, std::uint8_t width);
 // The same for sizes and sums beyond 32 bits.
 base::String255 FormatNumber64(std::int64_t n, bool dots, std::uint8_t width);
+// n with dots in width columns where that fits, else its digits alone, so
+// that a size field is not cut in the middle of a number.
+base::String255 FormatNumberFitting(std::int64_t n, std::uint8_t width);
 
 }  // namespace support

@@ -42,7 +42,7 @@ std::uint64_t MarkedBytes(const ArchiveState& state, const kit::PickList& list) 
 
 void SetMemberTexts(ArchiveState& state, std::uint32_t packed, std::uint32_t original,
                     std::uint16_t crc, std::string_view name) {
-  state.PackedText = support::FormatNumber64(packed, true, 11);
+  state.PackedText = support::FormatNumberFitting(packed, 11);
   state.RatioText = PackRatioText(packed, original);
   char hex[5];
   std::snprintf(hex, sizeof hex, "%04X", crc);

@@ -45,8 +45,7 @@ base::String255 FileLine(std::string_view name, std::uint32_t size, std::uint16_
                          std::uint16_t time, std::uint8_t attr) {
   // From 1,000,000,000 bytes on the dotted size passes its 11 columns: the
   // digits stand alone (at most 10).
-  base::String255 sizeText = support::FormatNumber64(size, true, 11);
-  if (sizeText.size() > 11) sizeText = support::FormatNumber64(size, false, 11);
+  const base::String255 sizeText = support::FormatNumberFitting(size, 11);
   return base::Concat<255>(Plain(EntryNameColumn(name)), kSep, sizeText, kSep, " ", DateText(date),
                            kSep, " ", TimeText(time), kSep, " ", AttrText(attr));
 }

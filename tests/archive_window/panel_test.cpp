@@ -158,7 +158,7 @@ TEST_F(ArchiveWindowTest, MembersBeyondTwoGigabytesShowNoNegativeNumber) {
   // The second mark shows with the next drawing of the panel.
   run.keys({kit::KeySpace, kit::KeySpace, kit::KeyHome, kit::KeyEnd});
   run.check([&] {
-    EXPECT_EQ(Field(13), "3.221.225.4") << "the packed size, cut by the field";
+    EXPECT_EQ(Field(13), " 3221225472") << "the packed size, its digits alone in the field";
     EXPECT_EQ(Field(16), "       -50%") << "a member that grew";
     EXPECT_EQ(Panel(kPanelMarked),
               Padded(" 2 Eintr\x84ge markiert = 5.368.709.120 / 5.368.709.120 Bytes"));

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <string>
+#include <utility>
 
 #include "support/date_time_format.h"
 
@@ -56,6 +57,14 @@ TEST(FormatNumber, SizesAndSumsBeyond32Bits) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(FormatNumber64(c.n, c.dots, static_cast<std::uint8_t>(c.width)).str(), c.want) << c.n;
+}
+
+TEST(FormatNumber, FittingKeepsTheDotsOnlyWhereTheyFit) {
+  const std::pair<std::int64_t, std::string> cases[] = {
+      {12345, "     12.345"},        {999999999, "999.999.999"},       {1000000000, " 1000000000"},
+      {0xFFFFFFFFLL, " 4294967295"}, {100000000000LL, "100000000000"},
+  };
+  for (const auto& [n, want] : cases) EXPECT_EQ(FormatNumberFitting(n, 11).str(), want) << n;
 }
 
 TEST(FormatDate, TwoDigitDayAndMonthPlainYear) {
