@@ -115,10 +115,10 @@ void BM_ArchiveCountIndexTotals(benchmark::State& state) {
   browser::ArchiveState archive;
   if (!browser::OpenZipArchive(DosName(zip), archive)) state.SkipWithError("open failed");
   for (auto _ : state) {
-    archive.Index.Clear();
+    archive.Members.Clear();
     archive.EntryCount = 0;
     archive.TotalSize = 0;
-    if (!browser::CountZipEntries(archive)) state.SkipWithError("no memory for the index");
+    if (!browser::CountZipEntries(archive)) state.SkipWithError("no memory for the member records");
     benchmark::DoNotOptimize(archive.TotalSize);
   }
   state.SetItemsProcessed(state.iterations() * Members());

@@ -1,7 +1,6 @@
 #include "archive/lzh/lzh_entry_list.h"
 
 #include "archive/archive_error.h"
-#include "base/heap.h"
 
 namespace archive {
 
@@ -11,28 +10,13 @@ void LzhEntryListInit(LzhEntryList& list) {
 }
 
 bool LzhEntryListAppend(LzhEntryList& list, const LzhHeader& header, std::uint32_t dataPos) {
-  auto* node = base::NewChecked<LzhEntry>(LzhEntryRecordSize);
+  LzhEntry* node = EntryListAppendNode(list, LzhEntryRecordSize);
   if (!node) return false;
   node->header = header;
   node->dataPos = dataPos;
-  if (list.tail) {
-    list.tail->next = node;
-  } else {
-    list.head = node;
-  }
-  list.tail = node;
-  ++list.count;
   return true;
 }
 
-void LzhEntryListFree(LzhEntryList& list) {
-  LzhEntry* node = list.head;
-  while (node) {
-    LzhEntry* next = node->next;
-    base::DeleteChecked(node, LzhEntryRecordSize);
-    node = next;
-  }
-  list = LzhEntryList{};
-}
+void LzhEntryListFree(LzhEntryList& list) { EntryListFreeNodes(list, LzhEntryRecordSize); }
 
 }  // namespace archive

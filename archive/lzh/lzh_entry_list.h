@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "archive/entry_list.h"
 #include "archive/lzh/lzh_header.h"
 
 namespace archive {
@@ -20,11 +21,7 @@ struct LzhEntry {
 // out (a pointer, the header record of 282 bytes, the data position).
 inline constexpr std::size_t LzhEntryRecordSize = 290;
 
-struct LzhEntryList {
-  LzhEntry* head = nullptr;
-  LzhEntry* tail = nullptr;
-  std::uint16_t count = 0;
-};
+using LzhEntryList = EntryList<LzhEntry>;
 
 // Sets ArchiveError to 0 and empties the list head; frees nothing.
 void LzhEntryListInit(LzhEntryList& list);

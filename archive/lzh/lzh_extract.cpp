@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "archive/archive_error.h"
+#include "archive/extraction_run.h"
 #include "archive/lzh/lh1_decode.h"
 #include "archive/lzh/lh1_model.h"
 #include "archive/lzh/lh5_decode.h"
@@ -31,19 +32,13 @@ bool LzhOutputName(std::string_view name, base::PathString& path) {
 }
 
 void LzhExtractMatching(const FileSpecList& specs) {
-  LzhEntryList list;
-  LzhEntryListInit(list);
-  LzhReadDirectory(list, specs);
-  if (ArchiveError == 0) LzhExtractList(list);
-  LzhEntryListFree(list);
+  ArchiveExtractMatching<LzhEntryList>(specs, LzhEntryListInit, LzhReadDirectory, LzhExtractList,
+                                       LzhEntryListFree);
 }
 
 void LzhExtractList(LzhEntryList& list) {
-  // The output folders are found once for the whole run.
-  dos::HoldFolders held;
-  ArchiveError = 0;
   LzhProgressSet = LzhProgressHandler != nullptr;
-  for (LzhEntry* node = list.head; node && ArchiveError == 0; node = node->next) {
+  ArchiveExtractList(list, [](LzhEntry* node) {
     const LzhHeader& h = node->header;
     const char method = LzhMethodChar(h);
     auto select = [&] { return LzhHandlers.Select(h); };
@@ -52,7 +47,7 @@ void LzhExtractList(LzhEntryList& list) {
     // member (-lhd-) is named by its directory alone.
     if (!LzhHasFileName(h) && std::memcmp(h.method, "-lhd-", sizeof h.method) != 0) {
       if (select()) ArchiveError = ErrEntryCreateFailed;
-      continue;
+      return;
     }
     ArchiveExtractMember(
         h.fullNameLength, h.name, select,
@@ -65,7 +60,7 @@ void LzhExtractList(LzhEntryList& list) {
             LzhExtractLh0Lh1(*node, path);
           }
         });
-  }
+  });
 }
 
 void LzhCopyStored(std::int32_t size) {

@@ -298,39 +298,19 @@ std::uint16_t ZipSeekCentralDirectory(const ZipEndRecord& record) {
   return ZipFile.Seek(record.centralOffset);
 }
 
-void ZipEntryListInit(ZipEntryList& list) {
-  list.head = nullptr;
-  list.tail = nullptr;
-  list.count = 0;
-}
+void ZipEntryListInit(ZipEntryList& list) { list = ZipEntryList{}; }
 
 bool ZipEntryListAppend(ZipEntryList& list, const ZipCentralHeader& header, std::string_view name,
                         std::uint16_t nameLength) {
-  ZipEntry* e = base::NewChecked<ZipEntry>(kEntryCharge);
+  ZipEntry* e = EntryListAppendNode(list, kEntryCharge);
   if (!e) return false;
   e->header = header;
   e->name = name;
   e->nameLength = nameLength;
-  e->next = nullptr;
-  if (list.tail) {
-    list.tail->next = e;
-  } else {
-    list.head = e;
-  }
-  list.tail = e;
-  ++list.count;
   return true;
 }
 
-void ZipEntryListFree(ZipEntryList& list) {
-  ZipEntry* e = list.head;
-  while (e) {
-    ZipEntry* next = e->next;
-    base::DeleteChecked(e, kEntryCharge);
-    e = next;
-  }
-  ZipEntryListInit(list);
-}
+void ZipEntryListFree(ZipEntryList& list) { EntryListFreeNodes(list, kEntryCharge); }
 
 void ZipReadDirectory(ZipEntryList& list, const FileSpecList& specs) {
   ZipFindEndRecord();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "archive/entry_list.h"
 #include "archive/member_patterns.h"
 #include "archive/zip/zip_records.h"
 #include "base/byte_string.h"
@@ -22,11 +23,7 @@ struct ZipEntry {
   std::uint16_t nameLength = 0;
 };
 
-struct ZipEntryList {
-  ZipEntry* head = nullptr;
-  ZipEntry* tail = nullptr;
-  std::uint16_t count = 0;
-};
+using ZipEntryList = EntryList<ZipEntry>;
 
 // Called once per directory read, before the walk: the archive name given to
 // ZipOpen, the comment block (or null) and its length. The block belongs to

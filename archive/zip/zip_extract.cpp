@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "archive/archive_error.h"
+#include "archive/extraction_run.h"
 #include "archive/member_rule.h"
 #include "archive/output_file.h"
 #include "archive/output_name.h"
@@ -46,18 +47,13 @@ bool ZipOutputName(std::string_view stored, base::PathString& out) {
 }
 
 void ZipExtractMatching(const FileSpecList& specs) {
-  ZipEntryList list;
-  ZipEntryListInit(list);
-  ZipReadDirectory(list, specs);
-  if (ArchiveError == 0) ZipExtractList(list);
-  ZipEntryListFree(list);
+  ArchiveExtractMatching<ZipEntryList>(
+      specs, ZipEntryListInit, ZipReadDirectory, [](ZipEntryList& list) { ZipExtractList(list); },
+      ZipEntryListFree);
 }
 
 void ZipExtractList(const ZipEntryList& list) {
-  // The output folders are found once for the whole run.
-  dos::HoldFolders held;
-  ArchiveError = 0;
-  for (const ZipEntry* e = list.head; e && ArchiveError == 0; e = e->next) {
+  ArchiveExtractList(list, [](const ZipEntry* e) {
     ArchiveExtractMember(
         e->nameLength, e->name, [&] { return ZipHandlers.Select(e->header, e->name); },
         [&](const base::PathString& path) { return ZipHandlers.Confirm(e->header, path); },
@@ -65,7 +61,7 @@ void ZipExtractList(const ZipEntryList& list) {
           ZipHandlers.Started(static_cast<std::uint8_t>(e->header.method & 0xFF), path);
         },
         [&](const base::PathString& path) { ZipExtractEntry(e->header, path); });
-  }
+  });
 }
 
 void ZipExtractEntry(const ZipCentralHeader& header, std::string_view outputPath) {

@@ -20,16 +20,6 @@ base::Str<40> GotoText;
 base::PathString ExtractTarget;
 base::Str<40> MarkPattern;
 
-archive::ZipEntry* WalkToZipEntry(const ArchiveState& state, std::uint32_t n) {
-  ZipListCursor = state.Kind == ArchiveKindZip ? state.Index.Zip(n) : nullptr;
-  return ZipListCursor;
-}
-
-archive::LzhEntry* WalkToLzhEntry(const ArchiveState& state, std::uint32_t n) {
-  LzhListCursor = state.Kind == ArchiveKindLzh ? state.Index.Lzh(n) : nullptr;
-  return LzhListCursor;
-}
-
 support::ListHeader ArchiveListHeader(kit::PickList& list) {
   return {&list.GetFrame(), &ArchiveListColours, ArchiveColumnHeader};
 }

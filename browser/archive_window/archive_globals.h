@@ -21,8 +21,8 @@ namespace browser {
 // open LZH archive in archive order.
 extern archive::ZipEntryList ZipListing;
 extern archive::LzhEntryList LzhListing;
-// The entry that the last walk (or index look-up) reached. Kept as the
-// window's shared walking variables, although no routine reads them back.
+// The entry that the last walk reached. Kept as the window's shared walking
+// variables, although no routine reads them back.
 extern archive::ZipEntry* ZipListCursor;
 extern archive::LzhEntry* LzhListCursor;
 // Names to extract; empty selects every entry.
@@ -46,11 +46,5 @@ extern base::Str<40> GotoText;
 // Kept for the rest of the run once the user typed them.
 extern base::PathString ExtractTarget;
 extern base::Str<40> MarkPattern;
-
-// Entry n of the open archive (from 1), left in ZipListCursor or
-// LzhListCursor; null (and the cursor null) when there is none or the
-// archive is of the other kind.
-archive::ZipEntry* WalkToZipEntry(const ArchiveState& state, std::uint32_t n);
-archive::LzhEntry* WalkToLzhEntry(const ArchiveState& state, std::uint32_t n);
 
 }  // namespace browser

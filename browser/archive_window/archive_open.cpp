@@ -3,10 +3,8 @@
 #include <string>
 
 #include "archive/archive_error.h"
-#include "archive/archive_options.h"
-#include "archive/lzh/lzh_reader.h"
-#include "archive_window/archive_comment.h"
 #include "archive_window/archive_globals.h"
+#include "archive_window/archive_kinds.h"
 #include "base/upper_case.h"
 #include "support/box_kind.h"
 #include "support/file_helpers.h"
@@ -16,21 +14,6 @@
 
 namespace browser {
 namespace {
-
-// The texts that name the kind of archive.
-struct KindTexts {
-  std::string_view notFound;  // "Programm kann das ZIP-Archiv"
-  std::string_view given;     // "Die angegebene ZIP-Datei"
-  std::string_view invalid;   // "ist keine gültige ZIP-Datei!"
-  std::string_view empty;     // "Keine Datei im ZIP-Archiv gefunden!"
-  std::uint16_t notThisKind;  // the open code for a file of another kind
-};
-constexpr KindTexts kZipTexts = {"Programm kann das ZIP-Archiv", "Die angegebene ZIP-Datei",
-                                 "ist keine g\x81ltige ZIP-Datei!",
-                                 "Keine Datei im ZIP-Archiv gefunden!", archive::ErrNotZipArchive};
-constexpr KindTexts kLzhTexts = {"Programm kann das LZH-Archiv", "Die angegebene LZH-Datei",
-                                 "ist keine g\x81ltige LZH-Datei!",
-                                 "Keine Datei im LZH-Archiv gefunden!", archive::ErrNotLzhArchive};
 
 std::string QuotedPath(const ArchiveState& state) {
   return support::QuotedShortPath(state.Path, 40);
@@ -51,14 +34,14 @@ void StartOpening(std::string_view path, std::uint8_t kind, ArchiveState& state)
   state.RatioText.clear();
   state.CrcText.clear();
   state.EntryName.clear();
-  state.Index.Clear();
+  state.Members.Clear();
   state.TotalSize = 0;
   CurrentOutputName.clear();
 }
 
 // Drops what a failed read had counted.
 void ForgetEntries(ArchiveState& state) {
-  state.Index.Clear();
+  state.Members.Clear();
   state.EntryCount = 0;
   state.TotalSize = 0;
   state.HasNonFiles = false;
@@ -68,20 +51,20 @@ void ForgetEntries(ArchiveState& state) {
 }
 
 // Steps 2 to 4 of an opening: the file exists and the engine opened it.
-bool OpenFile(ArchiveState& state, const KindTexts& texts, void (*open)(std::string_view)) {
+bool OpenFile(ArchiveState& state, const ArchiveKindCalls& kind) {
   if (!support::FileExists(state.Path)) {
-    support::ShowMessage(texts.notFound, QuotedPath(state), "nicht finden!", "", support::BoxRed);
+    support::ShowMessage(kind.notFound, QuotedPath(state), "nicht finden!", "", support::BoxRed);
     return false;
   }
   state.ArchiveSizeText = support::FormatNumber64(
       static_cast<std::uint32_t>(support::FileSizeOf(state.Path)), true, 11);
-  open(state.Path);
+  kind.open(state.Path);
   if (archive::ArchiveError == 0) return true;
-  if (archive::ArchiveError == texts.notThisKind)
-    support::ShowMessage(texts.given, QuotedPath(state), texts.invalid,
+  if (archive::ArchiveError == kind.notThisKind)
+    support::ShowMessage(kind.given, QuotedPath(state), kind.invalid,
                          "Bearbeitung nicht m\x94glich!", support::BoxRed);
   else
-    support::ShowMessage(texts.given, QuotedPath(state),
+    support::ShowMessage(kind.given, QuotedPath(state),
                          "kann nicht ge\x94"
                          "ffnet werden!",
                          "Ursache nicht bekannt!", support::BoxRed);
@@ -89,7 +72,7 @@ bool OpenFile(ArchiveState& state, const KindTexts& texts, void (*open)(std::str
 }
 
 // The message for a directory read that ended with code (modulo 10000).
-void ReportReadError(std::uint16_t code, const KindTexts& texts) {
+void ReportReadError(std::uint16_t code, const ArchiveKindCalls& kind) {
   switch (code) {
     case archive::ErrNoMemory:
       support::ShowMessage("Zu wenig Speicher zur Verwaltung", "des kompletten Archivs...", " ",
@@ -100,7 +83,7 @@ void ReportReadError(std::uint16_t code, const KindTexts& texts) {
                            "Format, das nicht bearbeitet werden kann!", "", "", support::BoxRed);
       break;
     case archive::ErrNoEntryFound % 10000:
-      support::ShowMessage(texts.empty, "", "", "", support::BoxRed);
+      support::ShowMessage(kind.empty, "", "", "", support::BoxRed);
       break;
     default:
       support::ShowMessage("Datei IO-Fehler beim Bearbeiten", "des Archiv-Inhaltes!",
@@ -111,67 +94,46 @@ void ReportReadError(std::uint16_t code, const KindTexts& texts) {
 
 }  // namespace
 
-bool CountZipEntries(ArchiveState& state) {
-  for (ZipListCursor = ZipListing.head; ZipListCursor; ZipListCursor = ZipListCursor->next) {
-    if (!state.Index.Append(ZipListCursor)) return false;
-    ++state.EntryCount;
-    const auto attr = static_cast<std::uint8_t>(ZipListCursor->header.externalAttributes & 0xFF);
-    if (support::EntryKindOfAttr(attr) != support::AttrFile) state.HasNonFiles = true;
-    state.TotalSize += ZipListCursor->header.uncompressedSize;
+bool CountEntries(ArchiveState& state, const ArchiveKindCalls& kind) {
+  if (!kind.buildMembers(state.Members)) return false;
+  state.EntryCount = static_cast<std::int32_t>(state.Members.Count());
+  for (std::uint32_t n = 1; n <= state.Members.Count(); ++n) {
+    const ArchiveMember& m = *state.Members.At(n);
+    if (m.Kind() != support::AttrFile) state.HasNonFiles = true;
+    state.TotalSize += m.OriginalSize();
   }
   state.CountText = support::FormatNumber(state.EntryCount, true, 11);
   return true;
 }
 
-bool CountLzhEntries(ArchiveState& state) {
-  for (LzhListCursor = LzhListing.head; LzhListCursor; LzhListCursor = LzhListCursor->next) {
-    if (!state.Index.Append(LzhListCursor)) return false;
-    ++state.EntryCount;
-    state.TotalSize += LzhListCursor->header.originalSize;
+bool CountZipEntries(ArchiveState& state) { return CountEntries(state, ZipKindCalls); }
+bool CountLzhEntries(ArchiveState& state) { return CountEntries(state, LzhKindCalls); }
+
+bool OpenArchive(std::string_view path, std::uint8_t kind, ArchiveState& state) {
+  StartOpening(path, kind, state);
+  const ArchiveKindCalls* calls = KindCallsOf(kind);
+  if (!calls || !OpenFile(state, *calls)) return false;
+  calls->readListing();
+  std::uint16_t code = archive::ArchiveError % 10000;
+  if (code == 0 && !CountEntries(state, *calls)) code = archive::ErrNoMemory;
+  if (code == 0) {
+    state.Open = true;
+    return true;
   }
-  state.CountText = support::FormatNumber(state.EntryCount, true, 11);
-  return true;
+  ReportReadError(code, *calls);
+  archive::FileSpecListFree(ExtractSpecList);
+  calls->freeListing();
+  calls->close();
+  ForgetEntries(state);
+  return false;
 }
 
 bool OpenZipArchive(std::string_view path, ArchiveState& state) {
-  StartOpening(path, ArchiveKindZip, state);
-  if (!OpenFile(state, kZipTexts, archive::ZipOpen)) return false;
-  archive::ArchiveOptionsSet(archive::ArcOptPassComment);
-  archive::ZipSetCommentHandler(ShowArchiveComment);
-  archive::ZipEntryListInit(ZipListing);
-  archive::ZipReadDirectory(ZipListing, ExtractSpecList);
-  std::uint16_t code = archive::ArchiveError % 10000;
-  if (code == 0 && !CountZipEntries(state)) code = archive::ErrNoMemory;
-  if (code == 0) {
-    state.Open = true;
-    return true;
-  }
-  ReportReadError(code, kZipTexts);
-  archive::FileSpecListFree(ExtractSpecList);
-  archive::ZipEntryListFree(ZipListing);
-  archive::ZipClose();
-  ForgetEntries(state);
-  return false;
+  return OpenArchive(path, ArchiveKindZip, state);
 }
 
 bool OpenLzhArchive(std::string_view path, ArchiveState& state) {
-  StartOpening(path, ArchiveKindLzh, state);
-  if (!OpenFile(state, kLzhTexts, archive::LzhOpen)) return false;
-  archive::ArchiveOptionsClear(archive::ArcOptPassComment);
-  archive::LzhEntryListInit(LzhListing);
-  archive::LzhReadDirectory(LzhListing, ExtractSpecList);
-  std::uint16_t code = archive::ArchiveError % 10000;
-  if (code == 0 && !CountLzhEntries(state)) code = archive::ErrNoMemory;
-  if (code == 0) {
-    state.Open = true;
-    return true;
-  }
-  ReportReadError(code, kLzhTexts);
-  archive::FileSpecListFree(ExtractSpecList);
-  archive::LzhEntryListFree(LzhListing);
-  archive::LzhClose();
-  ForgetEntries(state);
-  return false;
+  return OpenArchive(path, ArchiveKindLzh, state);
 }
 
 namespace {
@@ -180,7 +142,7 @@ void FinishClosing(ArchiveState& state) {
   state.EntryCount = 0;
   state.ArchiveSizeText.clear();
   state.Open = false;
-  state.Index.Clear();
+  state.Members.Clear();
   state.TotalSize = 0;
   ZipListCursor = nullptr;
   LzhListCursor = nullptr;
@@ -188,24 +150,17 @@ void FinishClosing(ArchiveState& state) {
 
 }  // namespace
 
-void CloseZipArchive(ArchiveState& state) {
+void CloseArchive(ArchiveState& state, const ArchiveKindCalls& kind) {
   state.Path.clear();
   if (state.Open) {
     archive::FileSpecListFree(ExtractSpecList);
-    archive::ZipEntryListFree(ZipListing);
-    archive::ZipClose();
+    kind.freeListing();
+    kind.close();
   }
   FinishClosing(state);
 }
 
-void CloseLzhArchive(ArchiveState& state) {
-  state.Path.clear();
-  if (state.Open) {
-    archive::FileSpecListFree(ExtractSpecList);
-    archive::LzhEntryListFree(LzhListing);
-    archive::LzhClose();
-  }
-  FinishClosing(state);
-}
+void CloseZipArchive(ArchiveState& state) { CloseArchive(state, ZipKindCalls); }
+void CloseLzhArchive(ArchiveState& state) { CloseArchive(state, LzhKindCalls); }
 
 }  // namespace browser

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "archive_window/entry_index.h"
+#include "archive_window/archive_members.h"
 #include "archive_window/progress_info.h"
 #include "base/byte_string.h"
 
@@ -33,8 +33,8 @@ struct ArchiveState {
   base::Str<60> MarkedText;
   ProgressInfo Progress;
 
-  // Entry n of the listing in one step (built with the count at open).
-  EntryIndex Index;
+  // The members of the listing, built with the count at open.
+  ArchiveMembers Members;
   // The sum of the uncompressed (original) sizes of all entries.
   std::uint64_t TotalSize = 0;
 };

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "archive_window/archive_commands.h"
-#include "archive_window/archive_extraction.h"
 #include "archive_window/archive_globals.h"
 #include "archive_window/entry_info.h"
+#include "archive_window/extract_archive.h"
 #include "archive_window/goto_search.h"
 #include "archive_window/list_key_hook.h"
 #include "archive_window/list_lines.h"
 #include "archive_window/mark_pattern.h"
+#include "archive_window/member_view.h"
 #include "kit/dialogs/string_field.h"
 #include "kit/input/command_numbers.h"
 #include "kit/input/keyboard.h"

@@ -23,12 +23,8 @@ struct MarkedSum {
 MarkedSum kept;
 
 std::uint64_t EntrySize(const ArchiveState& state, std::uint32_t n) {
-  if (state.Kind == ArchiveKindLzh) {
-    const archive::LzhEntry* e = WalkToLzhEntry(state, n);
-    return e ? e->header.originalSize : 0;
-  }
-  const archive::ZipEntry* e = WalkToZipEntry(state, n);
-  return e ? e->header.uncompressedSize : 0;
+  const ArchiveMember* m = state.Members.At(n);
+  return m ? m->OriginalSize() : 0;
 }
 
 std::uint64_t MarkedBytes(const ArchiveState& state, const kit::PickList& list) {
@@ -40,14 +36,13 @@ std::uint64_t MarkedBytes(const ArchiveState& state, const kit::PickList& list) 
   return sum;
 }
 
-void SetMemberTexts(ArchiveState& state, std::uint32_t packed, std::uint32_t original,
-                    std::uint16_t crc, std::string_view name) {
-  state.PackedText = support::FormatNumberFitting(packed, 11);
-  state.RatioText = PackRatioText(packed, original);
+void SetMemberTexts(ArchiveState& state, const ArchiveMember& m) {
+  state.PackedText = support::FormatNumberFitting(m.PackedSize(), 11);
+  state.RatioText = PackRatioText(m.PackedSize(), m.OriginalSize());
   char hex[5];
-  std::snprintf(hex, sizeof hex, "%04X", crc);
+  std::snprintf(hex, sizeof hex, "%04X", m.Crc());
   state.CrcText = base::Concat<11>("       ", hex);
-  state.EntryName = ShortenStoredName(name, 55);
+  state.EntryName = ShortenStoredName(m.Name(), 55);
 }
 
 void DrawPanel(const ArchiveState& state) {
@@ -87,17 +82,7 @@ void ShowEntryInfo(ArchiveState& state, kit::PickList& list) {
   state.RatioText.clear();
   state.CrcText.clear();
   state.EntryName.clear();
-  const std::uint32_t n = list.Current();
-  if (state.Kind == ArchiveKindLzh) {
-    if (const archive::LzhEntry* e = WalkToLzhEntry(state, n)) {
-      const archive::LzhHeader& h = e->header;
-      SetMemberTexts(state, h.packedSize, h.originalSize, h.crc, h.name);
-    }
-  } else if (const archive::ZipEntry* e = WalkToZipEntry(state, n)) {
-    const archive::ZipCentralHeader& h = e->header;
-    SetMemberTexts(state, h.compressedSize, h.uncompressedSize,
-                   static_cast<std::uint16_t>(h.crc32 & 0xFFFF), e->name);
-  }
+  if (const ArchiveMember* m = state.Members.At(list.Current())) SetMemberTexts(state, *m);
   if (ArchiveWindow)
     for (int field = PackedField; field <= ViewButton; ++field) ArchiveWindow->RedrawField(field);
   MarkedSummaryText(state, list);

@@ -1,4 +1,6 @@
 // " &Entpacken ": the chosen members to a target the user gives.
+#include "archive_window/extract_archive.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -6,7 +8,6 @@
 #include "archive/archive_options.h"
 #include "archive/member_patterns.h"
 #include "archive/target_dir.h"
-#include "archive_window/archive_extraction.h"
 #include "archive_window/archive_globals.h"
 #include "archive_window/extract_choice.h"
 #include "archive_window/extract_error_report.h"

@@ -9,14 +9,11 @@ namespace {
 // The kind of entry item as the extraction tells them apart: every LZH
 // member counts as a file.
 support::AttrKind KindOf(const ArchiveState& state, std::uint32_t item) {
-  if (state.Kind != ArchiveKindZip) return support::AttrFile;
-  const archive::ZipEntry* e = state.Index.Zip(item);
-  return support::EntryKindOfAttr(static_cast<std::uint8_t>(e->header.externalAttributes & 0xFF));
+  return state.Members.At(item)->Kind();
 }
 
 std::uint32_t SizeOf(const ArchiveState& state, std::uint32_t item) {
-  if (state.Kind == ArchiveKindZip) return state.Index.Zip(item)->header.uncompressedSize;
-  return state.Index.Lzh(item)->header.originalSize;
+  return state.Members.At(item)->OriginalSize();
 }
 
 std::uint32_t LastItem(const ArchiveState& state) {

@@ -1,6 +1,7 @@
 #include "archive_window/extract_handlers.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "archive/lzh/lzh_extract.h"
 #include "archive/lzh/lzh_handlers.h"
@@ -78,13 +79,13 @@ bool ZipSelectMember(void* context, const archive::ZipCentralHeader& header,
                      const base::PathString&) {
   Run& run = RunOf(context);
   const std::uint32_t n = NextOffered(run);
-  return n != 0 && Chosen(run, n) && SameHeader(header, run.state.Index.Zip(n)->header);
+  return n != 0 && Chosen(run, n) && SameHeader(header, run.state.Members.At(n)->Zip()->header);
 }
 
 bool LzhSelectMember(void* context, const archive::LzhHeader& header) {
   Run& run = RunOf(context);
   const std::uint32_t n = NextOffered(run);
-  return n != 0 && Chosen(run, n) && SameHeader(header, run.state.Index.Lzh(n)->header);
+  return n != 0 && Chosen(run, n) && SameHeader(header, run.state.Members.At(n)->Lzh()->header);
 }
 
 bool ZipOverwriteQuery(void* context, const archive::ZipCentralHeader&,
@@ -117,23 +118,34 @@ void LzhFileStarted(void* context, char, const base::PathString& outName) {
   ZipFileStarted(context, 0, outName);
 }
 
+// The engine's run of each kind: installs that driver's handlers with the
+// run as their context, extracts the entries that match ExtractSpecList and
+// takes the handlers out again.
+void RunLzhDriver(Run& run) {
+  archive::LzhSetHandlers(
+      {&run, LzhSelectMember, LzhOverwriteQuery, LzhFileStarted, ExtractProgress});
+  archive::LzhExtractMatching(ExtractSpecList);
+  archive::LzhSetHandlers({});
+}
+
+void RunZipDriver(Run& run) {
+  archive::ZipSetHandlers(
+      {&run, ZipSelectMember, ZipOverwriteQuery, ZipFileStarted, ExtractProgress});
+  archive::ZipExtractMatching(ExtractSpecList);
+  archive::ZipSetHandlers({});
+}
+
+// By ArchiveKindZip and ArchiveKindLzh.
+constexpr void (*kDriverRuns[])(Run&) = {RunZipDriver, RunLzhDriver};
+static_assert(ArchiveKindZip == 0 && ArchiveKindLzh == 1);
+
 }  // namespace
 
 bool RunExtraction(ArchiveState& state, const ExtractChoice& choice, const kit::PickList* marks) {
   // The run's state lives for this call only, so the handlers are taken
   // out again before it ends.
   Run run{state, choice, marks};
-  if (state.Kind == ArchiveKindLzh) {
-    archive::LzhSetHandlers(
-        {&run, LzhSelectMember, LzhOverwriteQuery, LzhFileStarted, ExtractProgress});
-    archive::LzhExtractMatching(ExtractSpecList);
-    archive::LzhSetHandlers({});
-  } else if (state.Kind == ArchiveKindZip) {
-    archive::ZipSetHandlers(
-        {&run, ZipSelectMember, ZipOverwriteQuery, ZipFileStarted, ExtractProgress});
-    archive::ZipExtractMatching(ExtractSpecList);
-    archive::ZipSetHandlers({});
-  }
+  if (state.Kind < std::size(kDriverRuns)) kDriverRuns[state.Kind](run);
   return run.started;
 }
 

@@ -23,17 +23,9 @@ constexpr std::uint32_t kStride = 20;
 // The stored path of entry n in upper case with '\', when it may be a hit:
 // every LZH entry, and ZIP entries that are files.
 bool SearchableName(const ArchiveState& state, std::uint32_t n, base::PathString& out) {
-  if (state.Kind == ArchiveKindLzh) {
-    const archive::LzhEntry* e = WalkToLzhEntry(state, n);
-    if (!e) return false;
-    out = SlashToBackslash(e->header.name);
-  } else {
-    const archive::ZipEntry* e = WalkToZipEntry(state, n);
-    if (!e) return false;
-    const auto attr = static_cast<std::uint8_t>(e->header.externalAttributes & 0xFF);
-    if (support::EntryKindOfAttr(attr) != support::AttrFile) return false;
-    out = SlashToBackslash(e->name);
-  }
+  const ArchiveMember* m = state.Members.At(n);
+  if (!m || m->Kind() != support::AttrFile) return false;
+  out = SlashToBackslash(m->Name());
   base::UpCaseInPlace(out);
   return true;
 }

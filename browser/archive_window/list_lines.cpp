@@ -1,11 +1,7 @@
 #include "archive_window/list_lines.h"
 
-#include <cstring>
-
-#include "archive_window/archive_globals.h"
 #include "dos/find.h"
 #include "support/date_time_format.h"
-#include "support/file_helpers.h"
 #include "support/name_column.h"
 #include "support/number_format.h"
 #include "support/path_helpers.h"
@@ -92,52 +88,25 @@ base::Str<11> PackRatioText(std::uint32_t packed, std::uint32_t original) {
   return base::Concat<11>(support::FormatNumber64(ratio, false, 10), "%");
 }
 
-bool IsLzhDirectory(const archive::LzhHeader& header) {
-  if (std::memcmp(header.method, "-lhd-", 5) == 0) return true;
-  return !header.name.empty() && (header.name.back() == '\\' || header.name.back() == '/');
-}
-
 void ArchiveListLine(const ArchiveState& state, std::uint32_t item, std::uint8_t& type,
                      base::String255& text) {
-  if (state.Kind != ArchiveKindZip && state.Kind != ArchiveKindLzh) return;
   if (item == 0 || item > static_cast<std::uint32_t>(state.EntryCount)) {
     text.clear();
     return;
   }
-  if (state.Kind == ArchiveKindLzh) {
-    const archive::LzhEntry* e = WalkToLzhEntry(state, item);
-    if (!e) {
-      text = "*** ERROR ***";
-    } else if (IsLzhDirectory(e->header)) {
-      text = DirectoryLine(e->header.name);
-      type = kit::PickItemProtected;
-    } else {
-      const archive::LzhHeader& h = e->header;
-      text = FileLine(h.name, h.originalSize, h.date, h.time, h.attribute);
-    }
-    return;
-  }
-  const archive::ZipEntry* e = WalkToZipEntry(state, item);
-  if (!e) {
+  const ArchiveMember* m = state.Members.At(item);
+  if (!m) {
     text = "*** ERROR ***";
-    return;
-  }
-  const archive::ZipCentralHeader& h = e->header;
-  const auto attr = static_cast<std::uint8_t>(h.externalAttributes & 0xFF);
-  switch (support::EntryKindOfAttr(attr)) {
-    case support::AttrDirectory:
-      text = DirectoryLine(e->name);
-      type = kit::PickItemProtected;
-      break;
-    case support::AttrVolume: {
-      base::Str<12> label = Plain(base::Str<12>(e->name.view().substr(0, 12)));
-      label.resize(12);
-      text =
-          base::Concat<255>(label, " \xB3 <VOLUMEID> \xB3         ", " \xB3          \xB3 xxxx ");
-      type = kit::PickItemProtected;
-      break;
-    }
-    default: text = FileLine(e->name, h.uncompressedSize, h.date, h.time, attr); break;
+  } else if (m->ListedAsDirectory()) {
+    text = DirectoryLine(m->Name());
+    type = kit::PickItemProtected;
+  } else if (m->Kind() == support::AttrVolume) {
+    base::Str<12> label = Plain(base::Str<12>(m->Name().substr(0, 12)));
+    label.resize(12);
+    text = base::Concat<255>(label, " \xB3 <VOLUMEID> \xB3         ", " \xB3          \xB3 xxxx ");
+    type = kit::PickItemProtected;
+  } else {
+    text = FileLine(m->Name(), m->OriginalSize(), m->Date(), m->Time(), m->Attributes());
   }
 }
 

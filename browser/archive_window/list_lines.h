@@ -29,7 +29,4 @@ base::PathString SlashToBackslash(std::string_view name);
 // else its '\' form shortened with the left-out mark.
 base::Str<127> ShortenStoredName(std::string_view name, std::uint8_t max);
 
-// True for an LZH member that stands for a directory.
-bool IsLzhDirectory(const archive::LzhHeader& header);
-
 }  // namespace browser

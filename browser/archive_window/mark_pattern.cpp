@@ -23,12 +23,8 @@ namespace {
 constexpr std::uint32_t kStride = 20;
 
 std::string_view StoredName(const ArchiveState& state, std::uint32_t n) {
-  if (state.Kind == ArchiveKindLzh) {
-    const archive::LzhEntry* e = WalkToLzhEntry(state, n);
-    return e ? e->header.name.view() : std::string_view();
-  }
-  const archive::ZipEntry* e = WalkToZipEntry(state, n);
-  return e ? e->name.view() : std::string_view();
+  const ArchiveMember* m = state.Members.At(n);
+  return m ? m->Name() : std::string_view();
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // " &Zeigen " (F3): the member under the bar, extracted to the temporary
 // directory under its bare name, shown in the viewer and deleted again.
+#include "archive_window/member_view.h"
+
 #include <algorithm>
 #include <cstdint>
 
 #include "archive/archive_options.h"
 #include "archive/member_patterns.h"
 #include "archive/target_dir.h"
-#include "archive_window/archive_extraction.h"
 #include "archive_window/archive_globals.h"
 #include "archive_window/extract_choice.h"
 #include "archive_window/extract_error_report.h"

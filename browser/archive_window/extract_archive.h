@@ -1,4 +1,4 @@
-// What the archive window runs for its extraction and view commands.
+// The archive window's extraction command.
 #pragma once
 
 #include "archive_window/archive_state.h"
@@ -9,9 +9,5 @@ namespace browser {
 // opens): collects the marked members (or all), asks for the target and
 // extracts them there.
 void ExtractArchive(ArchiveState& state);
-
-// Command 210 (" &Zeigen ", F3): extracts the member under the bar to the
-// temporary directory, shows it and deletes it again.
-void ViewArchiveEntry(ArchiveState& state);
 
 }  // namespace browser
