@@ -3,7 +3,9 @@
 // renames or erases stays in the folder it checked, and nothing in the
 // folder the link leads to is written or removed.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <string>
@@ -128,6 +130,64 @@ TEST_F(HeldFolderTest, HeldFoldersServeLaterCallsOfTheScope) {
   EXPECT_TRUE(fs::exists(Moved("A.TXT")) && fs::exists(Moved("B.TXT")) &&
               fs::exists(Moved("C.TXT")));
   ExpectOutsideUntouched();
+}
+
+// Calls that go back and forth between folders find each of them once;
+// with more folders than the held ones may take, those let go are found
+// again and every file still lands where its name says.
+TEST_F(HeldFolderTest, FoldersTakenInTurnAreFoundOnceWhileTheyFit) {
+  fs::create_directories(C("OUT/TWO"));
+  faults_.failNth = {{dos::HostOp::Open, "SUB", 2, EIO}, {dos::HostOp::Open, "TWO", 2, EIO}};
+  sys_.reset();
+  Start(dos::MakeFaultHost(config_, faults_));
+  {
+    dos::HoldFolders held;
+    for (int round = 0; round < 3; ++round) {
+      for (const char* dir : {"SUB", "TWO"}) {
+        const std::string name =
+            std::string("C:\\OUT\\") + dir + "\\F" + std::to_string(round) + ".TXT";
+        dos::File f(name);
+        ASSERT_EQ(f.Create(kTrusted), dos::kOk) << name;
+        EXPECT_EQ(f.Close(), dos::kOk);
+      }
+    }
+  }
+  EXPECT_TRUE(fs::exists(C("OUT/SUB/F2.TXT")) && fs::exists(C("OUT/TWO/F2.TXT")));
+
+  // A limit of 64 descriptors leaves room for 16 held folders.
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+  struct rlimit low = saved;
+  low.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+  faults_.failNth.clear();
+  sys_.reset();
+  Start();
+  {
+    dos::HoldFolders held;
+    for (int round = 0; round < 2; ++round) {
+      for (int d = 0; d < 24; ++d) {
+        const std::string dir = "C:\\OUT\\D" + std::to_string(d);
+        if (round == 0) {
+          EXPECT_EQ(dos::Sys().MakeDir(dir, kTrusted), dos::kOk);
+        }
+        const std::string name = dir + "\\R" + std::to_string(round) + ".TXT";
+        dos::File f(name);
+        EXPECT_EQ(f.Create(kTrusted), dos::kOk) << name;
+        EXPECT_EQ(f.WriteExact(name.data(), name.size()), dos::kOk);
+        EXPECT_EQ(f.Close(), dos::kOk);
+      }
+    }
+  }
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+  for (int d = 0; d < 24; ++d) {
+    for (int round = 0; round < 2; ++round) {
+      const std::string leaf = "D" + std::to_string(d) + "/R" + std::to_string(round) + ".TXT";
+      std::string name = "C:\\OUT\\" + leaf;
+      std::replace(name.begin(), name.end(), '/', '\\');
+      EXPECT_EQ(Bytes(C("OUT/" + leaf)), name);
+    }
+  }
 }
 
 }  // namespace
