@@ -161,9 +161,8 @@ Code CreateFile(System::Impl& m, bool createNew, const Resolved& r, std::string&
   HeldFolder& folder = *r.folder;
   struct stat st {};
   DirStamp before;
-  folder.Stamp(before);
   std::string existing;
-  if (folder.Lookup(r.final, false, existing)) {
+  if (folder.Lookup(r.final, false, existing, &before)) {
     if (createNew) return kFileExists;
     if (int e = folder.StatEntry(existing, st); e < 0) return MapErrno(-e, ErrContext::Create);
     if (S_ISLNK(st.st_mode) || !S_ISREG(st.st_mode)) return kAccessDenied;

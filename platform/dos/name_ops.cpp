@@ -88,10 +88,9 @@ Code System::MakeDir(std::string_view path, std::size_t followUpTo) {
   if (r.namesDir || r.finalInvalid || HasReservedChar(r.final)) return kAccessDenied;
   HeldFolder& folder = *r.folder;
   std::string hostName;
-  if (folder.Lookup(r.final, true, hostName)) return kAccessDenied;
-  hostName = Cp437ToHostName(r.final);
   DirStamp before;
-  folder.Stamp(before);
+  if (folder.Lookup(r.final, true, hostName, &before)) return kAccessDenied;
+  hostName = Cp437ToHostName(r.final);
   if (int e = m.host->MakeDirAt(folder.dir(), hostName, 0777); e < 0) {
     if (e == -ENOENT) m.ForgetHeld();  // the folder held is gone
     return MapErrno(-e, ErrContext::MakeDir);
