@@ -31,11 +31,15 @@ bool LzhOutputName(std::string_view name, base::PathString& path) {
 }
 
 void LzhExtractMatching(const FileSpecList& specs) {
+  // The headers, and the members after them, are read in the order they
+  // are stored: those of small members come out of one block read.
+  LzhArchiveFile.ReadAhead(true);
   LzhEntryList list;
   LzhEntryListInit(list);
   LzhReadDirectory(list, specs);
   if (ArchiveError == 0) LzhExtractList(list);
   LzhEntryListFree(list);
+  LzhArchiveFile.ReadAhead(false);
 }
 
 void LzhExtractList(LzhEntryList& list) {

@@ -56,6 +56,9 @@ void ZipExtractMatching(const FileSpecList& specs) {
 void ZipExtractList(const ZipEntryList& list) {
   // The output folders are found once for the whole run.
   dos::HoldFolders held;
+  // Members are mostly stored in the order of the directory: the local
+  // headers and data of small ones come out of one block read.
+  ZipFile.ReadAhead(true);
   ArchiveError = 0;
   for (const ZipEntry* e = list.head; e && ArchiveError == 0; e = e->next) {
     ArchiveExtractMember(
@@ -66,6 +69,7 @@ void ZipExtractList(const ZipEntryList& list) {
         },
         [&](const base::PathString& path) { ZipExtractEntry(e->header, path); });
   }
+  ZipFile.ReadAhead(false);
 }
 
 void ZipExtractEntry(const ZipCentralHeader& header, std::string_view outputPath) {
