@@ -198,7 +198,8 @@ void System::Impl::TrimHeld(const std::vector<HeldNode*>& keep) {
   heldCount = keep.size();
 }
 
-Code System::Impl::Hold(std::string_view path, Resolved& out, std::size_t followUpTo) {
+Code System::Impl::Hold(std::string_view path, Resolved& out, std::size_t followUpTo,
+                        bool noFollow) {
   // Outside a HoldFolders scope the folders serve this call alone; the
   // caller keeps the folder it asked for in out.folder.
   struct ForgetAfter {
@@ -240,10 +241,9 @@ Code System::Impl::Hold(std::string_view path, Resolved& out, std::size_t follow
     }
     HeldFolder& folder = *parent.folder;
     if (!folder.Lookup(s, true, hostName)) return kPathNotFound;
-    const int noFollow = guarded ? O_NOFOLLOW : 0;
-    int fd = host->OpenAt(folder.dir(), hostName, O_RDONLY | O_DIRECTORY | noFollow, 0);
-    if (fd == -EACCES)
-      fd = host->OpenAt(folder.dir(), hostName, O_PATH | O_DIRECTORY | noFollow, 0);
+    const int flags = O_DIRECTORY | (guarded || noFollow ? O_NOFOLLOW : 0);
+    int fd = host->OpenAt(folder.dir(), hostName, O_RDONLY | flags, 0);
+    if (fd == -EACCES) fd = host->OpenAt(folder.dir(), hostName, O_PATH | flags, 0);
     if (fd == -ENOTDIR || fd == -ELOOP) {
       // A link in a level that may not be one, or no folder at all.
       struct stat st {};
@@ -253,7 +253,7 @@ Code System::Impl::Hold(std::string_view path, Resolved& out, std::size_t follow
     if (fd < 0) return MapErrno(-fd, ErrContext::Directory);
     auto node = std::make_unique<HeldNode>();
     node->hostName = hostName;
-    node->followed = !guarded;
+    node->followed = !(guarded || noFollow);
     node->folder =
         std::make_shared<HeldFolder>(owner, *host, fd, JoinHost(folder.hostPath(), hostName));
     if (heldCount >= heldCap) TrimHeld(dirs);

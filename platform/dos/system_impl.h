@@ -84,7 +84,14 @@ struct SystemState {
   // in out.folder: the levels after the first followUpTo characters are
   // opened each relative to the one above without following a link (a
   // link gives 5).
-  Code Hold(std::string_view path, Resolved& out, std::size_t followUpTo = kFollowWholePath);
+  // noFollow: every level not held yet is opened without following a link,
+  // also where one may be followed (a link there gives 5 or 3).
+  Code Hold(std::string_view path, Resolved& out, std::size_t followUpTo = kFollowWholePath,
+            bool noFollow = false);
+  // GetAttr within a HoldFolders scope: true with code (and attr) when the
+  // held folders answer, false when the path must be walked by name (a
+  // link on the way, or anything else the held folders cannot tell).
+  bool HeldAttr(std::string_view path, std::size_t followUpTo, std::uint8_t& attr, Code& code);
   // Lets go of every held folder (a folder among them may be gone).
   void ForgetHeld();
   // Lets go of the held folders that are not on the chain keep (from a
@@ -118,6 +125,7 @@ struct SystemState {
   bool IsReadOnly(const std::string& hostPath, const struct stat& st);
   std::uint8_t AttrOf(const std::string& hostName, const std::string& hostPath,
                       const struct stat& st);
+  static std::uint8_t AttrOf(const std::string& hostName, const struct stat& st, bool readOnly);
 
   // A fresh hidden name in dirHost for a file made with create-new.
   std::string HiddenName();

@@ -190,5 +190,54 @@ TEST_F(HeldFolderTest, FoldersTakenInTurnAreFoundOnceWhileTheyFit) {
   }
 }
 
+// Within a scope, GetAttr answers from the held folders what the walk by
+// name answers, also for a link at the end or on the way (which the walk
+// then answers), and it walks no folder by name once the folders are held.
+TEST_F(HeldFolderTest, GetAttrInAScopeAnswersAsTheWalkByName) {
+  Write(C("OUT/SUB/OLD.TXT"), "old");
+  Write(C("OUT/SUB/.HID"), "h");
+  Write(C("OUT/SUB/RO.TXT"), "r");
+  fs::permissions(C("OUT/SUB/RO.TXT"), fs::perms::owner_read | fs::perms::group_read);
+  fs::create_directories(C("OUT/SUB/DIR"));
+  fs::create_symlink(C("OUT/SUB/OLD.TXT"), C("OUT/SUB/LINK.TXT"));
+  fs::create_directory_symlink(tmp_ / "outside", C("OUT/LNK"));
+  const char* names[] = {
+      "C:\\OUT\\SUB\\NEW.TXT",    "C:\\OUT\\SUB\\OLD.TXT", "C:\\OUT\\SUB\\old.txt",
+      "C:\\OUT\\SUB\\.HID",       "C:\\OUT\\SUB\\RO.TXT",  "C:\\OUT\\SUB\\DIR",
+      "C:\\OUT\\SUB\\LINK.TXT",   "C:\\OUT\\LNK\\X.TXT",   "C:\\OUT\\SUB\\NONE\\A.TXT",
+      "C:\\OUT\\SUB\\OLD.TXT\\A", "C:\\OUT\\SUB\\",        "C:\\OUT\\SUB\\DIR\\.",
+  };
+  struct Answer {
+    dos::Code code;
+    std::uint8_t attr;
+    bool operator==(const Answer& o) const { return code == o.code && attr == o.attr; }
+  };
+  auto ask = [](const char* name, std::size_t followUpTo) {
+    std::uint8_t attr = 0;
+    const dos::Code code = dos::Sys().GetAttr(name, attr, followUpTo);
+    return Answer{code, attr};
+  };
+  faults_.failNth = {{dos::HostOp::Stat, "SUB", 1 << 30, EIO}};  // counts looks at SUB by name
+  sys_.reset();
+  Start(dos::MakeFaultHost(config_, faults_));
+  for (std::size_t followUpTo : {dos::kFollowWholePath, kTrusted}) {
+    std::vector<Answer> walked;
+    for (const char* name : names) walked.push_back(ask(name, followUpTo));
+    dos::HoldFolders held;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (std::size_t i = 0; i < std::size(names); ++i) {
+        SCOPED_TRACE(std::string(names[i]) + " pass " + std::to_string(pass));
+        const Answer a = ask(names[i], followUpTo);
+        EXPECT_EQ(a.code, walked[i].code);
+        EXPECT_EQ(a.attr, walked[i].attr);
+      }
+    }
+    faults_.failNth[0].seen = 0;
+    EXPECT_EQ(ask("C:\\OUT\\SUB\\NEW.TXT", followUpTo), (Answer{dos::kFileNotFound, 0}));
+    EXPECT_EQ(ask("C:\\OUT\\SUB\\OLD.TXT", followUpTo), (Answer{dos::kOk, dos::kAttrArchive}));
+    EXPECT_EQ(faults_.failNth[0].seen, 0) << "SUB was looked at by name";
+  }
+}
+
 }  // namespace
 }  // namespace dos_test
