@@ -32,8 +32,12 @@ bool LzhOutputName(std::string_view name, base::PathString& path) {
 }
 
 void LzhExtractMatching(const FileSpecList& specs) {
+  // The headers, and the members after them, are read in the order they
+  // are stored: those of small members come out of one block read.
+  LzhArchiveFile.ReadAhead(true);
   ArchiveExtractMatching<LzhEntryList>(specs, LzhEntryListInit, LzhReadDirectory, LzhExtractList,
                                        LzhEntryListFree);
+  LzhArchiveFile.ReadAhead(false);
 }
 
 void LzhExtractList(LzhEntryList& list) {

@@ -53,6 +53,9 @@ void ZipExtractMatching(const FileSpecList& specs) {
 }
 
 void ZipExtractList(const ZipEntryList& list) {
+  // Members are mostly stored in the order of the directory: the local
+  // headers and data of small ones come out of one block read.
+  ZipFile.ReadAhead(true);
   ArchiveExtractList(list, [](const ZipEntry* e) {
     ArchiveExtractMember(
         e->nameLength, e->name, [&] { return ZipHandlers.Select(e->header, e->name); },
@@ -62,6 +65,7 @@ void ZipExtractList(const ZipEntryList& list) {
         },
         [&](const base::PathString& path) { ZipExtractEntry(e->header, path); });
   });
+  ZipFile.ReadAhead(false);
 }
 
 void ZipExtractEntry(const ZipCentralHeader& header, std::string_view outputPath) {

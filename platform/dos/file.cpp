@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -56,6 +57,9 @@ File& File::operator=(File&& o) noexcept {
   newHost_ = std::move(o.newHost_);
   backupHost_ = std::move(o.backupHost_);
   oldKept_ = std::exchange(o.oldKept_, false);
+  ahead_ = std::move(o.ahead_);
+  aheadStart_ = o.aheadStart_;
+  aheadLen_ = std::exchange(o.aheadLen_, 0);
   o.newHost_.clear();
   o.backupHost_.clear();
   return *this;
@@ -81,6 +85,17 @@ void File::Reset() {
   writtenAfterTime_ = false;
   newHost_.clear();
   oldKept_ = false;
+  aheadLen_ = 0;
+}
+
+void File::ReadAhead(bool on) {
+  if (!on) {
+    ahead_.reset();
+    aheadLen_ = 0;
+  } else if (!ahead_) {
+    ahead_ = std::make_unique<std::uint8_t[]>(kReadAheadSize);
+    aheadLen_ = 0;
+  }
 }
 
 void File::DropBackup() {
@@ -161,9 +176,8 @@ Code CreateFile(System::Impl& m, bool createNew, const Resolved& r, std::string&
   HeldFolder& folder = *r.folder;
   struct stat st {};
   DirStamp before;
-  folder.Stamp(before);
   std::string existing;
-  if (folder.Lookup(r.final, false, existing)) {
+  if (folder.Lookup(r.final, false, existing, &before)) {
     if (createNew) return kFileExists;
     if (int e = folder.StatEntry(existing, st); e < 0) return MapErrno(-e, ErrContext::Create);
     if (S_ISLNK(st.st_mode) || !S_ISREG(st.st_mode)) return kAccessDenied;
@@ -241,11 +255,8 @@ int File::SyncHostPos() {
   return 0;
 }
 
-Code File::Read(void* buf, std::size_t n, std::size_t& got) {
+Code File::HostRead(void* buf, std::size_t n, std::size_t& got, bool once) {
   got = 0;
-  if (!IsOpen() || !SystemAlive(sys_)) return kFileNotOpen;
-  if (access_ == kOpenWrite) return kAccessDenied;
-  if (device_ || n == 0) return kOk;
   if (int e = SyncHostPos()) return MapErrno(e, ErrContext::Read);
   System::Impl& m = sys_->impl();
   auto* p = static_cast<char*>(buf);
@@ -258,10 +269,52 @@ Code File::Read(void* buf, std::size_t n, std::size_t& got) {
     }
     if (r == 0) break;
     got += static_cast<std::size_t>(r);
+    if (once) break;
   }
   hostPos_ = code ? -1 : hostPos_ + static_cast<std::int64_t>(got);
+  return code;
+}
+
+Code File::Read(void* buf, std::size_t n, std::size_t& got) {
+  got = 0;
+  if (!IsOpen() || !SystemAlive(sys_)) return kFileNotOpen;
+  if (access_ == kOpenWrite) return kAccessDenied;
+  if (device_ || n == 0) return kOk;
+  if (ahead_ && access_ == kOpenRead) return ReadAheadRead(buf, n, got);
+  Code code = HostRead(buf, n, got, false);
   pos_ += static_cast<std::uint32_t>(got);
   return code;
+}
+
+// What the block holds at the position is copied; the rest comes from a
+// fresh block, or straight from the host when it is large. A block is
+// filled by one host read: a regular file gives all it has up to its end.
+Code File::ReadAheadRead(void* buf, std::size_t n, std::size_t& got) {
+  auto* p = static_cast<std::uint8_t*>(buf);
+  while (got < n) {
+    if (pos_ >= aheadStart_ && pos_ - aheadStart_ < aheadLen_) {
+      const std::size_t at = pos_ - aheadStart_;
+      const std::size_t k = std::min(n - got, aheadLen_ - at);
+      std::memcpy(p + got, ahead_.get() + at, k);
+      got += k;
+      pos_ += static_cast<std::uint32_t>(k);
+      continue;
+    }
+    std::size_t more = 0;
+    if (n - got >= kReadAheadDirect) {
+      Code code = HostRead(p + got, n - got, more, false);
+      got += more;
+      pos_ += static_cast<std::uint32_t>(more);
+      return code;
+    }
+    aheadLen_ = 0;
+    aheadStart_ = pos_;
+    Code code = HostRead(ahead_.get(), kReadAheadSize, more, true);
+    if (code) return code;
+    if (more == 0) break;  // the end of the file
+    aheadLen_ = more;
+  }
+  return kOk;
 }
 
 Code File::ReadExact(void* buf, std::size_t n) {

@@ -24,6 +24,9 @@ inline constexpr std::uint8_t kOpenWrite = 1;
 inline constexpr std::uint8_t kOpenReadWrite = 2;
 inline constexpr std::uint8_t kDenyWrite = 0x20;
 
+inline constexpr std::size_t kReadAheadSize = 64 * 1024;
+inline constexpr std::size_t kReadAheadDirect = 16 * 1024;
+
 class File {
  public:
   File() = default;
@@ -65,6 +68,16 @@ class File {
   Code Erase();
   bool IsOpen() const { return fd_ >= 0 || device_ != 0; }
 
+  // While on, the reads of a file open for reading only are served from a
+  // block of kReadAheadSize bytes read at once: a run of small reads in
+  // order (the headers and data of many small archive members) takes one
+  // host read per block instead of one or more each. A read of
+  // kReadAheadDirect bytes or more that the block does not hold goes
+  // straight to the host. Positions, bytes and codes are those of direct
+  // reads; the block is dropped when the file is closed or the reading
+  // ahead turned off. Off by default.
+  void ReadAhead(bool on);
+
  private:
   void Reset();
   void DropBackup();
@@ -72,6 +85,10 @@ class File {
   Code OpenDevice(int device);
   Code WriteDevice(const void* buf, std::size_t n, std::size_t& put);
   int SyncHostPos();  // 0, or the errno of a failed seek
+  // Reads up to n bytes at pos_ from the host without moving pos_; once
+  // only, or until n or the end.
+  Code HostRead(void* buf, std::size_t n, std::size_t& got, bool once);
+  Code ReadAheadRead(void* buf, std::size_t n, std::size_t& got);
 
   std::string name_;
   System* sys_ = nullptr;
@@ -93,6 +110,9 @@ class File {
   std::string newHost_;                 // the replacement being written, when replacing
   std::string backupHost_;              // the replaced file, kept until the object moves on
   bool oldKept_ = false;  // a replacement failed at Close: the old file is back in place
+  std::unique_ptr<std::uint8_t[]> ahead_;  // the read-ahead block while reading ahead
+  std::uint32_t aheadStart_ = 0;           // file position of ahead_[0]
+  std::size_t aheadLen_ = 0;               // bytes held in ahead_
 };
 
 }  // namespace dos

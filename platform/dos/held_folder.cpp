@@ -38,8 +38,7 @@ bool HeldFolder::Stamp(DirStamp& s) {
   return true;
 }
 
-NameIndex* HeldFolder::Index() {
-  DirStamp now;
+NameIndex* HeldFolder::Index(DirStamp& now) {
   if (!Stamp(now)) return nullptr;
   if (indexed_ && index_.stamp() == now) return &index_;
   std::vector<std::string> names;
@@ -54,10 +53,16 @@ int HeldFolder::StatEntry(const std::string& hostName, struct stat& st) {
   return host_->StatAt(dir(), hostName, st);
 }
 
-bool HeldFolder::Lookup(std::string_view dosName, bool alias, std::string& hostName) {
-  if (dosName.empty() || HasReservedChar(dosName)) return false;
+bool HeldFolder::Lookup(std::string_view dosName, bool alias, std::string& hostName,
+                        DirStamp* now) {
+  DirStamp stamp;
+  DirStamp& at = now ? *now : stamp;
+  if (dosName.empty() || HasReservedChar(dosName)) {
+    if (now) Stamp(*now);
+    return false;
+  }
   std::string exact = Cp437ToHostName(dosName);
-  NameIndex* idx = Index();
+  NameIndex* idx = Index(at);
   if (!idx) {
     // A folder that cannot be listed still answers for exact names.
     struct stat st {};

@@ -4,11 +4,10 @@
 // renames and erases entries relative to the folder it holds: what was
 // checked is what is written, wherever the folder's path leads since.
 //
-// While a HoldFolders scope lives, the System keeps the chain of the last
-// folders it held open, so that a run over many files in one folder finds
-// that folder once. A folder changed behind the layer's back meanwhile (moved,
-// or swapped for a link) is still the one held; one removed gives 3 on the
-// next creation in it and is found afresh after that.
+// While a HoldFolders scope lives, the System keeps the folders it held
+// open, so that a run over many files finds each of their folders once. A folder changed behind the
+// layer's back meanwhile (moved, or swapped for a link) is still the one held; one removed gives 3
+// on the next creation in it and is found afresh after that.
 #pragma once
 
 #include <sys/stat.h>
@@ -43,7 +42,10 @@ class HeldFolder {
   // The host name of the entry that the DOS name names in this folder:
   // the exact name, else the first whose folded name matches, else (with
   // alias) the entry shown under that 8.3 alias. False when none does.
-  bool Lookup(std::string_view dosName, bool alias, std::string& hostName);
+  // now, when given, gets the folder's stamp the answer was checked
+  // against: a change about to be made starts from it, without a second
+  // look at the folder.
+  bool Lookup(std::string_view dosName, bool alias, std::string& hostName, DirStamp* now = nullptr);
   // The entry's status, a link not followed: 0 or -errno.
   int StatEntry(const std::string& hostName, struct stat& st);
 
@@ -55,7 +57,7 @@ class HeldFolder {
   void Noted(const DirStamp& before, const std::string& added, const std::string& removed);
 
  private:
-  NameIndex* Index();
+  NameIndex* Index(DirStamp& now);
 
   const System* owner_;
   Host* host_;

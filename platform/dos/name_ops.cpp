@@ -19,11 +19,43 @@ bool System::Impl::IsReadOnly(const std::string& hostPath, const struct stat& st
 
 std::uint8_t System::Impl::AttrOf(const std::string& hostName, const std::string& hostPath,
                                   const struct stat& st) {
+  return AttrOf(hostName, st, IsReadOnly(hostPath, st));
+}
+
+std::uint8_t System::Impl::AttrOf(const std::string& hostName, const struct stat& st,
+                                  bool readOnly) {
   std::uint8_t a = S_ISDIR(st.st_mode) ? kAttrDirectory : kAttrArchive;
-  if (IsReadOnly(hostPath, st)) a |= kAttrReadOnly;
+  if (readOnly) a |= kAttrReadOnly;
   if (!hostName.empty() && hostName[0] == '.' && hostName != "." && hostName != "..")
     a |= kAttrHidden;
   return a;
+}
+
+// Every level not held yet is opened without following a link and kept,
+// so that the files written next find the same folders; a level that is a
+// link, or any failure, leaves the answer to the walk by name, which
+// follows links as far as followUpTo lets it and gives the codes. So does a final name that is a
+// link. A name the held folder's index does not hold is not there: one look at the folder tells.
+bool System::Impl::HeldAttr(std::string_view path, std::size_t followUpTo, std::uint8_t& attr,
+                            Code& code) {
+  Resolved r;
+  if (Hold(path, r, followUpTo, true) != kOk || r.namesDir || r.finalInvalid) return false;
+  HeldFolder& folder = *r.folder;
+  std::string hostName;
+  if (!folder.Lookup(r.final, true, hostName)) {
+    code = kFileNotFound;
+    return true;
+  }
+  struct stat st {};
+  if (folder.StatEntry(hostName, st) != 0 || S_ISLNK(st.st_mode)) return false;
+  if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) {
+    code = kFileNotFound;
+    return true;
+  }
+  const bool readOnly = (st.st_mode & 0222) == 0 || host->AccessWriteAt(folder.dir(), hostName) < 0;
+  attr = AttrOf(hostName, st, readOnly);
+  code = kOk;
+  return true;
 }
 
 std::string System::Impl::HiddenName() {
@@ -34,6 +66,9 @@ Code System::GetAttr(std::string_view path, std::uint8_t& attr, std::size_t foll
   attr = 0;
   Impl& m = *impl_;
   if (DeviceOf(path) != Device::None) return kOk;
+  // A run that holds its folders (an extraction asking whether each of
+  // its files exists) is answered from them, without a walk by name.
+  if (Code held = kOk; m.holdScopes > 0 && m.HeldAttr(path, followUpTo, attr, held)) return held;
   Resolved r;
   if (Code c = m.Resolve(path, r, FinalKind::Navigate, followUpTo)) return c;
   struct stat st {};
@@ -88,10 +123,9 @@ Code System::MakeDir(std::string_view path, std::size_t followUpTo) {
   if (r.namesDir || r.finalInvalid || HasReservedChar(r.final)) return kAccessDenied;
   HeldFolder& folder = *r.folder;
   std::string hostName;
-  if (folder.Lookup(r.final, true, hostName)) return kAccessDenied;
-  hostName = Cp437ToHostName(r.final);
   DirStamp before;
-  folder.Stamp(before);
+  if (folder.Lookup(r.final, true, hostName, &before)) return kAccessDenied;
+  hostName = Cp437ToHostName(r.final);
   if (int e = m.host->MakeDirAt(folder.dir(), hostName, 0777); e < 0) {
     if (e == -ENOENT) m.ForgetHeld();  // the folder held is gone
     return MapErrno(-e, ErrContext::MakeDir);

@@ -23,6 +23,31 @@ DateTime Clamp(DateTime t) {
   return t;
 }
 
+// The instant of a local time. mktime looks at the zone file again at
+// every call (a stat for every member an extraction dates); localtime_r
+// does not. Where the zone's offset is the same a day before and after,
+// the local time has exactly one instant, found from that offset; near a
+// change of the offset the zone's rules decide, through mktime.
+std::time_t LocalInstant(std::tm tm) {
+  std::tm fields = tm;
+  const std::time_t wall = timegm(&fields);  // the fields read as UTC
+  std::tm at{};
+  if (wall == -1 || !localtime_r(&wall, &at)) return mktime(&tm);
+  const long offset = at.tm_gmtoff;
+  const std::time_t t = wall - offset;
+  auto offsetAt = [](std::time_t x, long& off) {
+    std::tm l{};
+    if (!localtime_r(&x, &l)) return false;
+    off = l.tm_gmtoff;
+    return true;
+  };
+  long before = 0, after = 0, now = 0;
+  if (offsetAt(t - 86400, before) && offsetAt(t + 86400, after) && offsetAt(t, now) &&
+      before == offset && after == offset && now == offset)
+    return t;
+  return mktime(&tm);
+}
+
 }  // namespace
 
 DateTime Unpack(Packed p) {
@@ -61,7 +86,7 @@ std::time_t UnpackHostTime(Packed p, bool utc) {
   tm.tm_min = t.minute;
   tm.tm_sec = t.second;
   tm.tm_isdst = -1;
-  return utc ? timegm(&tm) : mktime(&tm);
+  return utc ? timegm(&tm) : LocalInstant(tm);
 }
 
 }  // namespace dos

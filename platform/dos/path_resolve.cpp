@@ -1,7 +1,9 @@
 // DOS paths to host folders: drive, current directory, separators, . and
 // .., and each folder found by its DOS name.
 #include <fcntl.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 
@@ -161,12 +163,44 @@ Code System::Impl::Resolve(std::string_view path, Resolved& out, FinalKind kind,
 }
 
 void System::Impl::ForgetHeld() {
-  held.clear();
-  heldDrive = 0;
+  heldRoots.clear();
+  heldCount = 0;
 }
 
-Code System::Impl::Hold(std::string_view path, Resolved& out, std::size_t followUpTo) {
-  // Outside a HoldFolders scope the chain serves this call alone; the
+namespace {
+
+std::size_t NodesIn(const HeldNode& n) {
+  std::size_t count = 1;
+  for (const auto& [name, child] : n.below) count += NodesIn(*child);
+  return count;
+}
+
+// The held folders may take a quarter of the descriptors the process may
+// open, at least 16 and at most 4096: the rest stay for the files.
+std::size_t HeldFolderCap() {
+  struct rlimit lim {};
+  if (getrlimit(RLIMIT_NOFILE, &lim) != 0 || lim.rlim_cur == RLIM_INFINITY) return 4096;
+  return std::clamp<std::size_t>(static_cast<std::size_t>(lim.rlim_cur / 4), 16, 4096);
+}
+
+}  // namespace
+
+void System::Impl::TrimHeld(const std::vector<HeldNode*>& keep) {
+  for (auto it = heldRoots.begin(); it != heldRoots.end();) {
+    it = keep.empty() || it->second.get() != keep[0] ? heldRoots.erase(it) : std::next(it);
+  }
+  for (std::size_t i = 0; i < keep.size(); ++i) {
+    const HeldNode* next = i + 1 < keep.size() ? keep[i + 1] : nullptr;
+    auto& below = keep[i]->below;
+    for (auto it = below.begin(); it != below.end();)
+      it = it->second.get() != next ? below.erase(it) : std::next(it);
+  }
+  heldCount = keep.size();
+}
+
+Code System::Impl::Hold(std::string_view path, Resolved& out, std::size_t followUpTo,
+                        bool noFollow) {
+  // Outside a HoldFolders scope the folders serve this call alone; the
   // caller keeps the folder it asked for in out.folder.
   struct ForgetAfter {
     System::Impl& m;
@@ -175,51 +209,63 @@ Code System::Impl::Hold(std::string_view path, Resolved& out, std::size_t follow
     }
   } forget{*this};
   if (holdScopes == 0) ForgetHeld();
+  if (heldCap == 0) heldCap = HeldFolderCap();
   Plan plan;
   if (Code c = MakePlan(config, path, followUpTo, out, plan)) return c;
-  if (heldDrive != out.drive || held.empty() || held[0].folder->hostPath() != plan.rootHost) {
-    ForgetHeld();
+  std::unique_ptr<HeldNode>& root = heldRoots[out.drive];
+  if (!root || root->folder->hostPath() != plan.rootHost) {
+    if (root) heldCount -= NodesIn(*root);
+    root.reset();
     int fd = host->Open(plan.rootHost, O_RDONLY | O_DIRECTORY, 0);
     if (fd < 0) {
+      heldRoots.erase(out.drive);
       Code c = MapErrno(-fd, ErrContext::Directory);
       return c == kPathNotFound ? kNotReady : c;
     }
-    held.push_back({"", "", true, std::make_shared<HeldFolder>(owner, *host, fd, plan.rootHost)});
-    heldDrive = out.drive;
+    root = std::make_unique<HeldNode>();
+    root->followed = true;
+    root->folder = std::make_shared<HeldFolder>(owner, *host, fd, plan.rootHost);
+    ++heldCount;
   }
-  // The folders of this path so far; held[i] serves level i while it is
-  // the level that dirs[i] would be.
-  std::vector<std::shared_ptr<HeldFolder>> dirs{held[0].folder};
+  // The folders of this path so far, from the root down; a held folder
+  // below serves a level unless a link may not be followed there and
+  // could have been when it was found.
+  std::vector<HeldNode*> dirs{root.get()};
   auto level = [&](std::string_view s, bool guarded, std::string& hostName) -> Code {
-    const std::size_t depth = dirs.size();
-    if (depth < held.size() && held[depth - 1].folder == dirs.back() && held[depth].dosName == s &&
-        (!held[depth].followed || !guarded)) {
-      dirs.push_back(held[depth].folder);
-      hostName = held[depth].hostName;
+    HeldNode& parent = *dirs.back();
+    if (auto it = parent.below.find(s);
+        it != parent.below.end() && (!it->second->followed || !guarded)) {
+      dirs.push_back(it->second.get());
+      hostName = it->second->hostName;
       return kOk;
     }
-    HeldFolder& parent = *dirs.back();
-    if (!parent.Lookup(s, true, hostName)) return kPathNotFound;
-    const int noFollow = guarded ? O_NOFOLLOW : 0;
-    int fd = host->OpenAt(parent.dir(), hostName, O_RDONLY | O_DIRECTORY | noFollow, 0);
-    if (fd == -EACCES)
-      fd = host->OpenAt(parent.dir(), hostName, O_PATH | O_DIRECTORY | noFollow, 0);
+    HeldFolder& folder = *parent.folder;
+    if (!folder.Lookup(s, true, hostName)) return kPathNotFound;
+    const int flags = O_DIRECTORY | (guarded || noFollow ? O_NOFOLLOW : 0);
+    int fd = host->OpenAt(folder.dir(), hostName, O_RDONLY | flags, 0);
+    if (fd == -EACCES) fd = host->OpenAt(folder.dir(), hostName, O_PATH | flags, 0);
     if (fd == -ENOTDIR || fd == -ELOOP) {
       // A link in a level that may not be one, or no folder at all.
       struct stat st {};
-      return guarded && parent.StatEntry(hostName, st) == 0 && S_ISLNK(st.st_mode) ? kAccessDenied
+      return guarded && folder.StatEntry(hostName, st) == 0 && S_ISLNK(st.st_mode) ? kAccessDenied
                                                                                    : kPathNotFound;
     }
     if (fd < 0) return MapErrno(-fd, ErrContext::Directory);
-    auto folder =
-        std::make_shared<HeldFolder>(owner, *host, fd, JoinHost(parent.hostPath(), hostName));
-    held.resize(depth);
-    held.push_back({std::string(s), hostName, !guarded, folder});
-    dirs.push_back(std::move(folder));
+    auto node = std::make_unique<HeldNode>();
+    node->hostName = hostName;
+    node->followed = !(guarded || noFollow);
+    node->folder =
+        std::make_shared<HeldFolder>(owner, *host, fd, JoinHost(folder.hostPath(), hostName));
+    if (heldCount >= heldCap) TrimHeld(dirs);
+    std::unique_ptr<HeldNode>& slot = parent.below[std::string(s)];
+    if (slot) heldCount -= NodesIn(*slot);
+    slot = std::move(node);
+    ++heldCount;
+    dirs.push_back(slot.get());
     return kOk;
   };
   if (Code c = Walk(plan, FinalKind::Navigate, out, level, [&] { dirs.pop_back(); })) return c;
-  out.folder = dirs.back();
+  out.folder = dirs.back()->folder;
   out.dirHost = out.folder->hostPath();
   return kOk;
 }

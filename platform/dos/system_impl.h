@@ -34,13 +34,13 @@ struct Resolved {
   std::shared_ptr<HeldFolder> folder;  // dirHost held open (Hold only)
 };
 
-// One level of the chain of folders held open: the DOS name it was found
-// by and whether a link could have been followed to it.
-struct HeldLevel {
-  std::string dosName;
+// A folder held open, and the folders held below it by the DOS names they
+// were found by; whether a link could have been followed to it.
+struct HeldNode {
   std::string hostName;
   bool followed = false;
   std::shared_ptr<HeldFolder> folder;
+  std::map<std::string, std::unique_ptr<HeldNode>, std::less<>> below;
 };
 
 enum class FinalKind { Navigate, Pattern };
@@ -57,10 +57,14 @@ struct SystemState {
   Host* host = nullptr;
   std::map<std::string, NameIndex> indexes;
   unsigned hiddenSerial = 0;
-  // The folders last held open, from the drive's root down ([0]); kept for
-  // later calls while holdScopes > 0.
-  char heldDrive = 0;
-  std::vector<HeldLevel> held;
+  // The folders held open, a tree from each drive's root down; kept for
+  // later calls while holdScopes > 0. A run over many folders finds each
+  // once, as long as they fit in heldCap descriptors (a share of the
+  // process's limit); past it, all but the folders of the call that needs
+  // one more are let go.
+  std::map<char, std::unique_ptr<HeldNode>> heldRoots;
+  std::size_t heldCount = 0;
+  std::size_t heldCap = 0;  // 0 until first needed
   int holdScopes = 0;
   // The program's own temporary files, removed at the end of the run (their
   // entries in the end-tidy list, and the folders they are in).
@@ -80,9 +84,19 @@ struct SystemState {
   // in out.folder: the levels after the first followUpTo characters are
   // opened each relative to the one above without following a link (a
   // link gives 5).
-  Code Hold(std::string_view path, Resolved& out, std::size_t followUpTo = kFollowWholePath);
-  // Lets go of the held chain (a folder in it may be gone).
+  // noFollow: every level not held yet is opened without following a link,
+  // also where one may be followed (a link there gives 5 or 3).
+  Code Hold(std::string_view path, Resolved& out, std::size_t followUpTo = kFollowWholePath,
+            bool noFollow = false);
+  // GetAttr within a HoldFolders scope: true with code (and attr) when the
+  // held folders answer, false when the path must be walked by name (a
+  // link on the way, or anything else the held folders cannot tell).
+  bool HeldAttr(std::string_view path, std::size_t followUpTo, std::uint8_t& attr, Code& code);
+  // Lets go of every held folder (a folder among them may be gone).
   void ForgetHeld();
+  // Lets go of the held folders that are not on the chain keep (from a
+  // drive's root down).
+  void TrimHeld(const std::vector<HeldNode*>& keep);
   // After the layer's own change in a held folder: its index is kept
   // current, the index by its path is dropped.
   void Changed(HeldFolder& f, const DirStamp& before, const std::string& added,
@@ -111,6 +125,7 @@ struct SystemState {
   bool IsReadOnly(const std::string& hostPath, const struct stat& st);
   std::uint8_t AttrOf(const std::string& hostName, const std::string& hostPath,
                       const struct stat& st);
+  static std::uint8_t AttrOf(const std::string& hostName, const struct stat& st, bool readOnly);
 
   // A fresh hidden name in dirHost for a file made with create-new.
   std::string HiddenName();

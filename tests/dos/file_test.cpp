@@ -65,6 +65,75 @@ TEST_F(DosTest, ReadExactShortGivesCode100AndZeroFill) {
   EXPECT_EQ(np, 1u);  // wraps modulo 2^32
 }
 
+// Reading ahead gives the bytes, counts, codes and positions of direct
+// reads, for reads in order, after seeks, across the end and of large
+// blocks; a run of small reads in order takes one host read per block, and
+// a failing host read gives the code a direct read gets.
+TEST_F(DosTest, ReadingAheadReadsWhatDirectReadsRead) {
+  std::string data(3 * dos::kReadAheadSize + 1234, '\0');
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 7 + i / 251);
+  Write(C("A.BIN"), data);
+  dos::Faults faults;
+  faults.failNth = {{dos::HostOp::Read, "A.BIN", 1 << 30, EIO}};  // counts the reads
+  Start(dos::MakeFaultHost(config_, faults));
+  struct Step {
+    std::uint32_t seek;  // kAt: read on from where the last read ended
+    std::size_t n;
+  };
+  constexpr std::uint32_t kAt = 0xFFFFFFFFu;
+  const std::uint32_t end = static_cast<std::uint32_t>(data.size());
+  const Step steps[] = {
+      {0, 26},        {kAt, 24}, {kAt, 260},   {kAt, 4096},  {100, 1},
+      {kAt, 70000},   {kAt, 5},  {65530, 12},  {kAt, 20000}, {kAt, 16383},
+      {end - 10, 26}, {kAt, 4},  {end + 5, 9}, {3, 65536},   {kAt, 30},
+  };
+  File direct("C:\\A.BIN"), ahead("C:\\A.BIN");
+  ASSERT_EQ(direct.Open(dos::kOpenRead), 0);
+  ASSERT_EQ(ahead.Open(dos::kOpenRead), 0);
+  ahead.ReadAhead(true);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::to_string(step.seek) + " " + std::to_string(step.n));
+    if (step.seek != kAt) {
+      EXPECT_EQ(direct.Seek(step.seek), 0);
+      EXPECT_EQ(ahead.Seek(step.seek), 0);
+    }
+    std::string a(step.n, 'x'), b(step.n, 'y');
+    std::size_t gotA = 0, gotB = 0;
+    EXPECT_EQ(direct.Read(a.data(), step.n, gotA), 0);
+    EXPECT_EQ(ahead.Read(b.data(), step.n, gotB), 0);
+    EXPECT_EQ(gotB, gotA);
+    EXPECT_EQ(b.substr(0, gotB), a.substr(0, gotA));
+    std::int32_t posA = 0, posB = 0;
+    EXPECT_EQ(direct.Pos(posA), 0);
+    EXPECT_EQ(ahead.Pos(posB), 0);
+    EXPECT_EQ(posB, posA);
+  }
+  ASSERT_EQ(direct.Close(), 0);
+  ASSERT_EQ(ahead.Close(), 0);
+
+  ASSERT_EQ(ahead.Open(dos::kOpenRead), 0);
+  faults.failNth[0].seen = 0;
+  std::string all;
+  char buf[100];
+  std::size_t got = 0;
+  while (ahead.Read(buf, sizeof buf, got) == 0 && got > 0) all.append(buf, got);
+  EXPECT_EQ(all, data);
+  // Four blocks, and the end found by the last read and the one after it.
+  EXPECT_EQ(faults.failNth[0].seen, 6);
+
+  faults.failNth = {{dos::HostOp::Read, "A.BIN", 2, EIO}};
+  ASSERT_EQ(ahead.Seek(0), 0);
+  EXPECT_EQ(ahead.ReadExact(buf, sizeof buf), dos::kOk);  // the first block
+  ASSERT_EQ(ahead.Seek(static_cast<std::uint32_t>(dos::kReadAheadSize) - 10), 0);
+  EXPECT_EQ(ahead.ReadExact(buf, 30), dos::kReadFault);  // the second one fails
+  std::int32_t pos = 0;
+  EXPECT_EQ(ahead.Pos(pos), 0);
+  EXPECT_EQ(pos, static_cast<std::int32_t>(dos::kReadAheadSize)) << "the bytes it held were read";
+  EXPECT_EQ(ahead.ReadExact(buf, 30), dos::kOk);
+  EXPECT_EQ(std::string(buf, 30), data.substr(dos::kReadAheadSize, 30));
+  ahead.ReadAhead(false);
+}
+
 TEST_F(DosTest, OpenErrors) {
   Write(C("DIR/F.TXT"), "x");
   Start();

@@ -3,7 +3,9 @@
 // renames or erases stays in the folder it checked, and nothing in the
 // folder the link leads to is written or removed.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <string>
@@ -128,6 +130,113 @@ TEST_F(HeldFolderTest, HeldFoldersServeLaterCallsOfTheScope) {
   EXPECT_TRUE(fs::exists(Moved("A.TXT")) && fs::exists(Moved("B.TXT")) &&
               fs::exists(Moved("C.TXT")));
   ExpectOutsideUntouched();
+}
+
+// Calls that go back and forth between folders find each of them once;
+// with more folders than the held ones may take, those let go are found
+// again and every file still lands where its name says.
+TEST_F(HeldFolderTest, FoldersTakenInTurnAreFoundOnceWhileTheyFit) {
+  fs::create_directories(C("OUT/TWO"));
+  faults_.failNth = {{dos::HostOp::Open, "SUB", 2, EIO}, {dos::HostOp::Open, "TWO", 2, EIO}};
+  sys_.reset();
+  Start(dos::MakeFaultHost(config_, faults_));
+  {
+    dos::HoldFolders held;
+    for (int round = 0; round < 3; ++round) {
+      for (const char* dir : {"SUB", "TWO"}) {
+        const std::string name =
+            std::string("C:\\OUT\\") + dir + "\\F" + std::to_string(round) + ".TXT";
+        dos::File f(name);
+        ASSERT_EQ(f.Create(kTrusted), dos::kOk) << name;
+        EXPECT_EQ(f.Close(), dos::kOk);
+      }
+    }
+  }
+  EXPECT_TRUE(fs::exists(C("OUT/SUB/F2.TXT")) && fs::exists(C("OUT/TWO/F2.TXT")));
+
+  // A limit of 64 descriptors leaves room for 16 held folders.
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+  struct rlimit low = saved;
+  low.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+  faults_.failNth.clear();
+  sys_.reset();
+  Start();
+  {
+    dos::HoldFolders held;
+    for (int round = 0; round < 2; ++round) {
+      for (int d = 0; d < 24; ++d) {
+        const std::string dir = "C:\\OUT\\D" + std::to_string(d);
+        if (round == 0) {
+          EXPECT_EQ(dos::Sys().MakeDir(dir, kTrusted), dos::kOk);
+        }
+        const std::string name = dir + "\\R" + std::to_string(round) + ".TXT";
+        dos::File f(name);
+        EXPECT_EQ(f.Create(kTrusted), dos::kOk) << name;
+        EXPECT_EQ(f.WriteExact(name.data(), name.size()), dos::kOk);
+        EXPECT_EQ(f.Close(), dos::kOk);
+      }
+    }
+  }
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+  for (int d = 0; d < 24; ++d) {
+    for (int round = 0; round < 2; ++round) {
+      const std::string leaf = "D" + std::to_string(d) + "/R" + std::to_string(round) + ".TXT";
+      std::string name = "C:\\OUT\\" + leaf;
+      std::replace(name.begin(), name.end(), '/', '\\');
+      EXPECT_EQ(Bytes(C("OUT/" + leaf)), name);
+    }
+  }
+}
+
+// Within a scope, GetAttr answers from the held folders what the walk by
+// name answers, also for a link at the end or on the way (which the walk
+// then answers), and it walks no folder by name once the folders are held.
+TEST_F(HeldFolderTest, GetAttrInAScopeAnswersAsTheWalkByName) {
+  Write(C("OUT/SUB/OLD.TXT"), "old");
+  Write(C("OUT/SUB/.HID"), "h");
+  Write(C("OUT/SUB/RO.TXT"), "r");
+  fs::permissions(C("OUT/SUB/RO.TXT"), fs::perms::owner_read | fs::perms::group_read);
+  fs::create_directories(C("OUT/SUB/DIR"));
+  fs::create_symlink(C("OUT/SUB/OLD.TXT"), C("OUT/SUB/LINK.TXT"));
+  fs::create_directory_symlink(tmp_ / "outside", C("OUT/LNK"));
+  const char* names[] = {
+      "C:\\OUT\\SUB\\NEW.TXT",    "C:\\OUT\\SUB\\OLD.TXT", "C:\\OUT\\SUB\\old.txt",
+      "C:\\OUT\\SUB\\.HID",       "C:\\OUT\\SUB\\RO.TXT",  "C:\\OUT\\SUB\\DIR",
+      "C:\\OUT\\SUB\\LINK.TXT",   "C:\\OUT\\LNK\\X.TXT",   "C:\\OUT\\SUB\\NONE\\A.TXT",
+      "C:\\OUT\\SUB\\OLD.TXT\\A", "C:\\OUT\\SUB\\",        "C:\\OUT\\SUB\\DIR\\.",
+  };
+  struct Answer {
+    dos::Code code;
+    std::uint8_t attr;
+    bool operator==(const Answer& o) const { return code == o.code && attr == o.attr; }
+  };
+  auto ask = [](const char* name, std::size_t followUpTo) {
+    std::uint8_t attr = 0;
+    const dos::Code code = dos::Sys().GetAttr(name, attr, followUpTo);
+    return Answer{code, attr};
+  };
+  faults_.failNth = {{dos::HostOp::Stat, "SUB", 1 << 30, EIO}};  // counts looks at SUB by name
+  sys_.reset();
+  Start(dos::MakeFaultHost(config_, faults_));
+  for (std::size_t followUpTo : {dos::kFollowWholePath, kTrusted}) {
+    std::vector<Answer> walked;
+    for (const char* name : names) walked.push_back(ask(name, followUpTo));
+    dos::HoldFolders held;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (std::size_t i = 0; i < std::size(names); ++i) {
+        SCOPED_TRACE(std::string(names[i]) + " pass " + std::to_string(pass));
+        const Answer a = ask(names[i], followUpTo);
+        EXPECT_EQ(a.code, walked[i].code);
+        EXPECT_EQ(a.attr, walked[i].attr);
+      }
+    }
+    faults_.failNth[0].seen = 0;
+    EXPECT_EQ(ask("C:\\OUT\\SUB\\NEW.TXT", followUpTo), (Answer{dos::kFileNotFound, 0}));
+    EXPECT_EQ(ask("C:\\OUT\\SUB\\OLD.TXT", followUpTo), (Answer{dos::kOk, dos::kAttrArchive}));
+    EXPECT_EQ(faults_.failNth[0].seen, 0) << "SUB was looked at by name";
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Packed times, free space, version, case map, environment and arguments.
 #include <cstdlib>
+#include <ctime>
 
 #include "dos/packed_time.h"
 #include "dos_fixture.h"
@@ -37,6 +38,44 @@ TEST(PackedTime, HostTimes) {
   EXPECT_EQ(dos::UnpackHostTime(dos::Packed{0, 0}, true), 315532800);
   EXPECT_EQ(dos::UnpackHostTime(dos::Packed{0xFFFF, 0x01FF}, true),
             dos::UnpackHostTime(dos::Pack({1980, 12, 31, 23, 59, 58}), true));
+}
+
+// Local times give the instant mktime gives, in zones with and without
+// summer time (also one of half an hour), on the days the offset changes.
+TEST(PackedTime, LocalTimesAreThoseOfMktime) {
+  const char* saved = std::getenv("TZ");
+  const std::string keep = saved ? saved : "";
+  for (const char* zone : {"UTC", "Europe/Berlin", "America/New_York", "Australia/Lord_Howe"}) {
+    SCOPED_TRACE(zone);
+    setenv("TZ", zone, 1);
+    tzset();
+    int mismatches = 0;
+    for (int year : {1980, 2021, 2107}) {
+      for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= 31; ++day) {
+          for (int half = 0; half < 48; ++half) {
+            const dos::Packed p = dos::Pack({year, month, day, half / 2, half % 2 * 30, 10});
+            const dos::DateTime t = dos::Unpack(p);
+            std::tm tm{};
+            tm.tm_year = t.year - 1900;
+            tm.tm_mon = t.month - 1;
+            tm.tm_mday = t.day;
+            tm.tm_hour = t.hour;
+            tm.tm_min = t.minute;
+            tm.tm_sec = t.second;
+            tm.tm_isdst = -1;
+            if (dos::UnpackHostTime(p, false) != mktime(&tm) && ++mismatches < 5)
+              ADD_FAILURE() << year << "-" << month << "-" << day << " " << half;
+          }
+        }
+      }
+    }
+  }
+  if (saved)
+    setenv("TZ", keep.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
 }
 
 TEST_F(DosTest, DrivesVersionAndCaseMap) {
