@@ -120,8 +120,8 @@ bool CreateArchiveList(ArchiveState& state, kit::Dialog& window, kit::PickList& 
   ArchivePickList = &list;
   list.SetPadding(0, 0);
   list.SetChoiceMarks("\x03\x10\x03", "\x03\x11\x03");
-  list.PickOptionsOn(0x1881);
-  list.PickOptionsOff(0x4038);
+  list.PickOptionsOn(kit::PickOptsListOn);
+  list.PickOptionsOff(kit::PickOptsListOff | kit::PickOptMarkCurrentUnfocused);
   list.SetItemAttrs(kItemColour, kItemMono);
   list.SetBarAttrs(kBarColour, support::StatusMonoAttrs);
 

@@ -6,6 +6,7 @@
 #include "archive_window/archive_globals.h"
 #include "archive_window/list_lines.h"
 #include "base/upper_case.h"
+#include "kit/dialogs/string_field.h"
 #include "kit/input/command_numbers.h"
 #include "kit/input/keyboard.h"
 #include "support/box_kind.h"
@@ -33,9 +34,9 @@ bool SearchableName(const ArchiveState& state, std::uint32_t n, base::PathString
 }  // namespace
 
 void BuildGotoDialog(kit::Dialog& dialog, base::Str<40>& text, std::uint16_t helpIndex) {
-  dialog.FieldOptionsOn(0x51E0);
+  dialog.FieldOptionsOn(kit::FieldOptsEntry | kit::FieldClearOnFirstChar);
   // After a typed character, typing goes on behind it.
-  if (text.size() == 1) dialog.FieldOptionsOff(0x4000);
+  if (text.size() == 1) dialog.FieldOptionsOff(kit::FieldClearOnFirstChar);
   dialog.AddStringField("Suchen nach", 2, 3, "XXXXXXXXXXXX", 2, 15, 12, 12, helpIndex, text);
   dialog.AddPushButton("&Suchen", 5, 3, 8, kit::CmdButton1, true);
   dialog.AddPushButton("&Abbruch", 5, 13, 9, kit::CmdButton2, false);

@@ -82,8 +82,8 @@ bool CreateList() {
     return false;
   list.SetPadding(0, 0);
   list.SetChoiceMarks("\xAF", "\xAE");
-  list.PickOptionsOn(0x1891);
-  list.PickOptionsOff(0x4028);
+  list.PickOptionsOn(kit::PickOptsListOn | kit::PickOptMarkCurrentUnfocused);
+  list.PickOptionsOff(kit::PickOptsListOff);
   list.SetItemAttrs({0x30, 0x3F, 0x31, 0x3E}, support::StatusMonoAttrs);
   kit::Frame& frame = list.GetFrame();
   frame.AddHeader("", kit::HeaderTopLeft);
@@ -102,8 +102,8 @@ bool CreateMemo() {
   if (!memo.Init(2, 2, 53, kit::ScreenRows() - 13, ListColours, kit::WinOptListControl,
                  DescriptionBuffer))
     return false;
-  memo.MemoOptionsOn(0x004C);
-  memo.MemoOptionsOff(0x0080);
+  memo.MemoOptionsOn(kit::MemoOptWordWrap | kit::MemoOptReadOnly | kit::MemoOptReformatOnReread);
+  memo.MemoOptionsOff(kit::MemoOptInsert);
   memo.SetRightMargin(51);
   memo.SetLineLength(51);
   FrameLikeTheList(memo.GetFrame());

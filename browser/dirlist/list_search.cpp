@@ -18,7 +18,7 @@
 namespace browser {
 
 void BuildDirSearchDialog(kit::Dialog& dialog, base::Str<40>& text, std::uint16_t helpIndex) {
-  dialog.FieldOptionsOn(0x51E0);
+  dialog.FieldOptionsOn(kit::FieldOptsEntry | kit::FieldClearOnFirstChar);
   if (text.size() == 1) dialog.FieldOptionsOff(kit::FieldClearOnFirstChar);
   dialog.AddStringField("Suchen nach", 2, 3, "X", 3, 3, 30, 30, helpIndex, text);
   dialog.AddPushButton("&Suchen", 6, 7, 8, kit::CmdButton1, true);
