@@ -46,18 +46,16 @@ constexpr kit::ItemAttrs kBarColour = {0xE0, 0x20, 0xE1, 0xE5};
 // The field option under which the list is added.
 constexpr std::uint32_t kListFieldOption = 0x04000000;
 
-// Byte k of a colour set: pair k / 2, colour (even) or monochrome (odd).
-constexpr int Colour(int pair) { return 2 * pair; }
-constexpr int Mono(int pair) { return 2 * pair + 1; }
-
 void BuildColourSets() {
   support::LoadBoxColours(ArchiveWindowColours, ArchiveDialogColours, support::BoxGrey);
   // The info fields: white on blue.
-  ArchiveWindowColours[Colour(kit::PairProtectedField)] = 0x1F;
-  ArchiveWindowColours[Mono(kit::PairProtectedField)] = ArchiveWindowColours[Mono(kit::PairText)];
+  kit::ColourByte(ArchiveWindowColours, kit::PairProtectedField) = 0x1F;
+  kit::MonoByte(ArchiveWindowColours, kit::PairProtectedField) =
+      kit::MonoByte(ArchiveWindowColours, kit::PairText);
   ArchiveListColours = support::DefaultWindowColours;
-  ArchiveListColours[Colour(kit::PairHeader)] = ArchiveListColours[Colour(kit::PairFrame)];
-  ArchiveListColours[Mono(kit::PairListProtected)] = 0x07;
+  kit::ColourByte(ArchiveListColours, kit::PairHeader) =
+      kit::ColourByte(ArchiveListColours, kit::PairFrame);
+  kit::MonoByte(ArchiveListColours, kit::PairListProtected) = 0x07;
 }
 
 // What the window does on a command; false leaves it.

@@ -5,6 +5,7 @@
 #include "archive_window/archive_commands.h"
 #include "archive_window/archive_globals.h"
 #include "archive_window/list_lines.h"
+#include "kit/screen/colour_set.h"
 #include "kit/screen/crt.h"
 #include "kit/screen/screen.h"
 #include "support/number_format.h"
@@ -48,7 +49,7 @@ void SetMemberTexts(ArchiveState& state, const ArchiveMember& m) {
 void DrawPanel(const ArchiveState& state) {
   if (!ArchiveWindow || !ArchiveWindow->IsCurrent()) return;
   const kit::Rect in = ArchiveWindow->Interior();
-  const std::uint8_t a = kit::ColorMono(ArchiveListColours[0], ArchiveListColours[1]);
+  const std::uint8_t a = kit::PairAttr(ArchiveListColours, kit::PairText);
   const int col = in.x1 + 2;
   base::Str<kPanelWidth> name = base::Concat<kPanelWidth>(" ", state.EntryName);
   name.resize(kPanelWidth);

@@ -14,6 +14,7 @@
 #include "kit/input/mouse.h"
 #include "kit/input/shared_key_sets.h"
 #include "kit/kit.h"
+#include "kit/screen/colour_set.h"
 #include "kit/screen/screen.h"
 #include "kit/windows/frame.h"
 #include "kit/windows/scroll_arrows.h"
@@ -58,9 +59,10 @@ void DeleteCharged(T*& p, std::size_t bytes) {
 
 void PrepareColours() {
   support::LoadBoxColours(BrowserColours, BrowserDialogColours, support::BoxGrey);
-  BrowserColours[22] = 0x1F;  // protected fields: bright white on blue
+  kit::ColourByte(BrowserColours, kit::PairProtectedField) =
+      0x1F;  // protected fields: bright white on blue
   support::LoadWindowColours(ListColours);
-  ListColours[40] = 0x9F;  // the bar: bright white on light blue
+  kit::ColourByte(ListColours, kit::PairListBar) = 0x9F;  // the bar: bright white on light blue
 }
 
 void FrameLikeTheList(kit::Frame& frame) {
