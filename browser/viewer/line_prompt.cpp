@@ -6,6 +6,7 @@
 #include "kit/input/command_numbers.h"
 #include "kit/screen/colour_set.h"
 #include "kit/windows/window.h"
+#include "pager/pager_messages.h"
 #include "support/colour_sets.h"
 #include "support/window_openers.h"
 
@@ -19,8 +20,7 @@ bool AskInPromptWindow(std::uint16_t code, std::string_view prompt, std::uint8_t
   const int x = 40 - width / 2;
   // From the field's first column to the column before the right frame.
   const int fieldWidth = std::max(1, maxLen + 3);
-  const int accepted =
-      code == kLineNumberPrompt ? std::max<int>(maxLen, kLineNumberDigits) : maxLen;
+  const int accepted = code == PagerPromptLine ? std::max<int>(maxLen, kLineNumberDigits) : maxLen;
 
   support::WindowColourSet colours;
   support::LoadWindowColours(colours);
