@@ -70,12 +70,7 @@ LongPath ShortenPath(std::string_view path, std::uint8_t maxLen) {
 }
 
 std::string QuotedShortPath(std::string_view path, std::uint8_t maxLen) {
-  // Appended piece by piece: the same joined with + trips a false overlap
-  // warning of the optimiser.
-  std::string quoted = "\xAF";
-  quoted += ShortenPath(path, maxLen).view();
-  quoted += '\xAE';
-  return quoted;
+  return base::Joined('\xAF', ShortenPath(path, maxLen), '\xAE');
 }
 
 }  // namespace support
