@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "support/text_helpers.h"
+
 namespace support {
 
 PathParts SplitPath(std::string_view path) {
@@ -70,7 +72,7 @@ LongPath ShortenPath(std::string_view path, std::uint8_t maxLen) {
 }
 
 std::string QuotedShortPath(std::string_view path, std::uint8_t maxLen) {
-  return base::Joined('\xAF', ShortenPath(path, maxLen), '\xAE');
+  return InGuillemets(ShortenPath(path, maxLen));
 }
 
 }  // namespace support

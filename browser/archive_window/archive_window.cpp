@@ -100,7 +100,8 @@ bool ActOn(kit::Command command, ArchiveState& state, kit::Dialog& window) {
 bool CreateArchiveList(ArchiveState& state, kit::Dialog& window, kit::PickList& list) {
   const support::LongPath shortened = support::ShortenPath(state.Path, 50);
   const base::Str<80> title = base::Concat<80>(
-      " Archiv \xAF", support::TrimmedView(shortened, ' ', support::TrimBoth), "\xAE ");
+      " Archiv ", support::InGuillemets(support::TrimmedView(shortened, ' ', support::TrimBoth)),
+      " ");
   const int rows = kit::ScreenRows();
   if (!support::OpenDialogWindow(4, 3, 77, rows - 3, title, window, ArchiveWindowColours,
                                  ArchiveDialogColours))

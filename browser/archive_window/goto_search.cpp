@@ -15,6 +15,7 @@
 #include "support/message_box.h"
 #include "support/question_box.h"
 #include "support/text_dialog.h"
+#include "support/text_helpers.h"
 
 namespace browser {
 namespace {
@@ -85,9 +86,7 @@ void SearchArchiveList(const ArchiveState& state, kit::PickList& list, std::stri
     if (found.entry != 0) {
       support::ShowFoundEntry(list, found.entry);
     } else {
-      std::string quoted = "\xAF";
-      quoted += wanted.view();
-      quoted += '\xAE';
+      const std::string quoted = support::InGuillemets(wanted.view());
       if (searchMode == SearchFromNext)
         support::ShowMessage(quoted, "wurde nicht mehr gefunden!", "", "", support::BoxBlue);
       else

@@ -14,6 +14,7 @@
 #include "support/busy_walk.h"
 #include "support/message_box.h"
 #include "support/text_dialog.h"
+#include "support/text_helpers.h"
 
 namespace browser {
 
@@ -55,9 +56,7 @@ void SearchDirList(std::string_view textArg, bool again, std::uint32_t count) {
   walk.RestoreHeader();
   walk.End();
   if (!found.stopped) {
-    std::string shown = "\xAF";
-    shown += key.view();
-    shown += '\xAE';
+    const std::string shown = support::InGuillemets(key.view());
     if (found.entry != 0) {
       if (DirPickList) support::ShowFoundEntry(*DirPickList, found.entry);
     } else if (again) {
