@@ -1,4 +1,4 @@
-#include "dirlist/program_main.h"
+#include "browser/program_main.h"
 
 #include <unistd.h>
 
