@@ -28,8 +28,8 @@ void SetBusyHeaderText(const ListHeader& header, std::string_view text) {
 
 void RestoreListHeader(const ListHeader& header) {
   if (header.frame && header.colours)
-    header.frame->SetHeaderColours(kHeader, (*header.colours)[2 * kit::PairHeader],
-                                   (*header.colours)[2 * kit::PairHeader + 1]);
+    header.frame->SetHeaderColours(kHeader, kit::ColourByte(*header.colours, kit::PairHeader),
+                                   kit::MonoByte(*header.colours, kit::PairHeader));
   SetBusyHeaderText(header, header.text);
 }
 

@@ -49,28 +49,34 @@ void DialtextInit(std::uint8_t x, std::uint8_t y, std::uint8_t rows, std::string
   d.listFull = d.opened = d.scrollBar = false;
   LoadWindowColours(d.colours);
   LoadDialogColours(d.dlgColours);
-  d.colours[2 * kit::PairText] = 0x77;
-  d.colours[2 * kit::PairFrame] = 0x7F;
-  d.colours[2 * kit::PairHeader] = 0x70;
-  d.colours[2 * kit::PairPrompt] = 0x30;
-  d.dlgColours[2 * kit::DlgPairButtonShadow] = Upper(d.colours[2 * kit::PairText]);
-  d.dlgColours[2 * kit::DlgPairButtonShadow + 1] = Upper(d.colours[2 * kit::PairText + 1]);
+  kit::ColourByte(d.colours, kit::PairText) = 0x77;
+  kit::ColourByte(d.colours, kit::PairFrame) = 0x7F;
+  kit::ColourByte(d.colours, kit::PairHeader) = 0x70;
+  kit::ColourByte(d.colours, kit::PairPrompt) = 0x30;
+  kit::ColourByte(d.dlgColours, kit::DlgPairButtonShadow) =
+      Upper(kit::ColourByte(d.colours, kit::PairText));
+  kit::MonoByte(d.dlgColours, kit::DlgPairButtonShadow) =
+      Upper(kit::MonoByte(d.colours, kit::PairText));
   RecordListInit(sizeof(DialtextLine), 1, d.lines);
 }
 
 void DialtextSetBoxKind(std::uint8_t kind, Dialtext& d) {
   BoxKindColours(d.colours, kind);
   BoxKindDialogColours(d.dlgColours, kind);
-  d.dlgColours[2 * kit::DlgPairButtonShadow] = Upper(d.colours[2 * kit::PairText]);
+  kit::ColourByte(d.dlgColours, kit::DlgPairButtonShadow) =
+      Upper(kit::ColourByte(d.colours, kit::PairText));
 }
 
 void DialtextSetColours(std::uint8_t colourAttr, std::uint8_t monoAttr, Dialtext& d) {
-  for (int mono = 0; mono <= 1; ++mono) {
-    const std::uint8_t a = mono ? monoAttr : colourAttr;
-    if (a == 0xFF) continue;
-    d.colours[2 * kit::PairText + mono] = a;
-    d.colours[2 * kit::PairPrompt + mono] = a;
-    d.dlgColours[2 * kit::DlgPairButtonShadow + mono] = Upper(a);
+  if (colourAttr != 0xFF) {
+    kit::ColourByte(d.colours, kit::PairText) = colourAttr;
+    kit::ColourByte(d.colours, kit::PairPrompt) = colourAttr;
+    kit::ColourByte(d.dlgColours, kit::DlgPairButtonShadow) = Upper(colourAttr);
+  }
+  if (monoAttr != 0xFF) {
+    kit::MonoByte(d.colours, kit::PairText) = monoAttr;
+    kit::MonoByte(d.colours, kit::PairPrompt) = monoAttr;
+    kit::MonoByte(d.dlgColours, kit::DlgPairButtonShadow) = Upper(monoAttr);
   }
 }
 

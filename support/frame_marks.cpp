@@ -7,10 +7,10 @@
 namespace support {
 
 void AddFrameMarks(kit::Frame& frame, std::uint8_t code, const WindowColourSet& colours) {
-  frame.AddHeaderAt("[ ]", kit::HeaderTopLeft, 2, 0, colours[2 * kit::PairFrame],
-                    colours[2 * kit::PairFrame + 1]);
-  frame.AddHeaderAt("\xFE", kit::HeaderTopLeft, 3, 0, colours[2 * kit::PairHeader],
-                    colours[2 * kit::PairHeader + 1]);
+  frame.AddHeaderAt("[ ]", kit::HeaderTopLeft, 2, 0, kit::ColourByte(colours, kit::PairFrame),
+                    kit::MonoByte(colours, kit::PairFrame));
+  frame.AddHeaderAt("\xFE", kit::HeaderTopLeft, 3, 0, kit::ColourByte(colours, kit::PairHeader),
+                    kit::MonoByte(colours, kit::PairHeader));
   frame.AddHotSpot(kit::HotSpot{kit::Corner::TopLeft, 2, 0, 3, 1, code});
 }
 

@@ -34,7 +34,8 @@ void RunMessageBox(std::span<const MessageLine> lines, std::uint8_t kind, int to
   DialogColourSet dlgColours;
   LoadBoxColours(colours, dlgColours, kind);
   if (kind != BoxGrey)
-    dlgColours[2 * kit::DlgPairButtonShadow] = static_cast<std::uint8_t>(colours[0] & 0xF0);
+    kit::ColourByte(dlgColours, kit::DlgPairButtonShadow) =
+        static_cast<std::uint8_t>(kit::ColourByte(colours, kit::PairText) & 0xF0);
 
   const int n = CountShownLines(lines);
   const int w = std::max(LongestLine(lines) + 4, kMinimumWidth);

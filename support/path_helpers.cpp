@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "support/text_helpers.h"
+
 namespace support {
 
 PathParts SplitPath(std::string_view path) {
@@ -70,12 +72,7 @@ LongPath ShortenPath(std::string_view path, std::uint8_t maxLen) {
 }
 
 std::string QuotedShortPath(std::string_view path, std::uint8_t maxLen) {
-  // Appended piece by piece: the same joined with + trips a false overlap
-  // warning of the optimiser.
-  std::string quoted = "\xAF";
-  quoted += ShortenPath(path, maxLen).view();
-  quoted += '\xAE';
-  return quoted;
+  return InGuillemets(ShortenPath(path, maxLen));
 }
 
 }  // namespace support

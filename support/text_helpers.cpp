@@ -21,6 +21,8 @@ std::string_view TrimmedView(std::string_view s, char ch, std::uint8_t mode) {
   return s;
 }
 
+std::string InGuillemets(std::string_view name) { return base::Joined('\xAF', name, '\xAE'); }
+
 base::String255 SingularPlural(std::int32_t n, std::string_view one, std::string_view many) {
   return base::String255(n == 1 ? one : many);
 }

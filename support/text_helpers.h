@@ -1,9 +1,10 @@
 // Small text helpers: taking the end of a short text, trimming and padding
-// with a character, singular or plural words.
+// with a character, quoting a name, singular or plural words.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/byte_string.h"
@@ -32,6 +33,9 @@ template <std::size_t N>
 void TrimChar(base::Str<N>& s, char ch, std::uint8_t mode) {
   s.assign(TrimmedView(s.view(), ch, mode));
 }
+
+// name in guillemets, as messages quote a name: "»README.TXT«".
+std::string InGuillemets(std::string_view name);
 
 // one when n is 1, else many.
 base::String255 SingularPlural(std::int32_t n, std::string_view one, std::string_view many);

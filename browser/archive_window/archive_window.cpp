@@ -46,18 +46,16 @@ constexpr kit::ItemAttrs kBarColour = {0xE0, 0x20, 0xE1, 0xE5};
 // The field option under which the list is added.
 constexpr std::uint32_t kListFieldOption = 0x04000000;
 
-// Byte k of a colour set: pair k / 2, colour (even) or monochrome (odd).
-constexpr int Colour(int pair) { return 2 * pair; }
-constexpr int Mono(int pair) { return 2 * pair + 1; }
-
 void BuildColourSets() {
   support::LoadBoxColours(ArchiveWindowColours, ArchiveDialogColours, support::BoxGrey);
   // The info fields: white on blue.
-  ArchiveWindowColours[Colour(kit::PairProtectedField)] = 0x1F;
-  ArchiveWindowColours[Mono(kit::PairProtectedField)] = ArchiveWindowColours[Mono(kit::PairText)];
+  kit::ColourByte(ArchiveWindowColours, kit::PairProtectedField) = 0x1F;
+  kit::MonoByte(ArchiveWindowColours, kit::PairProtectedField) =
+      kit::MonoByte(ArchiveWindowColours, kit::PairText);
   ArchiveListColours = support::DefaultWindowColours;
-  ArchiveListColours[Colour(kit::PairHeader)] = ArchiveListColours[Colour(kit::PairFrame)];
-  ArchiveListColours[Mono(kit::PairListProtected)] = 0x07;
+  kit::ColourByte(ArchiveListColours, kit::PairHeader) =
+      kit::ColourByte(ArchiveListColours, kit::PairFrame);
+  kit::MonoByte(ArchiveListColours, kit::PairListProtected) = 0x07;
 }
 
 // What the window does on a command; false leaves it.
@@ -102,7 +100,8 @@ bool ActOn(kit::Command command, ArchiveState& state, kit::Dialog& window) {
 bool CreateArchiveList(ArchiveState& state, kit::Dialog& window, kit::PickList& list) {
   const support::LongPath shortened = support::ShortenPath(state.Path, 50);
   const base::Str<80> title = base::Concat<80>(
-      " Archiv \xAF", support::TrimmedView(shortened, ' ', support::TrimBoth), "\xAE ");
+      " Archiv ", support::InGuillemets(support::TrimmedView(shortened, ' ', support::TrimBoth)),
+      " ");
   const int rows = kit::ScreenRows();
   if (!support::OpenDialogWindow(4, 3, 77, rows - 3, title, window, ArchiveWindowColours,
                                  ArchiveDialogColours))
@@ -120,8 +119,8 @@ bool CreateArchiveList(ArchiveState& state, kit::Dialog& window, kit::PickList& 
   ArchivePickList = &list;
   list.SetPadding(0, 0);
   list.SetChoiceMarks("\x03\x10\x03", "\x03\x11\x03");
-  list.PickOptionsOn(0x1881);
-  list.PickOptionsOff(0x4038);
+  list.PickOptionsOn(kit::PickOptsListOn);
+  list.PickOptionsOff(kit::PickOptsListOff | kit::PickOptMarkCurrentUnfocused);
   list.SetItemAttrs(kItemColour, kItemMono);
   list.SetBarAttrs(kBarColour, support::StatusMonoAttrs);
 

@@ -5,6 +5,7 @@
 #include "archive_window/archive_commands.h"
 #include "archive_window/archive_globals.h"
 #include "archive_window/list_lines.h"
+#include "kit/screen/colour_set.h"
 #include "kit/screen/crt.h"
 #include "kit/screen/screen.h"
 #include "support/number_format.h"
@@ -20,7 +21,7 @@ struct MarkedSum {
   std::uint32_t version = 0;
   std::uint64_t bytes = 0;
 };
-MarkedSum kept;
+MarkedSum g_markedSum;
 
 std::uint64_t EntrySize(const ArchiveState& state, std::uint32_t n) {
   const ArchiveMember* m = state.Members.At(n);
@@ -28,11 +29,12 @@ std::uint64_t EntrySize(const ArchiveState& state, std::uint32_t n) {
 }
 
 std::uint64_t MarkedBytes(const ArchiveState& state, const kit::PickList& list) {
-  if (kept.list == &list && kept.version == list.SelectionVersion()) return kept.bytes;
+  if (g_markedSum.list == &list && g_markedSum.version == list.SelectionVersion())
+    return g_markedSum.bytes;
   std::uint64_t sum = 0;
   for (std::uint32_t i = list.FirstSelected(); i != 0; i = list.NextSelected(i))
     sum += EntrySize(state, i);
-  kept = {&list, list.SelectionVersion(), sum};
+  g_markedSum = {&list, list.SelectionVersion(), sum};
   return sum;
 }
 
@@ -48,7 +50,7 @@ void SetMemberTexts(ArchiveState& state, const ArchiveMember& m) {
 void DrawPanel(const ArchiveState& state) {
   if (!ArchiveWindow || !ArchiveWindow->IsCurrent()) return;
   const kit::Rect in = ArchiveWindow->Interior();
-  const std::uint8_t a = kit::ColorMono(ArchiveListColours[0], ArchiveListColours[1]);
+  const std::uint8_t a = kit::PairAttr(ArchiveListColours, kit::PairText);
   const int col = in.x1 + 2;
   base::Str<kPanelWidth> name = base::Concat<kPanelWidth>(" ", state.EntryName);
   name.resize(kPanelWidth);
@@ -61,7 +63,7 @@ void DrawPanel(const ArchiveState& state) {
 
 }  // namespace
 
-void ResetMarkedSummary() { kept = {}; }
+void ResetMarkedSummary() { g_markedSum = {}; }
 
 void MarkedSummaryText(ArchiveState& state, const kit::PickList& list) {
   const std::uint32_t m = list.SelectedCount();

@@ -35,8 +35,8 @@ constexpr kit::Command kCmdCancel = 202;
 constexpr kit::Command kCmdHelp = 203;
 
 // The kit's field options the dialog switches on and off.
-constexpr std::uint32_t kFieldOptionsOn = 0x11E0;
-constexpr std::uint32_t kFieldOptionsOff = 0x4000;
+constexpr std::uint32_t kFieldOptionsOn = kit::FieldOptsEntry;
+constexpr std::uint32_t kFieldOptionsOff = kit::FieldClearOnFirstChar;
 
 constexpr std::array<std::string_view, 8> kHelpLines = {
     "Bitte geben Sie  das Ziel der zu entpackenden",

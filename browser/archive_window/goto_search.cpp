@@ -6,6 +6,7 @@
 #include "archive_window/archive_globals.h"
 #include "archive_window/list_lines.h"
 #include "base/upper_case.h"
+#include "kit/dialogs/string_field.h"
 #include "kit/input/command_numbers.h"
 #include "kit/input/keyboard.h"
 #include "support/box_kind.h"
@@ -14,6 +15,7 @@
 #include "support/message_box.h"
 #include "support/question_box.h"
 #include "support/text_dialog.h"
+#include "support/text_helpers.h"
 
 namespace browser {
 namespace {
@@ -33,9 +35,9 @@ bool SearchableName(const ArchiveState& state, std::uint32_t n, base::PathString
 }  // namespace
 
 void BuildGotoDialog(kit::Dialog& dialog, base::Str<40>& text, std::uint16_t helpIndex) {
-  dialog.FieldOptionsOn(0x51E0);
+  dialog.FieldOptionsOn(kit::FieldOptsEntry | kit::FieldClearOnFirstChar);
   // After a typed character, typing goes on behind it.
-  if (text.size() == 1) dialog.FieldOptionsOff(0x4000);
+  if (text.size() == 1) dialog.FieldOptionsOff(kit::FieldClearOnFirstChar);
   dialog.AddStringField("Suchen nach", 2, 3, "XXXXXXXXXXXX", 2, 15, 12, 12, helpIndex, text);
   dialog.AddPushButton("&Suchen", 5, 3, 8, kit::CmdButton1, true);
   dialog.AddPushButton("&Abbruch", 5, 13, 9, kit::CmdButton2, false);
@@ -84,9 +86,7 @@ void SearchArchiveList(const ArchiveState& state, kit::PickList& list, std::stri
     if (found.entry != 0) {
       support::ShowFoundEntry(list, found.entry);
     } else {
-      std::string quoted = "\xAF";
-      quoted += wanted.view();
-      quoted += '\xAE';
+      const std::string quoted = support::InGuillemets(wanted.view());
       if (searchMode == SearchFromNext)
         support::ShowMessage(quoted, "wurde nicht mehr gefunden!", "", "", support::BoxBlue);
       else

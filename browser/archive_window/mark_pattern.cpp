@@ -3,6 +3,7 @@
 #include "archive_window/archive_globals.h"
 #include "archive_window/list_lines.h"
 #include "base/upper_case.h"
+#include "kit/dialogs/string_field.h"
 #include "kit/input/command_numbers.h"
 #include "kit/input/keyboard.h"
 #include "kit/screen/crt.h"
@@ -30,7 +31,7 @@ std::string_view StoredName(const ArchiveState& state, std::uint32_t n) {
 }  // namespace
 
 void BuildMarkDialog(kit::Dialog& dialog, std::uint8_t markMode) {
-  dialog.FieldOptionsOn(0x51E0);
+  dialog.FieldOptionsOn(kit::FieldOptsEntry | kit::FieldClearOnFirstChar);
   dialog.AddStringField(
       markMode == MarkModeMark ? "&Suche & markiere Datei" : "&Suche und demarkiere Datei", 2, 5,
       "XXXXXXXXXXXX", 3, 5, 12, 12, 0, MarkPattern);

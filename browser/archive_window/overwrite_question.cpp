@@ -8,6 +8,7 @@
 #include "support/number_format.h"
 #include "support/path_helpers.h"
 #include "support/question_box.h"
+#include "support/text_helpers.h"
 
 namespace browser {
 
@@ -30,7 +31,8 @@ OverwriteAnswer AskOverwrite(std::string_view name) {
   static constexpr std::string_view kButtons[] = {"  &Ja  ", " &Nein ", " &Immer ", " &Abbruch "};
   // Only the buttons answer: Esc and the close mark leave the question open.
   static constexpr std::uint8_t kAnswers[] = {kYes, kNo, kAlways, kAbort};
-  const std::string exists = "Datei \xAF" + std::string(OwnName(path.view())) + "\xAE existiert!";
+  const std::string exists =
+      base::Joined("Datei ", support::InGuillemets(OwnName(path.view())), " existiert!");
   const std::string shownName = " - Name  : " + support::ShortenPath(path, 40).str();
   const std::string size =
       " - Gr\x94\xE1"

@@ -14,6 +14,7 @@
 #include "kit/input/mouse.h"
 #include "kit/input/shared_key_sets.h"
 #include "kit/kit.h"
+#include "kit/screen/colour_set.h"
 #include "kit/screen/screen.h"
 #include "kit/windows/frame.h"
 #include "kit/windows/scroll_arrows.h"
@@ -58,9 +59,10 @@ void DeleteCharged(T*& p, std::size_t bytes) {
 
 void PrepareColours() {
   support::LoadBoxColours(BrowserColours, BrowserDialogColours, support::BoxGrey);
-  BrowserColours[22] = 0x1F;  // protected fields: bright white on blue
+  kit::ColourByte(BrowserColours, kit::PairProtectedField) =
+      0x1F;  // protected fields: bright white on blue
   support::LoadWindowColours(ListColours);
-  ListColours[40] = 0x9F;  // the bar: bright white on light blue
+  kit::ColourByte(ListColours, kit::PairListBar) = 0x9F;  // the bar: bright white on light blue
 }
 
 void FrameLikeTheList(kit::Frame& frame) {
@@ -82,8 +84,8 @@ bool CreateList() {
     return false;
   list.SetPadding(0, 0);
   list.SetChoiceMarks("\xAF", "\xAE");
-  list.PickOptionsOn(0x1891);
-  list.PickOptionsOff(0x4028);
+  list.PickOptionsOn(kit::PickOptsListOn | kit::PickOptMarkCurrentUnfocused);
+  list.PickOptionsOff(kit::PickOptsListOff);
   list.SetItemAttrs({0x30, 0x3F, 0x31, 0x3E}, support::StatusMonoAttrs);
   kit::Frame& frame = list.GetFrame();
   frame.AddHeader("", kit::HeaderTopLeft);
@@ -102,8 +104,8 @@ bool CreateMemo() {
   if (!memo.Init(2, 2, 53, kit::ScreenRows() - 13, ListColours, kit::WinOptListControl,
                  DescriptionBuffer))
     return false;
-  memo.MemoOptionsOn(0x004C);
-  memo.MemoOptionsOff(0x0080);
+  memo.MemoOptionsOn(kit::MemoOptWordWrap | kit::MemoOptReadOnly | kit::MemoOptReformatOnReread);
+  memo.MemoOptionsOff(kit::MemoOptInsert);
   memo.SetRightMargin(51);
   memo.SetLineLength(51);
   FrameLikeTheList(memo.GetFrame());

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "base/byte_string.h"
 #include "base/upper_case.h"
 #include "dirlist/browser_controls.h"
 #include "dirlist/browser_state.h"
@@ -62,14 +63,9 @@ void DirListLine(std::uint32_t item, base::String255& text) {
   const DirEntry& e = DirAt(item);
   if (IsParentEntry(e))
     text = base::Concat<255>("\x03", ParentEntryName, "\x03");
-  else if (e.Kind == EntryDirectory) {
-    // Appended piece by piece: joined with + it trips a false overlap
-    // warning of the optimiser. Short enough to stay off the heap.
-    std::string line = "\x01";
-    line += support::FormatNameColumn(e.Name, 1).view();
-    line += '\x01';
-    text = line;
-  } else
+  else if (e.Kind == EntryDirectory)  // short enough to stay off the heap
+    text = base::Joined('\x01', support::FormatNameColumn(e.Name, 1), '\x01');
+  else
     text = support::FormatNameColumn(e.Name, 0);
 }
 

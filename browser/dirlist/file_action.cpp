@@ -21,7 +21,7 @@ namespace browser {
 namespace {
 
 // The state of the archive shown in the archive window, for the whole run.
-ArchiveState TheArchive;
+ArchiveState g_archive;
 
 void ShowDirectory(std::uint32_t current) {
   ReadDirectory(CurrentDir);
@@ -63,11 +63,11 @@ bool ActOnFile(const DirEntry& e) {
   if (dot != std::string_view::npos) ext = e.Name.view().substr(dot);
   base::UpCaseInPlace(ext);
   if (ext == ".ZIP") {
-    if (OpenZipArchive(path, TheArchive)) RunArchiveWindow(1, TheArchive);
-    CloseZipArchive(TheArchive);
+    if (OpenZipArchive(path, g_archive)) RunArchiveWindow(1, g_archive);
+    CloseZipArchive(g_archive);
   } else if (ext == ".LZH") {
-    if (OpenLzhArchive(path, TheArchive)) RunArchiveWindow(1, TheArchive);
-    CloseLzhArchive(TheArchive);
+    if (OpenLzhArchive(path, g_archive)) RunArchiveWindow(1, g_archive);
+    CloseLzhArchive(g_archive);
   } else if (ext == ".EXE" || ext == ".BAT" || ext == ".COM") {
     support::ShowMessage("File-Action COM/EXE/BAT nicht verf\x81gbar!", "", "", "",
                          support::BoxBlue);

@@ -14,11 +14,12 @@
 #include "support/busy_walk.h"
 #include "support/message_box.h"
 #include "support/text_dialog.h"
+#include "support/text_helpers.h"
 
 namespace browser {
 
 void BuildDirSearchDialog(kit::Dialog& dialog, base::Str<40>& text, std::uint16_t helpIndex) {
-  dialog.FieldOptionsOn(0x51E0);
+  dialog.FieldOptionsOn(kit::FieldOptsEntry | kit::FieldClearOnFirstChar);
   if (text.size() == 1) dialog.FieldOptionsOff(kit::FieldClearOnFirstChar);
   dialog.AddStringField("Suchen nach", 2, 3, "X", 3, 3, 30, 30, helpIndex, text);
   dialog.AddPushButton("&Suchen", 6, 7, 8, kit::CmdButton1, true);
@@ -55,9 +56,7 @@ void SearchDirList(std::string_view textArg, bool again, std::uint32_t count) {
   walk.RestoreHeader();
   walk.End();
   if (!found.stopped) {
-    std::string shown = "\xAF";
-    shown += key.view();
-    shown += '\xAE';
+    const std::string shown = support::InGuillemets(key.view());
     if (found.entry != 0) {
       if (DirPickList) support::ShowFoundEntry(*DirPickList, found.entry);
     } else if (again) {

@@ -2,6 +2,7 @@
 #include <new>
 
 #include "base/heap.h"
+#include "kit/screen/colour_set.h"
 #include "kit/windows/init_status.h"
 #include "kit/windows/window.h"
 #include "pager/text_pager.h"
@@ -77,9 +78,9 @@ void TextPager::Done() {
 
 void TextPager::TakeColours() {
   const kit::WindowColourSet& c = Colours();
-  blockColours_ = {c[30], c[31]};
-  markerColours_ = {c[32], c[33]};
-  foundColours_ = {c[10], c[11]};
+  blockColours_ = {kit::ColourByte(c, kit::PairBlock), kit::MonoByte(c, kit::PairBlock)};
+  markerColours_ = {kit::ColourByte(c, kit::PairMarker), kit::MonoByte(c, kit::PairMarker)};
+  foundColours_ = {kit::ColourByte(c, kit::PairFound), kit::MonoByte(c, kit::PairFound)};
 }
 
 // ---- Options ----

@@ -4,7 +4,9 @@
 
 #include "kit/dialogs/line_editor.h"
 #include "kit/input/command_numbers.h"
+#include "kit/screen/colour_set.h"
 #include "kit/windows/window.h"
+#include "pager/pager_messages.h"
 #include "support/colour_sets.h"
 #include "support/window_openers.h"
 
@@ -18,14 +20,13 @@ bool AskInPromptWindow(std::uint16_t code, std::string_view prompt, std::uint8_t
   const int x = 40 - width / 2;
   // From the field's first column to the column before the right frame.
   const int fieldWidth = std::max(1, maxLen + 3);
-  const int accepted =
-      code == kLineNumberPrompt ? std::max<int>(maxLen, kLineNumberDigits) : maxLen;
+  const int accepted = code == PagerPromptLine ? std::max<int>(maxLen, kLineNumberDigits) : maxLen;
 
   support::WindowColourSet colours;
   support::LoadWindowColours(colours);
-  colours[0] = 0x70;  // black on grey
-  colours[4] = 0x7F;  // the frame bright white on grey
-  colours[6] = 0x70;
+  kit::ColourByte(colours, kit::PairText) = 0x70;   // black on grey
+  kit::ColourByte(colours, kit::PairFrame) = 0x7F;  // the frame bright white on grey
+  kit::ColourByte(colours, kit::PairHeader) = 0x70;
   kit::Window window;
   support::OP_RawW(window, x, 10, x + width, 14, "", colours);
   const kit::Command end =

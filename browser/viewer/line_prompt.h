@@ -9,8 +9,6 @@
 
 namespace browser {
 
-// The pager's code of the line-number prompt.
-inline constexpr std::uint16_t kLineNumberPrompt = 39000;
 // Characters the line-number prompt takes: every 32-bit line number.
 inline constexpr int kLineNumberDigits = 10;
 
@@ -18,7 +16,7 @@ inline constexpr int kLineNumberDigits = 10;
 // W = length of prompt + maxLen + 6, frame (40 - W / 2, 10)-(that + W, 14),
 // the prompt on row 12. The field fills the interior right of the prompt
 // and scrolls; it takes maxLen characters, kLineNumberDigits for the
-// line-number prompt. False after Esc (answer as it was).
+// line-number prompt (PagerPromptLine). False after Esc (answer as it was).
 bool AskInPromptWindow(std::uint16_t code, std::string_view prompt, std::uint8_t maxLen,
                        base::String255& answer);
 

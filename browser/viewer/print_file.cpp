@@ -4,6 +4,7 @@
 #include "kit/screen/sound.h"
 #include "support/box_kind.h"
 #include "support/file_helpers.h"
+#include "support/text_helpers.h"
 #include "support/wait_box.h"
 
 namespace browser {
@@ -15,9 +16,8 @@ constexpr int kPrintPauseMs = 666;
 }  // namespace
 
 void PrintWholeFile(std::string_view fileName) {
-  base::String255 what("...drucke Datei \xAF");
-  what += fileName;
-  what += "\xAE";
+  const base::String255 what =
+      base::Concat<255>("...drucke Datei ", support::InGuillemets(fileName));
   support::WaitBox box;
   support::WaitBoxInit(what, "auf LPT1!", " ", "Einen kleinen Moment...", support::BoxRed, box);
   support::WaitBoxShow(box);

@@ -4,6 +4,7 @@
 
 #include "kit/dialogs/check_boxes.h"
 #include "kit/dialogs/dialog.h"
+#include "kit/dialogs/string_field.h"
 #include "kit/input/command_numbers.h"
 #include "kit/input/command_processor.h"
 #include "kit/input/keyboard.h"
@@ -23,7 +24,7 @@ TextSearchFlags SearchFlags;
 namespace {
 
 // Typing goes after the shown text (no clearing on the first character).
-constexpr std::uint32_t kSearchFieldOptions = 0x31E0;
+constexpr std::uint32_t kSearchFieldOptions = kit::FieldOptsEntry | kit::FieldOptViewerSearch;
 constexpr kit::Command kOk = kit::CmdButton1;
 constexpr kit::Command kCancel = kit::CmdButton2;
 constexpr kit::Command kHelp = kit::CmdButton3;

@@ -7,6 +7,7 @@
 #include "kit/input/command_processor.h"
 #include "kit/input/mouse.h"
 #include "kit/input/shared_key_sets.h"
+#include "kit/screen/colour_set.h"
 #include "kit/screen/screen.h"
 #include "kit/windows/frame.h"
 #include "kit/windows/window.h"
@@ -65,7 +66,7 @@ void ViewerLoop(TextPager& pager, std::string_view fileName) {
 void ViewFile(std::uint8_t x1, std::uint8_t y1, std::uint8_t x2, std::uint8_t y2, bool zoomMarker,
               bool statusLine, std::string_view fileName) {
   support::WindowColourSet colours = support::DefaultWindowColours;
-  colours[31] = 0xF0;  // the marked block on monochrome screens
+  kit::MonoByte(colours, kit::PairBlock) = 0xF0;  // the marked block on monochrome screens
   const base::Str<79> name(fileName);
   if (name.empty()) return;
   if (statusLine && y2 == kit::ScreenRows()) --y2;

@@ -52,8 +52,8 @@ void DressViewerWindow(kit::CommandWindow& window, bool zoomMarker, bool statusL
   frame.AddTopSideHotSpot(kit::SpotDrag);
   if (zoomMarker) {
     const char mark[] = {static_cast<char>(kZoomMark), '\0'};
-    frame.AddHeaderAt(mark, kit::HeaderBottomRight, 0, 0, colours[2 * kit::PairHeader],
-                      colours[2 * kit::PairHeader + 1]);
+    frame.AddHeaderAt(mark, kit::HeaderBottomRight, 0, 0, kit::ColourByte(colours, kit::PairHeader),
+                      kit::MonoByte(colours, kit::PairHeader));
     frame.AddHotSpot(kit::HotSpot{kit::Corner::BottomRight, 0, 0, 1, 1, kit::SpotResize});
   }
   if (statusLine) {

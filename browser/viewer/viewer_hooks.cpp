@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "kit/input/mouse.h"
+#include "pager/pager_messages.h"
 #include "pager/text_pager.h"
 #include "support/box_kind.h"
 #include "support/message_box.h"
@@ -11,9 +12,6 @@
 
 namespace browser {
 namespace {
-
-constexpr std::uint16_t kSearchTextPrompt = 39010;
-constexpr std::uint16_t kSearchOptionsPrompt = 39001;
 
 // The letters the search dialog left, for the options prompt that follows
 // it; without one the options stay as they are.
@@ -24,7 +22,7 @@ std::optional<base::Str<5>> g_chosenLetters;
 bool ViewerPromptHook(TextPager& pager, std::uint16_t code, std::string_view prompt,
                       std::uint8_t maxLen, base::String255& answer) {
   switch (code) {
-    case kSearchTextPrompt: {
+    case PagerPromptSearch: {
       base::Str<30> text(answer);
       base::Str<5> letters = pager.SearchOptions();
       AskTextSearch(text, letters);
@@ -32,7 +30,7 @@ bool ViewerPromptHook(TextPager& pager, std::uint16_t code, std::string_view pro
       g_chosenLetters = letters;
       return true;
     }
-    case kSearchOptionsPrompt:
+    case PagerPromptOptions:
       if (g_chosenLetters) answer = *g_chosenLetters;
       g_chosenLetters.reset();
       return true;

@@ -5,13 +5,10 @@
 #include "kit/input/command_numbers.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
+#include "pager/pager_keys.h"
 
 namespace browser {
 namespace {
-
-// The pager's search (as Ctrl-Q Ctrl-F) and search again (as Ctrl-L).
-constexpr kit::Command kPagerSearch = 103;
-constexpr kit::Command kPagerSearchAgain = 105;
 
 struct ViewerKey {
   std::uint16_t key;
@@ -23,11 +20,11 @@ constexpr ViewerKey kViewerKeys[] = {
     {kit::KeyCtrlM, kit::CmdEscape},  // Enter, stored as its character
     {kit::KeyCtrlP, CmdViewerPrint},
     {kit::KeyAltH, CmdViewerHex},
-    {0x1F73, kPagerSearch},       // s
-    {0x1F53, kPagerSearch},       // S
-    {0x1177, kPagerSearchAgain},  // w
-    {0x1157, kPagerSearchAgain},  // W
-    {kit::KeyF1, CmdViewerHelp},  // in place of the pager's help command
+    {0x1F73, PagerCmdSearch},       // s, as Ctrl-Q Ctrl-F
+    {0x1F53, PagerCmdSearch},       // S
+    {0x1177, PagerCmdSearchAgain},  // w, as Ctrl-L
+    {0x1157, PagerCmdSearchAgain},  // W
+    {kit::KeyF1, CmdViewerHelp},    // in place of the pager's help command
 };
 
 }  // namespace

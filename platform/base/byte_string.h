@@ -134,4 +134,23 @@ Str<N> Concat(const Parts&... parts) {
   return out;
 }
 
+// Appends pieces (texts and single characters) to out one after another.
+// The same texts joined with + (a literal and a temporary string) trip a
+// false overlap warning of the optimiser.
+inline void AppendPiece(std::string& out, std::string_view piece) { out.append(piece); }
+inline void AppendPiece(std::string& out, char piece) { out.push_back(piece); }
+void AppendPiece(std::string& out, int piece) = delete;  // a number is formatted first
+template <typename... Pieces>
+void AppendPieces(std::string& out, const Pieces&... pieces) {
+  (AppendPiece(out, pieces), ...);
+}
+
+// The pieces joined into a new string, appended as by AppendPieces.
+template <typename... Pieces>
+std::string Joined(const Pieces&... pieces) {
+  std::string out;
+  AppendPieces(out, pieces...);
+  return out;
+}
+
 }  // namespace base

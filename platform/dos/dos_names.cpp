@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/byte_string.h"
 #include "base/cp437.h"
 #include "base/upper_case.h"
 
@@ -103,16 +104,10 @@ AliasStem MakeAliasStem(std::string_view host) {
 }
 
 std::string AliasCandidate(const AliasStem& stem, unsigned n) {
-  // Texts are appended piece by piece: joining a literal and a temporary
-  // with + trips a false overlap warning of the optimiser.
-  std::string tail(1, '~');
-  tail += std::to_string(n);
+  const std::string tail = base::Joined('~', std::to_string(n));
   std::size_t keep = tail.size() >= 8 ? 0 : 8 - tail.size();
   std::string out = stem.base.substr(0, keep) + tail;
-  if (!stem.ext.empty()) {
-    out += '.';
-    out += stem.ext;
-  }
+  if (!stem.ext.empty()) base::AppendPieces(out, '.', stem.ext);
   return out;
 }
 

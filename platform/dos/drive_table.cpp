@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "base/byte_string.h"
 #include "dos/system.h"
 #include "dos/system_impl.h"
 
@@ -83,10 +84,7 @@ std::string System::HostToDos(const std::filesystem::path& host, char drive) {
     int err = 0;
     NameIndex* idx = m.IndexOf(dir, err);
     if (!idx || !idx->Contains(name)) return std::string();
-    // Appended piece by piece: "\\" + a temporary string trips a false
-    // overlap warning of the optimiser.
-    out += '\\';
-    out += idx->Shown(name);
+    base::AppendPieces(out, '\\', idx->Shown(name));
     dir = JoinHost(dir, name);
   }
   return out;

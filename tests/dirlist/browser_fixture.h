@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "browser/program_main.h"
 #include "common/test_support.h"
-#include "dirlist/program_main.h"
 #include "dos/system.h"
 #include "kit/input/keyboard.h"
 #include "scaffold/fault_host.h"

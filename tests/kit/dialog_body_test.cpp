@@ -26,7 +26,7 @@ class DialogBodyTest : public ::testing::Test {
   void SetUp() override {
     ResetSharedKeySets();
     body.SetCanvas(TestCanvas());
-    body.FieldOptionsOn(0x51E0);
+    body.FieldOptionsOn(FieldOptsEntry | FieldClearOnFirstChar);
     body.FieldOptionsOff(FieldClearOnFirstChar);
     EXPECT_EQ(body.AddStringField("&Name", 2, 3, "X", 2, 10, 20, 30, 7, name), 0);
     body.FieldOptionsOn(FieldProtected);

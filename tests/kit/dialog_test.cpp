@@ -132,7 +132,7 @@ TEST_F(DialogTest, TargetDialogWalkedWithTabTypingSpaceAndEnter) {
   d.GetFrame().AddHeader(" Entpack-Ziel eingeben ", HeaderTopCentre);
   d.AddShadow();
   d.AttachProcessor(processor);
-  d.FieldOptionsOn(0x11E0);
+  d.FieldOptionsOn(FieldOptsEntry);
   d.FieldOptionsOff(FieldClearOnFirstChar);
   EXPECT_EQ(d.AddStringField("3 von 12 &Eintr\x84gen entpacken nach", 2, 3, std::string(40, 'X'), 3,
                              3, 69, 40, 0, target),

@@ -23,8 +23,8 @@ class MemoTest : public ::testing::Test {
   void SetUp() override {
     buffer.fill(0x1A);
     ASSERT_TRUE(memo.Init(24, 8, 75, 18, KitWindowColours(), WinOptListControl, buffer));
-    memo.MemoOptionsOn(0x004C);
-    memo.MemoOptionsOff(0x0080);
+    memo.MemoOptionsOn(MemoOptWordWrap | MemoOptReadOnly | MemoOptReformatOnReread);
+    memo.MemoOptionsOff(MemoOptInsert);
     memo.SetRightMargin(51);
     memo.SetLineLength(51);
     memo.GetFrame().AddScrollBar(Side::Right, 1, 1, 1, 2147483647, 0x12, 0xB1);

@@ -34,7 +34,7 @@ class StringFieldTest : public ::testing::Test {
 };
 
 TEST_F(StringFieldTest, PromptShowsALaterAmpersandAndTheFieldItsColours) {
-  StringField f = Make(0x51E0, 12, 12);
+  StringField f = Make(FieldOptsEntry | FieldClearOnFirstChar, 12, 12);
   f.Draw(canvas, false);
   EXPECT_EQ(run.rowText(Row(2), Col(5), Col(26)), "Suche & markiere Datei");
   EXPECT_EQ(run.attr(Row(2), Col(5)), DialogPair(0));
@@ -54,7 +54,8 @@ TEST_F(StringFieldTest, FirstTypedCharacterReplacesTheTextOnlyWithOption4000) {
     std::uint32_t options;
     const char* typed;
     const char* result;
-  } cases[] = {{0x51E0, "ab", "ab"}, {0x11E0, "ab", "*.*ab"}};
+  } cases[] = {{FieldOptsEntry | FieldClearOnFirstChar, "ab", "ab"},
+               {FieldOptsEntry, "ab", "*.*ab"}};
   for (const Case& c : cases) {
     text = "*.*";
     StringField f = Make(c.options, 12, 12);

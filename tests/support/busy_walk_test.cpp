@@ -23,8 +23,8 @@ TEST(ListHeader, AlarmColoursWhileBusyThenTheListsOwn) {
   ASSERT_TRUE(frame.AddHeader(" Spalten ", kit::HeaderTopLeft));
   WindowColourSet colours;
   LoadWindowColours(colours);
-  colours[2 * kit::PairHeader] = 0x12;
-  colours[2 * kit::PairHeader + 1] = 0x34;
+  kit::ColourByte(colours, kit::PairHeader) = 0x12;
+  kit::MonoByte(colours, kit::PairHeader) = 0x34;
   const ListHeader header{&frame, &colours, " Spalten "};
   ShowBusyHeader(header, " Lese ");
   EXPECT_EQ(HeaderText(frame), " Lese ");

@@ -4,6 +4,7 @@
 
 #include "kit/input/keyboard.h"
 #include "kit/input/shared_key_sets.h"
+#include "pager/pager_messages.h"
 #include "scaffold/headless_session.h"
 
 namespace browser {
@@ -32,7 +33,7 @@ TEST_F(LinePrompt, GreyWindowFromColumn27To53WithThePromptAtColumn30) {
     EXPECT_EQ(run.attr(15, 29), 0x08) << "the shadow";
   });
   run.type("5").key(kit::KeyEnter);
-  EXPECT_TRUE(AskInPromptWindow(kLineNumberPrompt, "Zeilennummer: ", 6, answer));
+  EXPECT_TRUE(AskInPromptWindow(PagerPromptLine, "Zeilennummer: ", 6, answer));
   EXPECT_EQ(answer, "175");
   EXPECT_EQ(run.cell(10, 27), ' ') << "the window is gone";
 }
@@ -55,7 +56,7 @@ TEST_F(LinePrompt, TenDigitsScrollInNineColumnsInsideTheFrame) {
       EXPECT_EQ(run.cursor().col, 52) << c.before;
     });
     run.key(kit::KeyEnter);
-    EXPECT_TRUE(AskInPromptWindow(kLineNumberPrompt, "Zeilennummer: ", 6, answer));
+    EXPECT_TRUE(AskInPromptWindow(PagerPromptLine, "Zeilennummer: ", 6, answer));
     EXPECT_EQ(answer, c.after);
   }
 }
@@ -63,7 +64,7 @@ TEST_F(LinePrompt, TenDigitsScrollInNineColumnsInsideTheFrame) {
 TEST_F(LinePrompt, EscGivesTheOldAnswerBack) {
   answer = "42";
   run.key(kit::KeyCtrlY).type("999").key(kit::KeyEsc);
-  EXPECT_FALSE(AskInPromptWindow(kLineNumberPrompt, "Zeilennummer: ", 6, answer));
+  EXPECT_FALSE(AskInPromptWindow(PagerPromptLine, "Zeilennummer: ", 6, answer));
   EXPECT_EQ(answer, "42");
   EXPECT_EQ(run.cell(10, 27), ' ');
 }

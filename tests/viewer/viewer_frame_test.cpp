@@ -9,6 +9,7 @@
 #include "kit/input/keyboard.h"
 #include "kit/lists/command_window.h"
 #include "kit/pager_keys_fixture.h"
+#include "kit/screen/colour_set.h"
 #include "kit/screen/screen.h"
 #include "kit/windows/window.h"
 #include "scaffold/headless_session.h"
@@ -30,7 +31,7 @@ class DressedWindow {
   DressedWindow(kit::Rect frame, bool zoomMarker, bool statusLine, std::string_view name = kName)
       : keys_(260, kit::KeySetImage(kit_testing::PagerBindings())), commands_(keys_, 260) {
     support::WindowColourSet colours = support::DefaultWindowColours;
-    colours[31] = 0xF0;
+    kit::MonoByte(colours, kit::PairBlock) = 0xF0;
     EXPECT_TRUE(window.Init(frame.x1 + 1, frame.y1 + 1, frame.x2 - 1, frame.y2 - 1, colours,
                             kit::WinOptPager, commands_, 9));
     DressViewerWindow(window, zoomMarker, statusLine, name, colours);

@@ -4,8 +4,8 @@
 // the width. A protected field only shows its variable: it is drawn in the
 // protected colours and skipped by every focus move. An editable field
 // writes its text back to the variable whenever the dialog's processing
-// returns; with option 0x4000 the first character typed replaces the whole
-// text.
+// returns; with option FieldClearOnFirstChar the first character typed
+// replaces the whole text.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +18,13 @@
 
 namespace kit {
 
-// Field options
+// Field options. FieldOptsEntry: the bits every editable entry field of
+// the program carries; FieldOptViewerSearch: the one more bit of the
+// viewer's search field. Both are kept with the field and change nothing
+// in what it does.
 inline constexpr std::uint32_t FieldProtected = 0x0001;
+inline constexpr std::uint32_t FieldOptsEntry = 0x11E0;
+inline constexpr std::uint32_t FieldOptViewerSearch = 0x2000;
 inline constexpr std::uint32_t FieldClearOnFirstChar = 0x4000;
 
 // A reference to a string variable of any capacity.

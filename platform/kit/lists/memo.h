@@ -45,7 +45,8 @@ class Memo : public Window, public WindowControl {
   void SetLineLength(int lineLength) { lineLength_ = lineLength; }
   int RightMargin() const { return rightMargin_; }
 
-  // Counts the text again up to 0x1A (rewrapping it with option 0x0040).
+  // Counts the text again up to 0x1A (rewrapping it with option
+  // MemoOptReformatOnReread).
   void Reread();
   // Wraps the text again at the right margin.
   void Reformat();

@@ -4,8 +4,9 @@
 // the rows it draws (mode 0) and for the type of an item the bar is to
 // pass or rest on (mode 1). An item of type 2 is protected: the bar skips
 // it. A multiple-choice list keeps a mark per item and draws the choice
-// marks around marked items; a single-choice list with option 0x0010
-// draws them around the current item while it has no focus.
+// marks around marked items; a single-choice list with option
+// PickOptMarkCurrentUnfocused draws them around the current item while it
+// has no focus.
 //
 // Keys when focused (commands): 12/13 one item, 18/19 one page, 8/22 the
 // first and 9/23 the last item, 1 the character hook; multiple choice:
@@ -41,9 +42,14 @@ inline constexpr std::uint8_t PickItemProtected = 2;
 inline constexpr std::uint8_t PickModeDraw = 0;
 inline constexpr std::uint8_t PickModeType = 1;
 
-// Pick-list option: a single-choice list without focus marks its current
-// item with the choice marks (and shows no bar).
+// Pick-list options (16 bits). PickOptMarkCurrentUnfocused: a single-choice
+// list without focus marks its current item with the choice marks (and
+// shows no bar). PickOptsListOn and PickOptsListOff: the bits the program's
+// lists switch on and off; they are kept with the list and change nothing
+// in what it does.
 inline constexpr std::uint16_t PickOptMarkCurrentUnfocused = 0x0010;
+inline constexpr std::uint16_t PickOptsListOn = 0x1881;
+inline constexpr std::uint16_t PickOptsListOff = 0x4028;
 
 enum class PickChoice : std::uint8_t { Single, Multiple };
 

@@ -57,6 +57,24 @@ inline constexpr int DialogColourPairs = 11;
 using WindowColourSet = std::array<std::uint8_t, 2 * WindowColourPairs>;
 using DialogColourSet = std::array<std::uint8_t, 2 * DialogColourPairs>;
 
+// The colour byte (2k) and the monochrome byte (2k + 1) of pair k.
+template <std::size_t N>
+constexpr std::uint8_t& ColourByte(std::array<std::uint8_t, N>& set, int pair) {
+  return set[static_cast<std::size_t>(pair) * 2];
+}
+template <std::size_t N>
+constexpr std::uint8_t ColourByte(const std::array<std::uint8_t, N>& set, int pair) {
+  return set[static_cast<std::size_t>(pair) * 2];
+}
+template <std::size_t N>
+constexpr std::uint8_t& MonoByte(std::array<std::uint8_t, N>& set, int pair) {
+  return set[static_cast<std::size_t>(pair) * 2 + 1];
+}
+template <std::size_t N>
+constexpr std::uint8_t MonoByte(const std::array<std::uint8_t, N>& set, int pair) {
+  return set[static_cast<std::size_t>(pair) * 2 + 1];
+}
+
 // The attribute of pair k, chosen by the colour test.
 template <std::size_t N>
 std::uint8_t PairAttr(const std::array<std::uint8_t, N>& set, int pair) {

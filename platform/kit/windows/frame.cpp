@@ -57,7 +57,8 @@ void Frame::UseAltChars(bool on) {
 }
 
 bool Frame::AddHeader(std::string_view text, int position) {
-  return AddHeader(text, position, colours_[2 * PairHeader], colours_[2 * PairHeader + 1]);
+  return AddHeader(text, position, ColourByte(colours_, PairHeader),
+                   MonoByte(colours_, PairHeader));
 }
 
 bool Frame::AddHeader(std::string_view text, int position, std::uint8_t colour, std::uint8_t mono) {

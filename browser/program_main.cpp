@@ -1,4 +1,4 @@
-#include "dirlist/program_main.h"
+#include "browser/program_main.h"
 
 #include <unistd.h>
 
@@ -37,12 +37,12 @@ support::ScreenBackdrop BrowserBackdrop;
 
 // The DOS world of the process, tidied (its private temporary drive) also
 // when the program ends from deep inside: a screen conflict, a signal.
-dos::System* ProcessSystem = nullptr;
+dos::System* g_processSystem = nullptr;
 
 void TidyProcessSystem() {
-  if (!ProcessSystem) return;
-  ProcessSystem->Shutdown();
-  ProcessSystem = nullptr;
+  if (!g_processSystem) return;
+  g_processSystem->Shutdown();
+  g_processSystem = nullptr;
 }
 
 void StartModules() {
@@ -95,7 +95,7 @@ int ProgramMain() {
 int ProgramMain(int argc, char** argv) {
   dos::System system(dos::ConfigFromHostOrExit(argc, argv, environ));
   dos::System* previous = dos::InstallSystem(&system);
-  ProcessSystem = &system;
+  g_processSystem = &system;
   std::atexit(TidyProcessSystem);
   std::at_quick_exit(TidyProcessSystem);
   kit::TerminalBackend terminal;
