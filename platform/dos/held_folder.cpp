@@ -6,18 +6,6 @@
 #include "dos/dos_names.h"
 
 namespace dos {
-namespace {
-
-DirStamp StampFrom(const struct stat& st) {
-  DirStamp s;
-  s.mtime = st.st_mtim;
-  s.ctime = st.st_ctim;
-  s.size = st.st_size;
-  s.nlink = st.st_nlink;
-  return s;
-}
-
-}  // namespace
 
 HeldFolder::HeldFolder(const System* owner, Host& host, int fd, std::string hostPath)
     : owner_(owner), host_(&host), fd_(fd), path_(std::move(hostPath)) {}

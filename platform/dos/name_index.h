@@ -3,6 +3,8 @@
 // current by the layer's own changes so that look-ups never rescan.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <ctime>
 #include <map>
 #include <set>
@@ -25,6 +27,16 @@ struct DirStamp {
            nlink == o.nlink;
   }
 };
+
+// The stamp of a folder from its status.
+inline DirStamp StampFrom(const struct stat& st) {
+  DirStamp s;
+  s.mtime = st.st_mtim;
+  s.ctime = st.st_ctim;
+  s.size = st.st_size;
+  s.nlink = st.st_nlink;
+  return s;
+}
 
 class NameIndex {
  public:

@@ -6,17 +6,6 @@
 
 namespace dos {
 
-namespace {
-DirStamp StampFrom(const struct stat& st) {
-  DirStamp s;
-  s.mtime = st.st_mtim;
-  s.ctime = st.st_ctim;
-  s.size = st.st_size;
-  s.nlink = st.st_nlink;
-  return s;
-}
-}  // namespace
-
 bool System::Impl::StampOf(const std::string& dirHost, DirStamp& t) {
   struct stat st {};
   if (host->Stat(dirHost, st) < 0) return false;
