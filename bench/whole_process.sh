@@ -236,7 +236,9 @@ for w in $works; do
     ;;
   reject)
     file=$cache/notzip-1073741824-v1.bin
-    mapfile -d '' args < <(ours_and_before open "$file")
+    # The driver's status is the archive error: a refusal is the success.
+    args=(-- ours "! $driver open $file")
+    [ -n "$before" ] && args+=(-- before "! $before open $file")
     compare "Reject 1 GiB non-ZIP" "$file" "${args[@]}" -- cat "cat $file >/dev/null"
     ;;
   implode)
