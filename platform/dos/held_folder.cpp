@@ -62,18 +62,9 @@ bool HeldFolder::Lookup(std::string_view dosName, bool alias, std::string& hostN
     hostName = exact;
     return true;
   }
-  std::string folded = Fold(dosName);
-  if (const std::string* h = idx->FoldMatch(folded)) {
-    hostName = *h;
-    return true;
-  }
-  if (alias) {
-    if (const std::string* h = idx->AliasMatch(folded)) {
-      hostName = *h;
-      return true;
-    }
-  }
-  return false;
+  const std::string* h = idx->Find(Fold(dosName), alias);
+  if (h) hostName = *h;
+  return h != nullptr;
 }
 
 void HeldFolder::Noted(const DirStamp& before, const std::string& added,

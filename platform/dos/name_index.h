@@ -52,6 +52,12 @@ class NameIndex {
   const std::string* FoldMatch(const std::string& folded) const;
   // The host name shown under the alias folded.
   const std::string* AliasMatch(const std::string& folded);
+  // The host name a folded DOS name finds: by its folded form, then (with
+  // alias) as a shown alias; null when none.
+  const std::string* Find(const std::string& folded, bool alias) {
+    if (const std::string* h = FoldMatch(folded)) return h;
+    return alias ? AliasMatch(folded) : nullptr;
+  }
   // The shown name of a host name in the index (8.3 or alias).
   std::string Shown(const std::string& host);
 

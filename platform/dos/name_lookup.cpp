@@ -44,18 +44,9 @@ bool System::Impl::Lookup(const std::string& dirHost, std::string_view dosName, 
   int err = 0;
   NameIndex* idx = IndexOf(dirHost, err);
   if (!idx) return false;
-  std::string folded = Fold(dosName);
-  if (const std::string* h = idx->FoldMatch(folded)) {
-    hostName = *h;
-    return true;
-  }
-  if (alias) {
-    if (const std::string* h = idx->AliasMatch(folded)) {
-      hostName = *h;
-      return true;
-    }
-  }
-  return false;
+  const std::string* h = idx->Find(Fold(dosName), alias);
+  if (h) hostName = *h;
+  return h != nullptr;
 }
 
 void System::Impl::NoteAdded(const std::string& dirHost, const std::string& hostName,
