@@ -50,21 +50,6 @@ class Runs {
   Bytes scratch_;
 };
 
-// The line starts with their numbers, the position after the file last.
-std::vector<SearchFrom> LineStarts(const Bytes& f, std::uint8_t mask) {
-  std::vector<SearchFrom> starts{{0, 1}};
-  std::int32_t line = 1;
-  for (std::size_t i = 0; i < f.size(); ++i) {
-    if ((f[i] & mask) != 0x0D) continue;
-    std::size_t next = i + 1;
-    if (next < f.size() && (f[next] & mask) == 0x0A) ++next;
-    starts.push_back({static_cast<std::int32_t>(next), ++line});
-  }
-  if (starts.back().pos != static_cast<std::int32_t>(f.size()))
-    starts.push_back({static_cast<std::int32_t>(f.size()), line});
-  return starts;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -99,12 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t row = fromByte % rows;
     from = {row * rowBytes, row + 1};
   } else {
-    const std::vector<SearchFrom> starts = LineStarts(file, query.mask);
+    const std::vector<SearchFrom> starts = pager_test::ReferenceLineStarts(file, query.mask);
     from = starts[fromByte % starts.size()];
   }
   if (backward && from.pos == 0)
     from = rowBytes ? SearchFrom{static_cast<std::int32_t>(file.size()), 1}
-                    : LineStarts(file, query.mask).back();
+                    : pager_test::ReferenceLineStarts(file, query.mask).back();
   if (rowBytes && backward && from.pos == static_cast<std::int32_t>(file.size()))
     from.line = static_cast<std::int32_t>(file.size() / static_cast<std::size_t>(rowBytes)) + 1;
 

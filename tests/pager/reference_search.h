@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "pager/pattern_matcher.h"
 #include "pager/text_search.h"
@@ -102,6 +103,24 @@ inline std::optional<browser::SearchHit> ReferenceSearchFile(std::span<const std
                               static_cast<std::int32_t>(line)};
   }
   return std::nullopt;
+}
+
+// Line starts as lines are walked (after CR, or after CR LF) with their
+// numbers; the position after the file comes last with the number of the
+// line it would start.
+inline std::vector<browser::SearchFrom> ReferenceLineStarts(std::span<const std::uint8_t> f,
+                                                            std::uint8_t mask) {
+  std::vector<browser::SearchFrom> starts{{0, 1}};
+  std::int32_t line = 1;
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    if ((f[i] & mask) != 0x0D) continue;
+    std::size_t next = i + 1;
+    if (next < f.size() && (f[next] & mask) == 0x0A) ++next;
+    starts.push_back({static_cast<std::int32_t>(next), ++line});
+  }
+  if (starts.back().pos != static_cast<std::int32_t>(f.size()))
+    starts.push_back({static_cast<std::int32_t>(f.size()), line});
+  return starts;
 }
 
 }  // namespace pager_test

@@ -35,22 +35,7 @@ class ChoppyRuns {
   Bytes scratch_;
 };
 
-// Line starts as lines are walked (after CR, or after CR LF) with their
-// numbers; the position after the file comes last with the number of the
-// line it would start.
-std::vector<SearchFrom> LineStarts(const Bytes& f, std::uint8_t mask) {
-  std::vector<SearchFrom> starts{{0, 1}};
-  std::int32_t line = 1;
-  for (std::size_t i = 0; i < f.size(); ++i) {
-    if ((f[i] & mask) != 0x0D) continue;
-    std::size_t next = i + 1;
-    if (next < f.size() && (f[next] & mask) == 0x0A) ++next;
-    starts.push_back({static_cast<std::int32_t>(next), ++line});
-  }
-  if (starts.back().pos != static_cast<std::int32_t>(f.size()))
-    starts.push_back({static_cast<std::int32_t>(f.size()), line});
-  return starts;
-}
+using pager_test::ReferenceLineStarts;
 
 TEST(TextSearchTest, RunsAndStitchesAgreeWithTheByteWalk) {
   std::mt19937 rng(77);
@@ -78,7 +63,7 @@ TEST(TextSearchTest, RunsAndStitchesAgreeWithTheByteWalk) {
       const auto row = static_cast<std::int32_t>(rng() % rows);
       from = {row * query.rowBytes, row + 1};
     } else {
-      const std::vector<SearchFrom> starts = LineStarts(file, query.mask);
+      const std::vector<SearchFrom> starts = ReferenceLineStarts(file, query.mask);
       from = starts[rng() % starts.size()];
     }
     ChoppyRuns runs(file, static_cast<unsigned>(round), 1 + rng() % 64);
