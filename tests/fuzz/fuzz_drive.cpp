@@ -16,14 +16,12 @@
 #include "archive/zip/zip_handlers.h"
 #include "base/heap.h"
 #include "dos/system.h"
+#include "fuzz_folder.h"
 #include "scaffold/fault_host.h"
 #include "scaffold/test_config.h"
 
 namespace fuzz_support {
 namespace {
-
-// The folder to remove at exit; plain storage outlives every static object.
-char g_folder[4096];
 
 // The faults of the drive's host: a folder swapped for a link.
 dos::Faults& DriveFaults() {
@@ -31,23 +29,14 @@ dos::Faults& DriveFaults() {
   return faults;
 }
 
-void RemoveFolder() {
-  std::error_code ec;
-  std::filesystem::remove_all(g_folder, ec);
-}
-
 }  // namespace
 
 const std::filesystem::path& DriveRoot() {
   static const std::filesystem::path root = [] {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "fb-fuzz-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) std::abort();
-    std::filesystem::path r = tmpl;
+    const std::filesystem::path r = fuzz_support::PrivateFolder();
     std::filesystem::create_directory(r / "c");
     static const dos::Config config = dos::TestConfig({{'C', r / "c"}});
     static dos::ScopedSystem system(config, dos::MakeFaultHost(config, DriveFaults()));
-    std::snprintf(g_folder, sizeof g_folder, "%s", tmpl.c_str());
-    std::atexit(RemoveFolder);
     return r / "c";
   }();
   return root;

@@ -21,26 +21,18 @@
 #include "dirlist/files_bbs.h"
 #include "dos/system.h"
 #include "fuzz_check.h"
+#include "fuzz_folder.h"
 #include "fuzz_session.h"
 #include "scaffold/fault_host.h"
 #include "scaffold/test_config.h"
 
 namespace {
 
-char g_folder[4096];
 dos::Faults g_faults;
-
-void RemoveFolder() {
-  std::error_code ec;
-  std::filesystem::remove_all(g_folder, ec);
-}
 
 const std::filesystem::path& Setup() {
   static const std::filesystem::path root = [] {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "fb-fuzz-XXXXXX").string();
-    FUZZ_CHECK(mkdtemp(tmpl.data()));
-    std::snprintf(g_folder, sizeof g_folder, "%s", tmpl.c_str());
-    std::atexit(RemoveFolder);
+    const std::string tmpl = fuzz_support::PrivateFolder().string();
     static const dos::Config config = dos::TestConfig({{'C', tmpl}});
     static dos::ScopedSystem system(config, dos::MakeFaultHost(config, g_faults));
     static fuzz_support::AnsweringSession session;

@@ -18,6 +18,7 @@
 
 #include "dos/system.h"
 #include "fuzz_check.h"
+#include "fuzz_folder.h"
 #include "fuzz_session.h"
 #include "kit/screen/colour_set.h"
 #include "kit/windows/window.h"
@@ -27,20 +28,10 @@
 
 namespace {
 
-char g_folder[4096];
-
-void RemoveFolder() {
-  std::error_code ec;
-  std::filesystem::remove_all(g_folder, ec);
-}
-
 // The host folder of C:, with the headless kit running.
 const std::filesystem::path& Setup() {
   static const std::filesystem::path root = [] {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "fb-fuzz-XXXXXX").string();
-    FUZZ_CHECK(mkdtemp(tmpl.data()));
-    std::snprintf(g_folder, sizeof g_folder, "%s", tmpl.c_str());
-    std::atexit(RemoveFolder);
+    const std::string tmpl = fuzz_support::PrivateFolder().string();
     static dos::ScopedSystem system(dos::TestConfig({{'C', tmpl}}));
     static fuzz_support::AnsweringSession session;
     browser::InitPagerUnit();
