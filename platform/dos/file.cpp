@@ -52,7 +52,6 @@ File& File::operator=(File&& o) noexcept {
   folder_ = std::move(o.folder_);
   tidy_ = std::exchange(o.tidy_, -1);
   backupTidy_ = std::exchange(o.backupTidy_, -1);
-  dirHost_ = std::move(o.dirHost_);
   hostName_ = std::move(o.hostName_);
   newHost_ = std::move(o.newHost_);
   backupHost_ = std::move(o.backupHost_);
@@ -162,7 +161,6 @@ Code File::Open(std::uint8_t mode) {
   fd_ = fd;
   access_ = access;
   drive_ = r.drive;
-  dirHost_ = r.dirHost;
   hostName_ = hostName;
   return kOk;
 }
@@ -181,8 +179,7 @@ Code CreateFile(System::Impl& m, bool createNew, const Resolved& r, std::string&
     if (createNew) return kFileExists;
     if (int e = folder.StatEntry(existing, st); e < 0) return MapErrno(-e, ErrContext::Create);
     if (S_ISLNK(st.st_mode) || !S_ISREG(st.st_mode)) return kAccessDenied;
-    if ((st.st_mode & 0222) == 0 || m.host->AccessWriteAt(folder.dir(), existing) < 0)
-      return kAccessDenied;
+    if (m.IsReadOnlyAt(folder, existing, st)) return kAccessDenied;
     // The old file stays until the new one is complete.
     for (int tries = 0; tries < 100; ++tries) {
       std::string hidden = m.HiddenName();
@@ -238,7 +235,6 @@ Code File::MakeFile(bool createNew, std::size_t followUpTo) {
   fd_ = fd;
   access_ = kOpenReadWrite;
   drive_ = r.drive;
-  dirHost_ = r.dirHost;
   hostName_ = hostName;
   newHost_ = newHost;
   return kOk;

@@ -105,7 +105,6 @@ class File {
   std::shared_ptr<HeldFolder> folder_;  // the folder of a file this object made
   int tidy_ = -1;                       // end-tidy entry of the file while it is being written
   int backupTidy_ = -1;                 // end-tidy entry of backupHost_
-  std::string dirHost_;                 // host directory of the file
   std::string hostName_;                // host name of the file in it
   std::string newHost_;                 // the replacement being written, when replacing
   std::string backupHost_;              // the replaced file, kept until the object moves on

@@ -48,22 +48,6 @@ class ForwardingHost : public Host {
     BeforeCallByPath();
     return inner_->ReadDir(path, names);
   }
-  int MakeDir(const std::string& path, mode_t mode) override {
-    BeforeCallByPath();
-    return inner_->MakeDir(path, mode);
-  }
-  int Unlink(const std::string& path) override {
-    BeforeCallByPath();
-    return inner_->Unlink(path);
-  }
-  int RemoveDir(const std::string& path) override {
-    BeforeCallByPath();
-    return inner_->RemoveDir(path);
-  }
-  int Rename(const std::string& from, const std::string& to) override {
-    BeforeCallByPath();
-    return inner_->Rename(from, to);
-  }
   int Chmod(const std::string& path, mode_t mode) override {
     BeforeCallByPath();
     return inner_->Chmod(path, mode);
@@ -79,10 +63,6 @@ class ForwardingHost : public Host {
   int AccessWrite(const std::string& path) override {
     BeforeCallByPath();
     return inner_->AccessWrite(path);
-  }
-  int Fcntl(int fd, int cmd, long arg) override {
-    BeforeCallOn(fd);
-    return inner_->Fcntl(fd, cmd, arg);
   }
   int OpenAt(HostDir dir, const std::string& name, int flags, mode_t mode) override {
     BeforeCallByPath();

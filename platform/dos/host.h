@@ -33,15 +33,10 @@ class Host {
   virtual int Stat(const std::string& path, struct stat& st) = 0;
   virtual int Lstat(const std::string& path, struct stat& st) = 0;
   virtual int ReadDir(const std::string& path, std::vector<std::string>& names) = 0;
-  virtual int MakeDir(const std::string& path, mode_t mode) = 0;
-  virtual int Unlink(const std::string& path) = 0;
-  virtual int RemoveDir(const std::string& path) = 0;
-  virtual int Rename(const std::string& from, const std::string& to) = 0;
   virtual int Chmod(const std::string& path, mode_t mode) = 0;
   virtual int Futimens(int fd, const struct timespec times[2]) = 0;
   virtual int Statvfs(const std::string& path, struct statvfs& st) = 0;
   virtual int AccessWrite(const std::string& path) = 0;  // faccessat(W_OK, AT_EACCESS)
-  virtual int Fcntl(int fd, int cmd, long arg) = 0;
   // Calls on one entry (a single name) of a held folder; symbolic links
   // are never followed: StatAt gives the link itself, OpenAt fails on one
   // with ELOOP when flags hold O_NOFOLLOW.

@@ -1,17 +1,9 @@
-// Finding entries by their DOS names through the folder indexes, and
-// keeping the indexes current with the layer's own changes.
+// Finding entries by their DOS names through the folder indexes.
 #include "dos/dos_names.h"
 #include "dos/system.h"
 #include "dos/system_impl.h"
 
 namespace dos {
-
-bool System::Impl::StampOf(const std::string& dirHost, DirStamp& t) {
-  struct stat st {};
-  if (host->Stat(dirHost, st) < 0) return false;
-  t = StampFrom(st);
-  return true;
-}
 
 NameIndex* System::Impl::IndexOf(const std::string& dirHost, int& err) {
   struct stat st {};
@@ -47,36 +39,6 @@ bool System::Impl::Lookup(const std::string& dirHost, std::string_view dosName, 
   const std::string* h = idx->Find(Fold(dosName), alias);
   if (h) hostName = *h;
   return h != nullptr;
-}
-
-void System::Impl::NoteAdded(const std::string& dirHost, const std::string& hostName,
-                             const DirStamp& before) {
-  NoteChange(dirHost, hostName, before, true);
-}
-
-void System::Impl::NoteRemoved(const std::string& dirHost, const std::string& hostName,
-                               const DirStamp& before) {
-  NoteChange(dirHost, hostName, before, false);
-}
-
-// Keeps a folder's index current after the layer's own change, as long as
-// nothing else changed the folder in between; otherwise the index is dropped
-// and rebuilt on its next use.
-void System::Impl::NoteChange(const std::string& dirHost, const std::string& hostName,
-                              const DirStamp& before, bool added) {
-  auto it = indexes.find(dirHost);
-  if (it == indexes.end()) return;
-  DirStamp after;
-  if (!(it->second.stamp() == before) || !StampOf(dirHost, after)) {
-    indexes.erase(it);
-    return;
-  }
-  if (added) {
-    it->second.Add(hostName);
-  } else {
-    it->second.Remove(hostName);
-  }
-  it->second.SetStamp(after);
 }
 
 }  // namespace dos

@@ -17,6 +17,12 @@ bool System::Impl::IsReadOnly(const std::string& hostPath, const struct stat& st
   return host->AccessWrite(hostPath) < 0;
 }
 
+bool System::Impl::IsReadOnlyAt(HeldFolder& folder, const std::string& hostName,
+                                const struct stat& st) {
+  if ((st.st_mode & 0222) == 0) return true;
+  return host->AccessWriteAt(folder.dir(), hostName) < 0;
+}
+
 std::uint8_t System::Impl::AttrOf(const std::string& hostName, const std::string& hostPath,
                                   const struct stat& st) {
   return AttrOf(hostName, st, IsReadOnly(hostPath, st));
@@ -52,8 +58,7 @@ bool System::Impl::HeldAttr(std::string_view path, std::size_t followUpTo, std::
     code = kFileNotFound;
     return true;
   }
-  const bool readOnly = (st.st_mode & 0222) == 0 || host->AccessWriteAt(folder.dir(), hostName) < 0;
-  attr = AttrOf(hostName, st, readOnly);
+  attr = AttrOf(hostName, st, IsReadOnlyAt(folder, hostName, st));
   code = kOk;
   return true;
 }
@@ -151,8 +156,7 @@ Code System::Impl::EraseIn(HeldFolder& folder, const std::string& hostName) {
   if (int e = folder.StatEntry(hostName, st); e < 0) return MapErrno(-e, ErrContext::Other);
   if (!S_ISLNK(st.st_mode)) {
     if (!S_ISREG(st.st_mode)) return kAccessDenied;
-    if ((st.st_mode & 0222) == 0 || host->AccessWriteAt(folder.dir(), hostName) < 0)
-      return kAccessDenied;
+    if (IsReadOnlyAt(folder, hostName, st)) return kAccessDenied;
   }
   DirStamp before;
   folder.Stamp(before);

@@ -208,7 +208,6 @@ Code System::Impl::Hold(std::string_view path, Resolved& out, std::size_t follow
       if (m.holdScopes == 0) m.ForgetHeld();
     }
   } forget{*this};
-  if (holdScopes == 0) ForgetHeld();
   if (heldCap == 0) heldCap = HeldFolderCap();
   Plan plan;
   if (Code c = MakePlan(config, path, followUpTo, out, plan)) return c;

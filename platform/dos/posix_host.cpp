@@ -65,18 +65,6 @@ class PosixHost final : public Host {
   }
 
  public:
-  int MakeDir(const std::string& path, mode_t mode) override {
-    return Retry([&] { return ::mkdir(path.c_str(), mode); });
-  }
-  int Unlink(const std::string& path) override {
-    return Retry([&] { return ::unlink(path.c_str()); });
-  }
-  int RemoveDir(const std::string& path) override {
-    return Retry([&] { return ::rmdir(path.c_str()); });
-  }
-  int Rename(const std::string& from, const std::string& to) override {
-    return Retry([&] { return ::rename(from.c_str(), to.c_str()); });
-  }
   int Chmod(const std::string& path, mode_t mode) override {
     return Retry([&] { return ::chmod(path.c_str(), mode); });
   }
@@ -88,9 +76,6 @@ class PosixHost final : public Host {
   }
   int AccessWrite(const std::string& path) override {
     return Retry([&] { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS); });
-  }
-  int Fcntl(int fd, int cmd, long arg) override {
-    return Retry([&] { return ::fcntl(fd, cmd, arg); });
   }
   int OpenAt(HostDir dir, const std::string& name, int flags, mode_t mode) override {
     return Retry([&] { return ::openat(dir.fd, name.c_str(), flags | O_CLOEXEC, mode); });

@@ -113,16 +113,11 @@ struct SystemState {
   // Finds an entry by a DOS name: exact, then folded, then (if allowed) alias.
   bool Lookup(const std::string& dirHost, std::string_view dosName, bool alias,
               std::string& hostName);
-  // Keeps the index of dirHost current after the layer's own change;
-  // before: the folder's stamp before the change.
-  void NoteAdded(const std::string& dirHost, const std::string& hostName, const DirStamp& before);
-  void NoteRemoved(const std::string& dirHost, const std::string& hostName, const DirStamp& before);
-  void NoteChange(const std::string& dirHost, const std::string& hostName, const DirStamp& before,
-                  bool added);
-  bool StampOf(const std::string& dirHost, DirStamp& t);
 
   // Read-only as the layer sees it: no write bit at all, or no write access.
   bool IsReadOnly(const std::string& hostPath, const struct stat& st);
+  // The same for the entry hostName of a held folder.
+  bool IsReadOnlyAt(HeldFolder& folder, const std::string& hostName, const struct stat& st);
   std::uint8_t AttrOf(const std::string& hostName, const std::string& hostPath,
                       const struct stat& st);
   static std::uint8_t AttrOf(const std::string& hostName, const struct stat& st, bool readOnly);

@@ -25,11 +25,6 @@ class RecordingHost : public dos::ForwardingHost {
     if (flags & O_CREAT) Note("create", p, r < 0 ? r : 0);
     return r;
   }
-  int MakeDir(const std::string& p, mode_t m) override {
-    int r = inner().MakeDir(p, m);
-    Note("mkdir", p, r);
-    return r;
-  }
   int OpenAt(dos::HostDir d, const std::string& n, int flags, mode_t mode) override {
     int r = inner().OpenAt(d, n, flags, mode);
     if (flags & O_CREAT) Note("create", d.path + "/" + n, r < 0 ? r : 0);

@@ -44,10 +44,6 @@ class LoggingHost : public dos::ForwardingHost {
     log_.push_back("fstat");
     return inner().Fstat(fd, st);
   }
-  int Rename(const std::string& f, const std::string& t) override {
-    log_.push_back("rename");
-    return inner().Rename(f, t);
-  }
   int Futimens(int fd, const struct timespec t[2]) override {
     log_.push_back("time");
     return inner().Futimens(fd, t);

@@ -72,22 +72,6 @@ class FaultHost final : public ForwardingHost {
     if (int e = Gate(HostOp::ReadDir, DriveOf(path), path, false)) return e;
     return inner().ReadDir(path, names);
   }
-  int MakeDir(const std::string& path, mode_t mode) override {
-    if (int e = Gate(HostOp::MakeDir, DriveOf(path), path, true)) return e;
-    return inner().MakeDir(path, mode);
-  }
-  int Unlink(const std::string& path) override {
-    if (int e = Gate(HostOp::Unlink, DriveOf(path), path, true)) return e;
-    return inner().Unlink(path);
-  }
-  int RemoveDir(const std::string& path) override {
-    if (int e = Gate(HostOp::Unlink, DriveOf(path), path, true)) return e;
-    return inner().RemoveDir(path);
-  }
-  int Rename(const std::string& from, const std::string& to) override {
-    if (int e = Gate(HostOp::Rename, DriveOf(to), to, true)) return e;
-    return inner().Rename(from, to);
-  }
   int Chmod(const std::string& path, mode_t mode) override {
     if (int e = Gate(HostOp::Chmod, DriveOf(path), path, true)) return e;
     return inner().Chmod(path, mode);
