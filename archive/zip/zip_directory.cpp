@@ -279,8 +279,9 @@ std::uint16_t ZipReadLocalHeader(ZipLocalHeader& header, base::PathString& name)
   std::uint16_t code = ReadExact(b, sizeof b);
   if (code) return code;
   header = DecodeLocalHeader(b);
-  std::uint16_t chars = 0;
-  if ((code = ZipReadMemberName(header.nameLength, header.flags, name, chars))) return code;
+  // The local name is read past, not used: the central directory's name is
+  // the member's.
+  if ((code = ZipReadName(header.nameLength, name, kArchiveNameLimit))) return code;
   return ZipSkipBytes(header.extraLength);
 }
 
