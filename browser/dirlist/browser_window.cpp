@@ -228,12 +228,7 @@ constexpr kit::KeyBinding kDialogKeys[] = {
     kit::SingleKey(kit::KeyTab, CmdNextBrowserField),
 };
 // The list's own: the last four of the dialog set's.
-constexpr kit::KeyBinding kPickKeys[] = {
-    kit::SingleKey(kit::KeyShiftTab, kit::CmdPrevField),
-    kit::SingleKey(kit::KeyF6, CmdSearchAgain),
-    kit::SingleKey(kit::KeyCtrlPgUp, CmdToParent),
-    kit::SingleKey(kit::KeyTab, CmdNextBrowserField),
-};
+constexpr auto kPickKeys = std::span(kDialogKeys).last<4>();
 
 }  // namespace
 

@@ -4,12 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "base/byte_string.h"
 #include "kit/dialogs/dialog.h"
-#include "kit/input/key_set.h"
 #include "kit/lists/pick_list.h"
 
 namespace browser {
