@@ -1,5 +1,8 @@
 #include "dos/name_index.h"
 
+#include <algorithm>
+#include <set>
+
 #include "dos/dos_names.h"
 
 namespace dos {
@@ -10,12 +13,15 @@ void NameIndex::Build(std::vector<std::string> hostNames, const DirStamp& stamp)
   aliasOf_.clear();
   hostOfAlias_.clear();
   aliasesValid_ = false;
+  sortedValid_ = false;
+  entries_.reserve(hostNames.size());
+  byFold_.reserve(hostNames.size());
   for (auto& n : hostNames) Add(n);
   stamp_ = stamp;
 }
 
 void NameIndex::Add(const std::string& host) {
-  if (entries_.count(host)) return;
+  if (Contains(host)) return;
   Entry e;
   std::string cp;
   if (HostNameToCp437(host, cp)) {
@@ -27,28 +33,49 @@ void NameIndex::Add(const std::string& host) {
   // every alias as it is; anything else is worked out again when needed.
   if (aliasesValid_) {
     bool keep = false;
-    if (e.valid83 && !hostOfAlias_.count(e.folded)) {
-      auto it = byFold_.lower_bound({e.folded, std::string()});
-      keep = it == byFold_.end() || it->first != e.folded;
-    }
+    if (e.valid83 && !hostOfAlias_.count(e.folded)) keep = byFold_.find(e.folded) == byFold_.end();
     if (!keep) aliasesValid_ = false;
   }
-  if (e.convertible) byFold_.insert({e.folded, host});
-  entries_.emplace(host, std::move(e));
+  auto [it, added] = entries_.emplace(host, std::move(e));
+  if (it->second.convertible) byFold_.emplace(it->second.folded, &it->first);
+  sortedValid_ = false;
 }
 
 void NameIndex::Remove(const std::string& host) {
   auto it = entries_.find(host);
   if (it == entries_.end()) return;
-  if (it->second.convertible) byFold_.erase({it->second.folded, host});
+  if (it->second.convertible) {
+    auto [from, to] = byFold_.equal_range(it->second.folded);
+    for (; from != to; ++from) {
+      if (from->second == &it->first) {
+        byFold_.erase(from);
+        break;
+      }
+    }
+  }
   entries_.erase(it);
   aliasesValid_ = false;
+  sortedValid_ = false;
 }
 
 const std::string* NameIndex::FoldMatch(const std::string& folded) const {
-  auto it = byFold_.lower_bound({folded, std::string()});
-  if (it == byFold_.end() || it->first != folded) return nullptr;
-  return &it->second;
+  auto [from, to] = byFold_.equal_range(folded);
+  const std::string* first = nullptr;
+  for (; from != to; ++from)
+    if (!first || *from->second < *first) first = from->second;
+  return first;
+}
+
+const std::vector<const NameIndex::Entries::value_type*>& NameIndex::Sorted() const {
+  if (!sortedValid_) {
+    sorted_.clear();
+    sorted_.reserve(entries_.size());
+    for (const auto& kv : entries_) sorted_.push_back(&kv);
+    std::sort(sorted_.begin(), sorted_.end(),
+              [](const auto* a, const auto* b) { return a->first < b->first; });
+    sortedValid_ = true;
+  }
+  return sorted_;
 }
 
 bool NameIndex::Holds83(const std::string& host, const Entry& e) const {
@@ -63,7 +90,8 @@ void NameIndex::ComputeAliases() {
   std::set<std::string> used;
   for (const auto& [host, e] : entries_)
     if (e.valid83) used.insert(e.folded);
-  for (const auto& [host, e] : entries_) {
+  for (const auto* kv : Sorted()) {
+    const auto& [host, e] = *kv;
     if (Holds83(host, e)) continue;
     AliasStem stem = MakeAliasStem(host);
     for (unsigned n = 1;; ++n) {
@@ -96,7 +124,7 @@ std::string NameIndex::Shown(const std::string& host) {
 std::vector<std::string> NameIndex::Names() const {
   std::vector<std::string> out;
   out.reserve(entries_.size());
-  for (const auto& kv : entries_) out.push_back(kv.first);
+  for (const auto* kv : Sorted()) out.push_back(kv->first);
   return out;
 }
 

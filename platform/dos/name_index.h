@@ -6,10 +6,11 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,21 @@ inline DirStamp StampFrom(const struct stat& st) {
   return s;
 }
 
+// Hashes a name given as a string or a view of one, so that hashed tables of
+// names are searched without making a string first.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const noexcept {
+    return std::hash<std::string_view>{}(s);
+  }
+};
+
+// The entries are hashed rather than kept in order: a run over many files
+// looks up and adds a name in each folder it writes to, and in a tree of
+// folders each index is cold in the cache by the time it is used again, so
+// a search that touches one or two nodes beats one that walks a dozen.
+// What needs the byte order (the names of a search, the aliases, which go
+// to the names in that order) sorts when it is asked for.
 class NameIndex {
  public:
   void Build(std::vector<std::string> hostNames, const DirStamp& stamp);
@@ -47,7 +63,7 @@ class NameIndex {
   const DirStamp& stamp() const { return stamp_; }
   void SetStamp(const DirStamp& s) { stamp_ = s; }
 
-  bool Contains(const std::string& host) const { return entries_.count(host) != 0; }
+  bool Contains(std::string_view host) const { return entries_.find(host) != entries_.end(); }
   // The first host name in byte order whose folded CP437 form is folded.
   const std::string* FoldMatch(const std::string& folded) const;
   // The host name shown under the alias folded.
@@ -71,11 +87,18 @@ class NameIndex {
     bool valid83 = false;
     std::string folded;  // folded CP437 form when convertible
   };
+  using Entries = std::unordered_map<std::string, Entry, NameHash, std::equal_to<>>;
   void ComputeAliases();
   bool Holds83(const std::string& host, const Entry& e) const;
+  // The entries in byte order of their host names.
+  const std::vector<const Entries::value_type*>& Sorted() const;
 
-  std::map<std::string, Entry> entries_;
-  std::set<std::pair<std::string, std::string>> byFold_;  // (folded, host)
+  Entries entries_;
+  // folded -> host name (the key in entries_, which stays where it is
+  // until its entry goes)
+  std::unordered_multimap<std::string, const std::string*, NameHash, std::equal_to<>> byFold_;
+  mutable std::vector<const Entries::value_type*> sorted_;
+  mutable bool sortedValid_ = false;
   bool aliasesValid_ = false;
   std::map<std::string, std::string> aliasOf_;  // host -> alias
   std::map<std::string, std::string> hostOfAlias_;

@@ -81,6 +81,9 @@ class PosixHost final : public Host {
     return Retry([&] { return ::openat(dir.fd, name.c_str(), flags | O_CLOEXEC, mode); });
   }
   int StatAt(HostDir dir, const std::string& name, struct stat& st) override {
+    // The folder itself (a held folder's stamp, taken about twice per file
+    // a run writes) by its descriptor: half the cost of looking "." up.
+    if (name == ".") return Retry([&] { return ::fstat(dir.fd, &st); });
     return Retry([&] { return ::fstatat(dir.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW); });
   }
   int ReadDirAt(HostDir dir, std::vector<std::string>& names) override {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "dos/codes.h"
@@ -40,7 +41,8 @@ struct HeldNode {
   std::string hostName;
   bool followed = false;
   std::shared_ptr<HeldFolder> folder;
-  std::map<std::string, std::unique_ptr<HeldNode>, std::less<>> below;
+  // Hashed: a run over a wide tree finds a level among many on every call.
+  std::unordered_map<std::string, std::unique_ptr<HeldNode>, NameHash, std::equal_to<>> below;
 };
 
 enum class FinalKind { Navigate, Pattern };
