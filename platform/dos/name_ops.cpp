@@ -41,11 +41,17 @@ std::uint8_t System::Impl::AttrOf(const std::string& hostName, const struct stat
 // so that the files written next find the same folders; a level that is a
 // link, or any failure, leaves the answer to the walk by name, which
 // follows links as far as followUpTo lets it and gives the codes. So does a final name that is a
-// link. A name the held folder's index does not hold is not there: one look at the folder tells.
+// link. A name the held folder's index does not hold is not there, the final one (2) or a level
+// on the way (3, as for an extraction's folder it has yet to make): one look at the folder tells.
 bool System::Impl::HeldAttr(std::string_view path, std::size_t followUpTo, std::uint8_t& attr,
                             Code& code) {
   Resolved r;
-  if (Hold(path, r, followUpTo, true) != kOk || r.namesDir || r.finalInvalid) return false;
+  const Code held = Hold(path, r, followUpTo, true);
+  if (held == kPathNotFound && r.levelMissing) {
+    code = kPathNotFound;
+    return true;
+  }
+  if (held != kOk || r.namesDir || r.finalInvalid) return false;
   HeldFolder& folder = *r.folder;
   std::string hostName;
   if (!folder.Lookup(r.final, true, hostName)) {

@@ -239,7 +239,10 @@ Code System::Impl::Hold(std::string_view path, Resolved& out, std::size_t follow
       return kOk;
     }
     HeldFolder& folder = *parent.folder;
-    if (!folder.Lookup(s, true, hostName)) return kPathNotFound;
+    if (!folder.Lookup(s, true, hostName)) {
+      out.levelMissing = true;
+      return kPathNotFound;
+    }
     const int flags = O_DIRECTORY | (guarded || noFollow ? O_NOFOLLOW : 0);
     int fd = host->OpenAt(folder.dir(), hostName, O_RDONLY | flags, 0);
     if (fd == -EACCES) fd = host->OpenAt(folder.dir(), hostName, O_PATH | flags, 0);

@@ -33,6 +33,7 @@ struct Resolved {
   bool trailingSep = false;            // the path ends in a separator
   bool finalInvalid = false;           // the final component strips to nothing or dots
   std::shared_ptr<HeldFolder> folder;  // dirHost held open (Hold only)
+  bool levelMissing = false;           // Hold gave 3: a level's name is not in its folder
 };
 
 // A folder held open, and the folders held below it by the DOS names they

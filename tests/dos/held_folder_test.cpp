@@ -192,7 +192,8 @@ TEST_F(HeldFolderTest, FoldersTakenInTurnAreFoundOnceWhileTheyFit) {
 
 // Within a scope, GetAttr answers from the held folders what the walk by
 // name answers, also for a link at the end or on the way (which the walk
-// then answers), and it walks no folder by name once the folders are held.
+// then answers), and it walks no folder by name once the folders are held,
+// also not for a folder on the way that is not there.
 TEST_F(HeldFolderTest, GetAttrInAScopeAnswersAsTheWalkByName) {
   Write(C("OUT/SUB/OLD.TXT"), "old");
   Write(C("OUT/SUB/.HID"), "h");
@@ -235,6 +236,7 @@ TEST_F(HeldFolderTest, GetAttrInAScopeAnswersAsTheWalkByName) {
     faults_.failNth[0].seen = 0;
     EXPECT_EQ(ask("C:\\OUT\\SUB\\NEW.TXT", followUpTo), (Answer{dos::kFileNotFound, 0}));
     EXPECT_EQ(ask("C:\\OUT\\SUB\\OLD.TXT", followUpTo), (Answer{dos::kOk, dos::kAttrArchive}));
+    EXPECT_EQ(ask("C:\\OUT\\SUB\\NONE\\A.TXT", followUpTo), (Answer{dos::kPathNotFound, 0}));
     EXPECT_EQ(faults_.failNth[0].seen, 0) << "SUB was looked at by name";
   }
 }
