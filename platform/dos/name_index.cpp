@@ -16,15 +16,16 @@ void NameIndex::Build(std::vector<std::string> hostNames, const DirStamp& stamp)
   sortedValid_ = false;
   entries_.reserve(hostNames.size());
   byFold_.reserve(hostNames.size());
-  for (auto& n : hostNames) Add(n);
+  for (auto& n : hostNames) Add(std::move(n));
   stamp_ = stamp;
 }
 
-void NameIndex::Add(const std::string& host) {
-  if (Contains(host)) return;
-  Entry e;
+void NameIndex::Add(std::string host) {
+  auto [it, added] = entries_.try_emplace(std::move(host));
+  if (!added) return;
+  Entry& e = it->second;
   std::string cp;
-  if (HostNameToCp437(host, cp)) {
+  if (HostNameToCp437(it->first, cp)) {
     e.convertible = true;
     e.folded = Fold(cp);
     e.valid83 = IsValid83(e.folded);
@@ -36,8 +37,7 @@ void NameIndex::Add(const std::string& host) {
     if (e.valid83 && !hostOfAlias_.count(e.folded)) keep = byFold_.find(e.folded) == byFold_.end();
     if (!keep) aliasesValid_ = false;
   }
-  auto [it, added] = entries_.emplace(host, std::move(e));
-  if (it->second.convertible) byFold_.emplace(it->second.folded, &it->first);
+  if (e.convertible) byFold_.emplace(e.folded, &it->first);
   sortedValid_ = false;
 }
 

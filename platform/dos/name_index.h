@@ -57,7 +57,7 @@ struct NameHash {
 class NameIndex {
  public:
   void Build(std::vector<std::string> hostNames, const DirStamp& stamp);
-  void Add(const std::string& host);
+  void Add(std::string host);
   void Remove(const std::string& host);
 
   const DirStamp& stamp() const { return stamp_; }
