@@ -6,26 +6,66 @@
 #include "dos/dos_names.h"
 
 namespace dos {
+namespace {
+
+std::uint32_t TagOf(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+
+}  // namespace
 
 void NameIndex::Build(std::vector<std::string> hostNames, const DirStamp& stamp) {
   entries_.clear();
-  byFold_.clear();
+  live_ = 0;
   aliasOf_.clear();
   hostOfAlias_.clear();
   aliasesValid_ = false;
   sortedValid_ = false;
   entries_.reserve(hostNames.size());
-  byFold_.reserve(hostNames.size());
+  Remake(hostNames.size());
   for (auto& n : hostNames) Add(std::move(n));
   stamp_ = stamp;
 }
 
+std::uint32_t NameIndex::FindHost(std::string_view host, std::size_t hash) const {
+  if (byHost_.empty()) return kNone;
+  const std::size_t mask = byHost_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot s = byHost_[i];
+    if (s == 0) return kNone;
+    if (static_cast<std::uint32_t>(s >> 32) != TagOf(hash)) continue;
+    const std::uint32_t at = static_cast<std::uint32_t>(s) - 1;
+    if (entries_[at].live && entries_[at].host == host) return at;
+  }
+}
+
+void NameIndex::Place(std::vector<Slot>& table, std::size_t hash, std::uint32_t at) {
+  const std::size_t mask = table.size() - 1;
+  std::size_t i = hash & mask;
+  while (table[i] != 0) i = (i + 1) & mask;
+  table[i] = (Slot{TagOf(hash)} << 32) | (Slot{at} + 1);
+}
+
+void NameIndex::Remake(std::size_t want) {
+  std::erase_if(entries_, [](const Entry& e) { return !e.live; });
+  // Room for four times what is wanted: the tables double when half full.
+  std::size_t size = 16;
+  while (size < want * 4) size *= 2;
+  byHost_.assign(size, 0);
+  byFold_.assign(size, 0);
+  for (std::uint32_t at = 0; at < entries_.size(); ++at) {
+    const Entry& e = entries_[at];
+    Place(byHost_, NameHash{}(e.host), at);
+    if (e.convertible) Place(byFold_, NameHash{}(e.folded), at);
+  }
+  sortedValid_ = false;
+}
+
 void NameIndex::Add(std::string host) {
-  auto [it, added] = entries_.try_emplace(std::move(host));
-  if (!added) return;
-  Entry& e = it->second;
+  const std::size_t hash = NameHash{}(host);
+  if (FindHost(host, hash) != kNone) return;
+  Entry e;
+  e.host = std::move(host);
   std::string cp;
-  if (HostNameToCp437(it->first, cp)) {
+  if (HostNameToCp437(e.host, cp)) {
     e.convertible = true;
     e.folded = Fold(cp);
     e.valid83 = IsValid83(e.folded);
@@ -34,71 +74,76 @@ void NameIndex::Add(std::string host) {
   // every alias as it is; anything else is worked out again when needed.
   if (aliasesValid_) {
     bool keep = false;
-    if (e.valid83 && !hostOfAlias_.count(e.folded)) keep = byFold_.find(e.folded) == byFold_.end();
+    if (e.valid83 && !hostOfAlias_.count(e.folded)) keep = FoldMatch(e.folded) == nullptr;
     if (!keep) aliasesValid_ = false;
   }
-  if (e.convertible) byFold_.emplace(e.folded, &it->first);
+  if ((entries_.size() + 1) * 2 > byHost_.size()) Remake(live_ + 1);
+  const auto at = static_cast<std::uint32_t>(entries_.size());
+  Place(byHost_, hash, at);
+  if (e.convertible) Place(byFold_, NameHash{}(e.folded), at);
+  entries_.push_back(std::move(e));
+  ++live_;
   sortedValid_ = false;
 }
 
 void NameIndex::Remove(const std::string& host) {
-  auto it = entries_.find(host);
-  if (it == entries_.end()) return;
-  if (it->second.convertible) {
-    auto [from, to] = byFold_.equal_range(it->second.folded);
-    for (; from != to; ++from) {
-      if (from->second == &it->first) {
-        byFold_.erase(from);
-        break;
-      }
-    }
-  }
-  entries_.erase(it);
+  const std::uint32_t at = FindHost(host, NameHash{}(host));
+  if (at == kNone) return;
+  // Its slots stay until the tables are made again; searches pass over them.
+  Entry& e = entries_[at];
+  e.live = false;
+  std::string().swap(e.host);
+  std::string().swap(e.folded);
+  --live_;
   aliasesValid_ = false;
   sortedValid_ = false;
 }
 
 const std::string* NameIndex::FoldMatch(const std::string& folded) const {
-  auto [from, to] = byFold_.equal_range(folded);
+  if (byFold_.empty()) return nullptr;
+  const std::size_t hash = NameHash{}(folded), mask = byFold_.size() - 1;
   const std::string* first = nullptr;
-  for (; from != to; ++from)
-    if (!first || *from->second < *first) first = from->second;
+  for (std::size_t i = hash & mask; byFold_[i] != 0; i = (i + 1) & mask) {
+    const Slot s = byFold_[i];
+    if (static_cast<std::uint32_t>(s >> 32) != TagOf(hash)) continue;
+    const Entry& e = entries_[static_cast<std::uint32_t>(s) - 1];
+    if (e.live && e.folded == folded && (!first || e.host < *first)) first = &e.host;
+  }
   return first;
 }
 
-const std::vector<const NameIndex::Entries::value_type*>& NameIndex::Sorted() const {
+bool NameIndex::Holds83(const Entry& e) const {
+  return e.valid83 && FoldMatch(e.folded) == &e.host;
+}
+
+const std::vector<std::uint32_t>& NameIndex::Sorted() const {
   if (!sortedValid_) {
     sorted_.clear();
-    sorted_.reserve(entries_.size());
-    for (const auto& kv : entries_) sorted_.push_back(&kv);
+    sorted_.reserve(live_);
+    for (std::uint32_t at = 0; at < entries_.size(); ++at)
+      if (entries_[at].live) sorted_.push_back(at);
     std::sort(sorted_.begin(), sorted_.end(),
-              [](const auto* a, const auto* b) { return a->first < b->first; });
+              [this](std::uint32_t a, std::uint32_t b) { return entries_[a].host < entries_[b].host; });
     sortedValid_ = true;
   }
   return sorted_;
-}
-
-bool NameIndex::Holds83(const std::string& host, const Entry& e) const {
-  if (!e.valid83) return false;
-  const std::string* first = FoldMatch(e.folded);
-  return first && *first == host;
 }
 
 void NameIndex::ComputeAliases() {
   aliasOf_.clear();
   hostOfAlias_.clear();
   std::set<std::string> used;
-  for (const auto& [host, e] : entries_)
-    if (e.valid83) used.insert(e.folded);
-  for (const auto* kv : Sorted()) {
-    const auto& [host, e] = *kv;
-    if (Holds83(host, e)) continue;
-    AliasStem stem = MakeAliasStem(host);
+  for (const Entry& e : entries_)
+    if (e.live && e.valid83) used.insert(e.folded);
+  for (std::uint32_t at : Sorted()) {
+    const Entry& e = entries_[at];
+    if (Holds83(e)) continue;
+    AliasStem stem = MakeAliasStem(e.host);
     for (unsigned n = 1;; ++n) {
       std::string a = AliasCandidate(stem, n);
       if (used.insert(a).second) {
-        aliasOf_[host] = a;
-        hostOfAlias_[a] = host;
+        aliasOf_[e.host] = a;
+        hostOfAlias_[a] = e.host;
         break;
       }
     }
@@ -114,17 +159,17 @@ const std::string* NameIndex::AliasMatch(const std::string& folded) {
 }
 
 std::string NameIndex::Shown(const std::string& host) {
-  auto it = entries_.find(host);
-  if (it == entries_.end()) return std::string();
-  if (Holds83(host, it->second)) return it->second.folded;
+  const std::uint32_t at = FindHost(host, NameHash{}(host));
+  if (at == kNone) return std::string();
+  if (Holds83(entries_[at])) return entries_[at].folded;
   if (!aliasesValid_) ComputeAliases();
   return aliasOf_[host];
 }
 
 std::vector<std::string> NameIndex::Names() const {
   std::vector<std::string> out;
-  out.reserve(entries_.size());
-  for (const auto* kv : Sorted()) out.push_back(kv->first);
+  out.reserve(live_);
+  for (std::uint32_t at : Sorted()) out.push_back(entries_[at].host);
   return out;
 }
 

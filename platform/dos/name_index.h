@@ -5,12 +5,12 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -48,10 +48,12 @@ struct NameHash {
   }
 };
 
-// The entries are hashed rather than kept in order: a run over many files
-// looks up and adds a name in each folder it writes to, and in a tree of
-// folders each index is cold in the cache by the time it is used again, so
-// a search that touches one or two nodes beats one that walks a dozen.
+// The entries lie in one array and are found through two small tables of
+// hashes (by host name and by folded name) rather than through a node per
+// name: a run over many files looks up and adds a name in each folder it
+// writes to, and in a tree of folders each index is cold in the cache by
+// the time it is used again, so a search that touches one line of a table
+// beats one that chases nodes; letting go of an index frees three blocks.
 // What needs the byte order (the names of a search, the aliases, which go
 // to the names in that order) sorts when it is asked for.
 class NameIndex {
@@ -63,8 +65,9 @@ class NameIndex {
   const DirStamp& stamp() const { return stamp_; }
   void SetStamp(const DirStamp& s) { stamp_ = s; }
 
-  bool Contains(std::string_view host) const { return entries_.find(host) != entries_.end(); }
+  bool Contains(std::string_view host) const { return FindHost(host, NameHash{}(host)) != kNone; }
   // The first host name in byte order whose folded CP437 form is folded.
+  // Pointers into the index last until its next change.
   const std::string* FoldMatch(const std::string& folded) const;
   // The host name shown under the alias folded.
   const std::string* AliasMatch(const std::string& folded);
@@ -79,25 +82,36 @@ class NameIndex {
 
   // Host names in byte order.
   std::vector<std::string> Names() const;
-  std::size_t size() const { return entries_.size(); }
+  std::size_t size() const { return live_; }
 
  private:
   struct Entry {
+    std::string host;
+    std::string folded;  // folded CP437 form when convertible
     bool convertible = false;
     bool valid83 = false;
-    std::string folded;  // folded CP437 form when convertible
+    bool live = true;  // false once removed (until the tables are made again)
   };
-  using Entries = std::unordered_map<std::string, Entry, NameHash, std::equal_to<>>;
-  void ComputeAliases();
-  bool Holds83(const std::string& host, const Entry& e) const;
-  // The entries in byte order of their host names.
-  const std::vector<const Entries::value_type*>& Sorted() const;
+  // A table slot: 0 when empty, else the upper half of the key's hash over
+  // the entry's number + 1. Tables are a power of two long and never more
+  // than half full, counting removed entries, so a search ends at an empty
+  // slot.
+  using Slot = std::uint64_t;
+  static constexpr std::uint32_t kNone = ~std::uint32_t{0};
 
-  Entries entries_;
-  // folded -> host name (the key in entries_, which stays where it is
-  // until its entry goes)
-  std::unordered_multimap<std::string, const std::string*, NameHash, std::equal_to<>> byFold_;
-  mutable std::vector<const Entries::value_type*> sorted_;
+  std::uint32_t FindHost(std::string_view host, std::size_t hash) const;
+  static void Place(std::vector<Slot>& table, std::size_t hash, std::uint32_t at);
+  // Drops removed entries and makes the tables again, with room for want.
+  void Remake(std::size_t want);
+  void ComputeAliases();
+  bool Holds83(const Entry& e) const;
+  // The live entries' numbers in byte order of their host names.
+  const std::vector<std::uint32_t>& Sorted() const;
+
+  std::vector<Entry> entries_;
+  std::vector<Slot> byHost_, byFold_;
+  std::size_t live_ = 0;
+  mutable std::vector<std::uint32_t> sorted_;
   mutable bool sortedValid_ = false;
   bool aliasesValid_ = false;
   std::map<std::string, std::string> aliasOf_;  // host -> alias
