@@ -8,6 +8,8 @@
 #   bench/whole_process.sh BUILD_DIR [WORK...]
 #   WORK: deflate drop reject implode shrink lh5 small list syscalls dialog
 #         memory (all by default)
+# With CORES=LIST (taskset's form, e.g. 4-5) every timed command runs pinned
+# to those cores, which steadies the figures on a busy machine.
 # With BEFORE=OTHER_BUILD_DIR the driver of another build runs as well, in
 # the same alternation, as the column "before". `memory` runs fb_bench's
 # in-memory Deflate and CRC benchmarks of both builds, and the peer
@@ -27,6 +29,11 @@ trap 'rm -rf "$out" "$stats"' EXIT
 have() { command -v "$1" >/dev/null 2>&1; }
 timer=
 [ -x /usr/bin/time ] && timer=/usr/bin/time
+pin=()
+if [ -n "${CORES:-}" ]; then
+  have taskset || { echo "CORES needs taskset" >&2; exit 2; }
+  pin=(taskset -c "$CORES")
+fi
 
 # "MICROSECONDS KIB STATUS" of one run of the shell command $1 in a
 # fresh, empty output folder (KiB: its peak resident memory, 0 when
@@ -36,11 +43,11 @@ once() {
   local t0 t1 rss=0 rc
   t0=$(date +%s%N)
   if [ -n "$timer" ]; then
-    $timer -f %M -o "$stats" bash -c "$1" >/dev/null 2>&1
+    "${pin[@]}" $timer -f %M -o "$stats" bash -c "$1" >/dev/null 2>&1
     rc=$?
     rss=$(tail -1 "$stats")
   else
-    bash -c "$1" >/dev/null 2>&1
+    "${pin[@]}" bash -c "$1" >/dev/null 2>&1
     rc=$?
   fi
   t1=$(date +%s%N)
@@ -167,7 +174,7 @@ dialog_once() {
   ln "$zip" "$tree/d/SMALL.ZIP" 2>/dev/null || cp "$zip" "$tree/d/SMALL.ZIP"
   local tm=(tmux -u -f /dev/null -L "$sock")
   "${tm[@]}" new-session -d -x 80 -y 25 -s fb \
-    "env LANG=C.UTF-8 TERM=xterm FILEBROWSER_DOS='C=$tree/c' $prog $tree/d x"
+    "env LANG=C.UTF-8 TERM=xterm FILEBROWSER_DOS='C=$tree/c' ${pin[*]} $prog $tree/d x"
   wait_screen() { # TEXT: up to 60 s
     local i
     for ((i = 0; i < 6000; i++)); do
