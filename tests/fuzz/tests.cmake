@@ -39,10 +39,11 @@ set(fb_fuzz_engine_sources ${fb_fuzz_dir}/fuzz_drive.cpp)
 set(fb_fuzz_engine_libs fb_archive fb_archive_writers fb_scaffold fb_dos fb_base)
 
 # The layers above the engine, one link list each.
-set(fb_fuzz_upper_targets fuzz_files_bbs fuzz_dos_variable fuzz_terminal_keys fuzz_line_end_scan
-                          fuzz_pager_lines fuzz_text_search fuzz_archive_window)
+set(fb_fuzz_upper_targets fuzz_files_bbs fuzz_dos_variable fuzz_name_index fuzz_terminal_keys
+                          fuzz_line_end_scan fuzz_pager_lines fuzz_text_search fuzz_archive_window)
 fb_fuzz_target(fuzz_files_bbs LIBS fb_dirlist fb_scaffold)
 fb_fuzz_target(fuzz_dos_variable LIBS fb_dos)
+fb_fuzz_target(fuzz_name_index LIBS fb_dos)
 fb_fuzz_target(fuzz_terminal_keys LIBS fb_kit_terminal)
 fb_fuzz_target(fuzz_line_end_scan LIBS fb_pager)
 fb_fuzz_target(fuzz_pager_lines LIBS fb_pager fb_scaffold)
