@@ -17,17 +17,20 @@ namespace {
 
 bool IsSep(char c) { return c == '\\' || c == '/'; }
 
-std::vector<std::string_view> Split(std::string_view s) {
-  std::vector<std::string_view> parts;
-  std::size_t i = 0;
+// Appends the components of s to parts (views into s); gives how many.
+std::size_t SplitInto(std::string_view s, std::vector<std::string_view>* parts) {
+  std::size_t i = 0, n = 0;
   while (i < s.size()) {
     while (i < s.size() && IsSep(s[i])) ++i;
     std::size_t j = i;
     while (j < s.size() && !IsSep(s[j])) ++j;
-    if (j > i) parts.push_back(s.substr(i, j - i));
+    if (j > i) {
+      if (parts) parts->push_back(s.substr(i, j - i));
+      ++n;
+    }
     i = j;
   }
-  return parts;
+  return n;
 }
 
 }  // namespace
@@ -41,11 +44,12 @@ namespace {
 
 // A DOS path taken apart: its drive's root, its components (the current
 // directory's first when the path is relative), from which index on a
-// folder level must not be a link, and whether it ends in a folder.
+// folder level must not be a link, and whether it ends in a folder. The
+// root and the components point into the configuration and the path, which
+// outlive the plan: a call over many files takes it apart without copies.
 struct Plan {
-  std::string rootHost;
+  const std::string* rootHost = nullptr;
   std::vector<std::string_view> comps;
-  std::string cwd;  // holds the current directory's components
   std::size_t given = 0;
   std::size_t guardFrom = 0;
   bool endsInFolder = false;
@@ -67,24 +71,24 @@ Code MakePlan(const Config& config, std::string_view path, std::size_t followUpT
   auto root = config.drives.find(drive);
   if (root == config.drives.end()) return kInvalidDrive;
   out.drive = drive;
-  plan.rootHost = root->second.string();
+  plan.rootHost = &root->second.native();
+  plan.comps.reserve(16);
   if (rest.empty() || !IsSep(rest[0])) {
     auto cd = config.currentDirs.find(drive);
     if (cd != config.currentDirs.end()) {
-      plan.cwd = cd->second;
-      std::string_view v = plan.cwd;
+      std::string_view v = cd->second;
       if (v.size() >= 2 && v[1] == ':') v.remove_prefix(2);
-      plan.comps = Split(v);
+      SplitInto(v, &plan.comps);
     }
   }
   plan.given = plan.comps.size();
-  for (auto c : Split(rest)) plan.comps.push_back(c);
+  SplitInto(rest, &plan.comps);
   // Folder levels from this one on must not be symbolic links.
   plan.guardFrom = plan.comps.size();
   if (followUpTo != kFollowWholePath) {
     const std::size_t offset = path.size() - rest.size();
     const std::string_view followed = rest.substr(0, followUpTo > offset ? followUpTo - offset : 0);
-    plan.guardFrom = plan.given + Split(followed).size();
+    plan.guardFrom = plan.given + SplitInto(followed, nullptr);
   }
   out.trailingSep = !rest.empty() && IsSep(rest.back());
   plan.endsInFolder = out.trailingSep || plan.comps.size() == plan.given;
@@ -97,6 +101,7 @@ Code MakePlan(const Config& config, std::string_view path, std::size_t followUpT
 template <typename Level, typename Up>
 Code Walk(const Plan& plan, FinalKind kind, Resolved& out, Level level, Up up) {
   const std::size_t n = plan.comps.size();
+  out.hostParts.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
     std::string_view c = plan.comps[i];
     bool last = i + 1 == n && !plan.endsInFolder;
@@ -139,12 +144,12 @@ Code System::Impl::Resolve(std::string_view path, Resolved& out, FinalKind kind,
   Plan plan;
   if (Code c = MakePlan(config, path, followUpTo, out, plan)) return c;
   struct stat st {};
-  if (int r = host->Stat(plan.rootHost, st); r < 0) {
+  if (int r = host->Stat(*plan.rootHost, st); r < 0) {
     Code c = MapErrno(-r, ErrContext::Directory);
     return c == kPathNotFound ? kNotReady : c;
   }
   if (!S_ISDIR(st.st_mode)) return kNotReady;
-  std::vector<std::string> dirs{plan.rootHost};
+  std::vector<std::string> dirs{*plan.rootHost};
   auto level = [&](std::string_view s, bool guarded, std::string& hostName) -> Code {
     if (!Lookup(dirs.back(), s, true, hostName)) return kPathNotFound;
     std::string next = JoinHost(dirs.back(), hostName);
@@ -212,10 +217,10 @@ Code System::Impl::Hold(std::string_view path, Resolved& out, std::size_t follow
   Plan plan;
   if (Code c = MakePlan(config, path, followUpTo, out, plan)) return c;
   std::unique_ptr<HeldNode>& root = heldRoots[out.drive];
-  if (!root || root->folder->hostPath() != plan.rootHost) {
+  if (!root || root->folder->hostPath() != *plan.rootHost) {
     if (root) heldCount -= NodesIn(*root);
     root.reset();
-    int fd = host->Open(plan.rootHost, O_RDONLY | O_DIRECTORY, 0);
+    int fd = host->Open(*plan.rootHost, O_RDONLY | O_DIRECTORY, 0);
     if (fd < 0) {
       heldRoots.erase(out.drive);
       Code c = MapErrno(-fd, ErrContext::Directory);
@@ -223,13 +228,15 @@ Code System::Impl::Hold(std::string_view path, Resolved& out, std::size_t follow
     }
     root = std::make_unique<HeldNode>();
     root->followed = true;
-    root->folder = std::make_shared<HeldFolder>(owner, *host, fd, plan.rootHost);
+    root->folder = std::make_shared<HeldFolder>(owner, *host, fd, *plan.rootHost);
     ++heldCount;
   }
   // The folders of this path so far, from the root down; a held folder
   // below serves a level unless a link may not be followed there and
   // could have been when it was found.
-  std::vector<HeldNode*> dirs{root.get()};
+  std::vector<HeldNode*> dirs;
+  dirs.reserve(plan.comps.size() + 1);
+  dirs.push_back(root.get());
   auto level = [&](std::string_view s, bool guarded, std::string& hostName) -> Code {
     HeldNode& parent = *dirs.back();
     if (auto it = parent.below.find(s);
