@@ -122,8 +122,9 @@ const std::vector<std::uint32_t>& NameIndex::Sorted() const {
     sorted_.reserve(live_);
     for (std::uint32_t at = 0; at < entries_.size(); ++at)
       if (entries_[at].live) sorted_.push_back(at);
-    std::sort(sorted_.begin(), sorted_.end(),
-              [this](std::uint32_t a, std::uint32_t b) { return entries_[a].host < entries_[b].host; });
+    std::sort(sorted_.begin(), sorted_.end(), [this](std::uint32_t a, std::uint32_t b) {
+      return entries_[a].host < entries_[b].host;
+    });
     sortedValid_ = true;
   }
   return sorted_;

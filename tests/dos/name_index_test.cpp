@@ -16,11 +16,10 @@ namespace {
 TEST(NameIndexTest, ChangedNameByNameItAnswersAsTheModelAndAFreshIndex) {
   // Case variants of a few names, long names that need aliases, names
   // outside CP437, and enough distinct names to grow the tables.
-  std::vector<std::string> pool = {"readme.txt", "README.TXT", "ReadMe.Txt", "notes",
-                                   "NOTES",      "Report 2023.txt", "report 2023.TXT",
-                                   ".bashrc",    "caf\xC3\xA9.txt", "CAFE.TXT",
-                                   "\xE6\x97\xA5.txt", "x+y.txt", "FOOBAR~1.TXT",
-                                   "foobarbaz.txt"};
+  std::vector<std::string> pool = {
+      "readme.txt",       "README.TXT",      "ReadMe.Txt",   "notes",           "NOTES",
+      "Report 2023.txt",  "report 2023.TXT", ".bashrc",      "caf\xC3\xA9.txt", "CAFE.TXT",
+      "\xE6\x97\xA5.txt", "x+y.txt",         "FOOBAR~1.TXT", "foobarbaz.txt"};
   for (int i = 0; i < 300; ++i) pool.push_back("file" + std::to_string(i) + ".txt");
   std::mt19937 rng(7);
   for (int round = 0; round < 4; ++round) {
