@@ -6,11 +6,6 @@
 #include "dos/dos_names.h"
 
 namespace dos {
-namespace {
-
-std::uint32_t TagOf(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
-
-}  // namespace
 
 void NameIndex::Build(std::vector<std::string> hostNames, const DirStamp& stamp) {
   entries_.clear();
@@ -26,15 +21,13 @@ void NameIndex::Build(std::vector<std::string> hostNames, const DirStamp& stamp)
 }
 
 std::uint32_t NameIndex::FindHost(std::string_view host, std::size_t hash) const {
-  if (byHost_.empty()) return kNone;
-  const std::size_t mask = byHost_.size() - 1;
-  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-    const Slot s = byHost_[i];
-    if (s == 0) return kNone;
-    if (static_cast<std::uint32_t>(s >> 32) != TagOf(hash)) continue;
-    const std::uint32_t at = static_cast<std::uint32_t>(s) - 1;
-    if (entries_[at].live && entries_[at].host == host) return at;
-  }
+  std::uint32_t found = kNone;
+  Probe(byHost_, hash, [&](std::uint32_t at) {
+    if (!entries_[at].live || entries_[at].host != host) return false;
+    found = at;
+    return true;
+  });
+  return found;
 }
 
 void NameIndex::Place(std::vector<Slot>& table, std::size_t hash, std::uint32_t at) {
@@ -100,15 +93,12 @@ void NameIndex::Remove(const std::string& host) {
 }
 
 const std::string* NameIndex::FoldMatch(const std::string& folded) const {
-  if (byFold_.empty()) return nullptr;
-  const std::size_t hash = NameHash{}(folded), mask = byFold_.size() - 1;
   const std::string* first = nullptr;
-  for (std::size_t i = hash & mask; byFold_[i] != 0; i = (i + 1) & mask) {
-    const Slot s = byFold_[i];
-    if (static_cast<std::uint32_t>(s >> 32) != TagOf(hash)) continue;
-    const Entry& e = entries_[static_cast<std::uint32_t>(s) - 1];
+  Probe(byFold_, NameHash{}(folded), [&](std::uint32_t at) {
+    const Entry& e = entries_[at];
     if (e.live && e.folded == folded && (!first || e.host < *first)) first = &e.host;
-  }
+    return false;  // every entry of that folded name counts
+  });
   return first;
 }
 

@@ -99,6 +99,20 @@ class NameIndex {
   using Slot = std::uint64_t;
   static constexpr std::uint32_t kNone = ~std::uint32_t{0};
 
+  static std::uint32_t TagOf(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+  // Hands visit the number of every entry in table whose slot carries the
+  // hash's tag, in probe order, until visit gives true or a slot is empty.
+  template <typename Visit>
+  static void Probe(const std::vector<Slot>& table, std::size_t hash, Visit&& visit) {
+    if (table.empty()) return;
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t i = hash & mask; table[i] != 0; i = (i + 1) & mask) {
+      const Slot s = table[i];
+      if (static_cast<std::uint32_t>(s >> 32) == TagOf(hash) &&
+          visit(static_cast<std::uint32_t>(s) - 1))
+        return;
+    }
+  }
   std::uint32_t FindHost(std::string_view host, std::size_t hash) const;
   static void Place(std::vector<Slot>& table, std::size_t hash, std::uint32_t at);
   // Drops removed entries and makes the tables again, with room for want.

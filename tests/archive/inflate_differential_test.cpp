@@ -368,7 +368,28 @@ class StreamMaker {
   std::size_t made_ = 0;
 };
 
-class InflateDifferentialTest : public archive_test::ZipExtractTest {};
+class InflateDifferentialTest : public archive_test::ZipExtractTest {
+ protected:
+  // A final block's dynamic header whose code lengths (lit, then dist) are
+  // each sent as they are, without repeat symbols.
+  static void PlainDynamicHeader(DeflateWriter& w, const std::vector<int>& lit,
+                                 const std::vector<int>& dist, const std::vector<int>& cl) {
+    const auto clCodes = archive_test::CanonicalCodes(cl);
+    w.DynamicHeader(true, static_cast<int>(lit.size()), static_cast<int>(dist.size()), cl);
+    std::vector<int> lengths = lit;
+    lengths.insert(lengths.end(), dist.begin(), dist.end());
+    for (int v : lengths)
+      w.Code(clCodes[static_cast<std::size_t>(v)], cl[static_cast<std::size_t>(v)]);
+  }
+  // The engine, given stream as a Deflate member, writes expected.
+  void ExpectEngineGives(const std::string& stream, const std::string& expected) {
+    archive_test::BuiltMember m = archive_test::Stored("OUT.BIN", expected);
+    m.method = 8;
+    m.data = stream;
+    ASSERT_EQ(ExtractBytes(archive_test::ZipBuilder{{m}, "", ""}.Build()), 0);
+    EXPECT_TRUE(Read(Out("OUT.BIN")) == expected);
+  }
+};
 
 TEST_F(InflateDifferentialTest, AgreesWithThePlainDecoderOnRandomAndDamagedStreams) {
   StreamMaker maker(20);
@@ -459,11 +480,7 @@ TEST_F(InflateDifferentialTest, AgreesWhereCopiesMeetTheWindowsEdges) {
   std::string expected;
   ASSERT_TRUE(PlainInflater(stream).Run(expected));
   ASSERT_GT(expected.size(), 4u * 32768u);
-  archive_test::BuiltMember m = archive_test::Stored("OUT.BIN", expected);
-  m.method = 8;
-  m.data = stream;
-  ASSERT_EQ(ExtractBytes(archive_test::ZipBuilder{{m}, "", ""}.Build()), 0);
-  EXPECT_TRUE(Read(Out("OUT.BIN")) == expected);
+  ExpectEngineGives(stream, expected);
 }
 
 // Literals are decoded like matches, through the distance entry that
@@ -482,13 +499,8 @@ TEST_F(InflateDifferentialTest, AgreesOnLiteralsWhateverDistanceEntryTheyName) {
   cl[0] = cl[8] = cl[9] = 2;
   cl[1] = cl[7] = 3;
   const auto litCodes = archive_test::CanonicalCodes(lit);
-  const auto clCodes = archive_test::CanonicalCodes(cl);
   archive_test::DeflateWriter w;
-  w.DynamicHeader(true, kNl, kNd, cl);
-  std::vector<int> lengths = lit;
-  lengths.insert(lengths.end(), dist.begin(), dist.end());
-  for (int v : lengths)
-    w.Code(clCodes[static_cast<std::size_t>(v)], cl[static_cast<std::size_t>(v)]);
+  PlainDynamicHeader(w, lit, dist, cl);
   auto put = [&](int s) {
     w.Code(litCodes[static_cast<std::size_t>(s)], lit[static_cast<std::size_t>(s)]);
   };
@@ -507,11 +519,7 @@ TEST_F(InflateDifferentialTest, AgreesOnLiteralsWhateverDistanceEntryTheyName) {
   std::string expected;
   ASSERT_TRUE(PlainInflater(stream).Run(expected));
   ASSERT_EQ(expected.size(), made);
-  archive_test::BuiltMember m = archive_test::Stored("OUT.BIN", expected);
-  m.method = 8;
-  m.data = stream;
-  ASSERT_EQ(ExtractBytes(archive_test::ZipBuilder{{m}, "", ""}.Build()), 0);
-  EXPECT_TRUE(Read(Out("OUT.BIN")) == expected);
+  ExpectEngineGives(stream, expected);
 }
 
 // Two literals or pairs in a row are decoded with one refill, the second
@@ -531,13 +539,8 @@ TEST_F(InflateDifferentialTest, AgreesWhereAPairFollowsAShortMatchAcrossTheEnd) 
   cl[2] = cl[3] = 3;
   const auto litCodes = archive_test::CanonicalCodes(lit);
   const auto distCodes = archive_test::CanonicalCodes(dist);
-  const auto clCodes = archive_test::CanonicalCodes(cl);
   archive_test::DeflateWriter w;
-  w.DynamicHeader(true, kNl, kNd, cl);
-  std::vector<int> lengths = lit;
-  lengths.insert(lengths.end(), dist.begin(), dist.end());
-  for (int v : lengths)
-    w.Code(clCodes[static_cast<std::size_t>(v)], cl[static_cast<std::size_t>(v)]);
+  PlainDynamicHeader(w, lit, dist, cl);
   auto put = [&](int s) {
     w.Code(litCodes[static_cast<std::size_t>(s)], lit[static_cast<std::size_t>(s)]);
   };
@@ -563,11 +566,7 @@ TEST_F(InflateDifferentialTest, AgreesWhereAPairFollowsAShortMatchAcrossTheEnd) 
   std::string expected;
   ASSERT_TRUE(PlainInflater(stream).Run(expected));
   ASSERT_EQ(expected.size(), made);
-  archive_test::BuiltMember m = archive_test::Stored("OUT.BIN", expected);
-  m.method = 8;
-  m.data = stream;
-  ASSERT_EQ(ExtractBytes(archive_test::ZipBuilder{{m}, "", ""}.Build()), 0);
-  EXPECT_TRUE(Read(Out("OUT.BIN")) == expected);
+  ExpectEngineGives(stream, expected);
 }
 
 }  // namespace
